@@ -1,0 +1,4 @@
+// Conjugation: the present tense of seven verbs.
+#pragma once
+
+void ConjugationMenu();

@@ -1,0 +1,3 @@
+// Placeholder until the conjugation lesson is built.
+#include "conjugation/conjugation.h"
+void ConjugationMenu() {}

@@ -1,0 +1,25 @@
+// Picture files: PCX pictures read whole into a file buffer and decoded into
+// the CGA image layout that PutImage takes.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+#include "platform/text.h"
+
+constexpr std::size_t ImageBufferSize = 16006;      // ".pcx" pictures
+constexpr std::size_t SmallImageBufferSize = 2501;  // ".pcc" pictures
+
+// Load and decode; return only on success (a missing picture ends the program).
+void ShowPcxPicture(const Text& name, uint8_t* image, uint8_t* fileBuffer);
+void ShowPccPicture(const Text& name, uint8_t* image, uint8_t* fileBuffer);
+// 0 on success, -1 when the file cannot be opened.
+int DecodePcx(const Text& name, uint8_t* image, uint8_t* fileBuffer, int& width, int& height);
+int DecodePcc(const Text& name, uint8_t* image, uint8_t* fileBuffer, int& width, int& height);
+// The decoder proper, on bytes already read; `last` is the buffer's last index.
+void DecodePictureBytes(const uint8_t* file, std::size_t fileLength, std::size_t last,
+                        uint8_t* image, int& width, int& height);
+
+// Encoder for tools and tests: 2 bits a pixel, one plane, run-length encoded,
+// with a header whose palette gives the picture's real colours in `mode`.
+// `pixels` holds width*height palette indices; width is a multiple of 4.
+std::vector<uint8_t> EncodePcx(int width, int height, const uint8_t* pixels, int mode);

@@ -1,0 +1,50 @@
+// DOS file services. Paths are DOS paths as the course writes them
+// ("anglpic\gâteau.pcc", "stexte\" + name + ".txt"): backslash separators,
+// case-insensitive names, CP437 letters. Read-only installation data
+// (anglpic\, sphrase\) is looked for in the current directory, then in the
+// installed data directory; everything else is relative to the current
+// directory. Created names are DOS capitals (stexte\essai.txt -> STEXTE/ESSAI.TXT).
+// Results are DOS error codes: 0 success, 2 file not found, 3 path not found,
+// 5 access denied, 18 no more files, 101 disk write error.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include "platform/text.h"
+
+struct DosFile {
+  int handle = -1;
+};
+
+int DosOpenRead(const Text& path, DosFile& file);
+int DosCreate(const Text& path, DosFile& file);  // truncates an existing file
+// Reads up to `capacity` bytes; `got` receives the count read.
+int DosReadBytes(DosFile& file, uint8_t* buffer, std::size_t capacity, std::size_t& got);
+// Reads one line ending in CR LF (or LF, or the end of the file), without the
+// line end. Returns false at the end of the file (nothing read).
+bool DosReadLine(DosFile& file, Text& line);
+bool DosEof(DosFile& file);
+// Writes the text and CR LF, and puts it on the disk at once.
+int DosWriteLine(DosFile& file, const Text& line);
+int DosClose(DosFile& file);
+int DosMkDir(const Text& path);
+int DosErase(const Text& path);
+bool DosDirectoryExists(const Text& path);
+
+enum { FaArchive = 0x20 };
+struct SearchRec {
+  Text name;  // DOS name as listed, e.g. "ESSAI.TXT"
+  int32_t size = 0;
+  int attr = 0;
+  int internal = -1;  // platform's cursor
+};
+// Pattern such as "stexte\*.txt". Returns 0 and fills rec, or 18 when none.
+int FindFirst(const Text& pattern, int attr, SearchRec& rec);
+int FindNext(SearchRec& rec);
+
+// Free bytes of the disk that holds the current directory; -1 if unknown.
+int64_t DiskFree(int drive);
+void GetTime(int& hour, int& minute, int& second, int& hundredths);
+
+// The host places a read-only DOS path was looked for in, for error messages.
+std::string SearchedPlaces(const Text& path);

@@ -1,0 +1,47 @@
+// Program shell: start-up, the main and dictionary menus, the menu widget,
+// screen and keyboard helpers, answer fields, lesson submenu and score.
+#pragma once
+#include <cstdint>
+#include "platform/text.h"
+
+// --- globals -------------------------------------------------------------
+extern uint8_t LastKey;
+extern int ErrorCount;
+extern int QuestionCount;
+extern int GraphDriver;
+extern int GraphMode;
+extern int MaxX, MaxY, CentreX, CentreY;
+extern uint8_t* BackdropImage;       // ImageBuffer, whole run
+extern uint8_t* BackdropFileBuffer;  // ImageBuffer, whole run
+
+// Menu items: slots 1..30 (index 0 unused), texts of at most 20 characters;
+// items in 1..n-1, the title in slot n.
+struct MenuItems {
+  Text slot[31];
+};
+void SetMenuItem(MenuItems& items, int k, const Text& text);  // cuts to 20
+
+// --- start-up and menus ----------------------------------------------------
+void ProgramMain();  // the whole run, from start-up to the end
+void ShowTitleScreen();
+void DrawFlag();
+void RunMainMenu();
+void RunDictionaryMenu();
+
+int RunMenu(int x, int y, int n, MenuItems items);
+void DrawMenu(int x, int y, int n, int current, int previous, MenuItems items);
+
+// --- screen helpers --------------------------------------------------------
+void WaitKey();
+void DrawCharAt(int x, int y, int colour, uint8_t ch);
+void DrawPanel(int x1, int y1, int x2, int y2, int colour);
+void DrawTextBox(int x, int y, int colour, int charWidth, const Text& text);
+void ToggleLine(int x1, int y1, int x2, int y2);
+void ShowBackdrop();
+void ShowBodyPicture();
+
+// --- answers, submenu and score -------------------------------------------
+Text ReadWordAnswer(int x, int y, int maxLen);
+Text ReadNumberAnswer(int x, int y, int maxLen);
+int LessonModeMenu(const Text& title);
+void ShowScore(int errors, int questions);

@@ -1,0 +1,6 @@
+// The three object lessons of the dictionary.
+#pragma once
+
+void ClothesLesson();
+void AnimalsLesson();
+void MiscObjectsLesson();

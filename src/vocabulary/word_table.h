@@ -1,0 +1,20 @@
+// The word table: 76 words with their four forms, and the object flags.
+#pragma once
+#include "platform/text.h"
+
+struct WordEntry {
+  Text english;
+  Text englishUpper;
+  Text french;
+  Text phonetic;
+};
+
+// Numbered from 1 (index 0 unused): 80 entries, 76 used.
+extern WordEntry WordTable[81];
+
+// Five lists of 16-bit flags, numbered from 1, room for 80 items.
+using ObjectFlags = int[81];
+extern ObjectFlags pictureMode, plural, takesAn, feminine, takesThe;
+
+void LoadWordTable(ObjectFlags& pictureModeList, ObjectFlags& pluralList, ObjectFlags& takesAnList,
+                   ObjectFlags& feminineList, ObjectFlags& takesTheList, WordEntry (&table)[81]);
