@@ -1,7 +1,14 @@
 // The shared screen of the object lessons, also used by the numbers and
 // conjugation lessons (help lines, message box).
 #pragma once
+#include <cstdint>
 #include "platform/text.h"
+
+// The right-hand pictures, loaded by the object lessons on entry (image
+// buffers in the CGA image layout); null outside a lesson.
+extern uint8_t* UpperBodyImage;
+extern uint8_t* TeacherImage;
+extern uint8_t* EnglishmanImage;
 
 void DrawObjectScreen(int mode);
 void ShowObjectTranslation(int item, int kind);  // kind: 1 object, 2 animal, 3 clothes
@@ -12,3 +19,12 @@ void ShowAnswerPrompt(const Text& text);
 void ClearObjectTranslation();
 void ClearLessonHelp();
 void ClearSentenceLine();
+
+// The articles of an item's French sentence and of its pronunciation guide.
+struct TranslationArticles {
+  Text french;
+  Text pronunciation;
+};
+TranslationArticles ChooseTranslationArticles(int item);
+// The four lines that ShowObjectTranslation writes, for tests.
+void ObjectTranslationLines(int item, int kind, Text lines[4]);

@@ -1,0 +1,143 @@
+// The screen shared by the object lessons: picture on the left with a message
+// box above and help or translation below, a person with a speech bubble on
+// the right.
+#include "vocabulary/object_screen.h"
+
+#include "platform/graph.h"
+#include "platform/runtime.h"
+#include "shell/shell.h"
+#include "vocabulary/word_table.h"
+
+uint8_t* UpperBodyImage = nullptr;
+uint8_t* TeacherImage = nullptr;
+uint8_t* EnglishmanImage = nullptr;
+
+void DrawObjectScreen(int mode) {
+  Randomize();
+  if (mode == 0) {
+    SetFillStyle(SolidFill, 1);
+    Bar(0, 0, 320, 200);
+    if (EnglishmanImage != nullptr) PutImage(222, 111, EnglishmanImage, NormalPut);
+    SetColor(1);
+    SetLineStyle(SolidLn, 0, ThickWidth);
+    Line(317, 100, 317, 200);
+  } else if (mode == 1) {
+    SetFillStyle(SolidFill, 1);
+    Bar(0, 0, 175, 200);
+    SetFillStyle(SolidFill, 3);
+    Bar(175, 0, 320, 200);
+    int person = Random(2) + 1;
+    if (person == 1) {
+      if (UpperBodyImage != nullptr) PutImage(224, 100, UpperBodyImage, NormalPut);
+    } else if (TeacherImage != nullptr) {
+      PutImage(200, 120, TeacherImage, NormalPut);
+    }
+  }
+  SetLineStyle(SolidLn, 0, NormWidth);
+  SetColor(0);
+  Ellipse(250, 50, 0, 360, 70, 30);
+  Line(250, 80, 260, 100);
+  Line(254, 80, 260, 100);
+  SetLineStyle(SolidLn, 0, ThickWidth);
+  Line(175, 0, 175, 200);
+  SetLineStyle(SolidLn, 0, NormWidth);
+  SetFillStyle(SolidFill, 3);
+  SetColor(0);
+}
+
+TranslationArticles ChooseTranslationArticles(int item) {
+  TranslationArticles articles;
+  bool an = takesAn[item] == 1, the = takesThe[item] == 1, female = feminine[item] == 1;
+  if (the) {
+    articles.french = female ? "la " : "le ";
+    articles.pronunciation = an ? "zi " : "zeu ";
+  } else {
+    articles.french = female ? "une " : "un ";
+    articles.pronunciation = an ? "eun " : "eu ";
+  }
+  if (plural[item] == 1) {
+    articles.french = "des ";
+    articles.pronunciation = " ";
+  }
+  if (item == 16) {
+    // "trousers" is plural in English, "pantalon" singular in French.
+    articles.french = "un ";
+    articles.pronunciation = " ";
+  }
+  return articles;
+}
+
+void ObjectTranslationLines(int item, int kind, Text lines[4]) {
+  TranslationArticles articles = ChooseTranslationArticles(item);
+  bool pluralItem = plural[item] == 1;
+  switch (kind) {
+    case 1:
+      lines[0] = "ceci est";
+      lines[2] = "[zis iz";
+      break;
+    case 2:
+      lines[0] = "cet animal est";
+      lines[2] = "[zis animaul iz";
+      break;
+    default:
+      lines[0] = pluralItem ? Cp437("ces vêtements sont") : Cp437("ce vêtement est");
+      lines[2] = (pluralItem || item == 16) ? Cp437("[zîize klôouzz âar") : Cp437("[zis klôouzz iz");
+      break;
+  }
+  lines[1] = articles.french + WordTable[item].french;
+  lines[3] = articles.pronunciation + WordTable[item].phonetic + "]";
+}
+
+void ShowObjectTranslation(int item, int kind) {
+  Text lines[4];
+  ObjectTranslationLines(item, kind, lines);
+  SetColor(0);
+  SetLineStyle(SolidLn, 0, NormWidth);
+  DrawPanel(10, 155, 173, 178, 2);
+  DrawPanel(10, 178, 173, 200, 2);
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  SetColor(0);
+  OutTextXY(15, 158, lines[0]);
+  OutTextXY(15, 168, lines[1]);
+  OutTextXY(15, 180, lines[2]);
+  OutTextXY(15, 190, lines[3]);
+  SetFillStyle(SolidFill, 3);
+}
+
+void ShowLessonHelp() {
+  SetLineStyle(SolidLn, 0, NormWidth);
+  DrawPanel(0, 163, 173, 200, 3);
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  SetColor(0);
+  OutTextXY(0, 165, "<ENTER> prochain objet");
+  OutTextXY(0, 173, "<TAB> traduction");
+  OutTextXY(0, 181, Cp437("     /phonétique"));
+  OutTextXY(0, 189, "<ESC> sortir");
+}
+
+void ShowLessonMessage(const Text& text) {
+  DrawPanel(19, 11, 150, 31, 3);
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  SetColor(0);
+  // The width is halved as an unsigned 16-bit number, as the course did.
+  uint16_t width = static_cast<uint16_t>(TextWidth(text));
+  OutTextXY(85 - static_cast<int16_t>(width / 2), 17, text);
+}
+
+void ClearLessonMessage() {
+  Bar(18, 10, 151, 32);
+  SetColor(0);
+  SetLineStyle(SolidLn, 0, ThickWidth);
+  // The bar wiped the top of the divider; its line style stays thick.
+  Line(175, 8, 175, 40);
+}
+
+void ShowAnswerPrompt(const Text& text) {
+  SetColor(0);
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  OutTextXY(190, 48, text);
+}
+
+void ClearObjectTranslation() { Bar(9, 154, 173, 200); }
+void ClearLessonHelp() { Bar(0, 162, 173, 200); }
+void ClearSentenceLine() { Bar(190, 42, 315, 55); }
