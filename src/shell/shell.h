@@ -28,8 +28,19 @@ void DrawFlag();
 void RunMainMenu();
 void RunDictionaryMenu();
 
+// The dictionary menu's items, filled on every entry to it.
+extern MenuItems DictionaryItems;
+
 int RunMenu(int x, int y, int n, MenuItems items);
 void DrawMenu(int x, int y, int n, int current, int previous, MenuItems items);
+
+// Menu geometry, all in the default 8x8 font. W is 8 times the longest text
+// among slots 1..n (title included); the text column starts at x + 10. A text
+// of `length` characters starts at MenuTextLeft, its band runs from
+// MenuTextLeft - 4 to MenuTextRight.
+int MenuTextWidth(int n, const MenuItems& items);
+int MenuTextLeft(int x, int textWidth, int length);
+int MenuTextRight(int x, int textWidth, int length);
 
 // --- screen helpers --------------------------------------------------------
 void WaitKey();
@@ -45,3 +56,14 @@ Text ReadWordAnswer(int x, int y, int maxLen);
 Text ReadNumberAnswer(int x, int y, int maxLen);
 int LessonModeMenu(const Text& title);
 void ShowScore(int errors, int questions);
+
+// The texts of the score screen. Lines 1 to 4 are written only when
+// `counted` (at least one question); the verdict always.
+struct ScoreSheet {
+  bool counted = false;
+  int mark = 0;
+  Text line1, line2, line3, line4, verdict;
+};
+ScoreSheet ScoreLines(int errors, int questions);
+// A count as the score screen writes it: every digit, no leading zero.
+Text ScoreNumber(int number);

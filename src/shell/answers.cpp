@@ -1,0 +1,113 @@
+// What every quiz shares: the typed-answer fields, the lesson submenu and the
+// score screen with its mark out of 20.
+#include <string>
+
+#include "platform/graph.h"
+#include "shell/shell.h"
+
+namespace {
+
+bool EndsEntry(uint8_t key) { return key == 13 || key == 27 || key == 9; }
+
+bool IsDigit(uint8_t key) { return key >= 48 && key <= 57; }
+
+// One field for both answers: a word field stores every key but the digits,
+// a number field only the digits. One character per 8-pixel cell; a cell is
+// cleared with the caller's fill style (the field's band).
+Text ReadAnswer(int x, int y, int maxLen, bool digitsOnly) {
+  int count = 0;
+  int cx = x;
+  Text text;
+  SetColor(0);
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  WaitKey();
+  // An entry ended before anything was typed is one blank, which no
+  // accepted answer equals.
+  if (EndsEntry(LastKey)) return Text(" ");
+  do {
+    if (LastKey == 8) {
+      if (!text.empty()) {
+        cx -= 8;
+        Bar(cx, y, cx + 8, y + 8);
+        text.pop_back();
+        --count;
+      }
+    } else if (IsDigit(LastKey) == digitsOnly) {
+      Bar(cx, y, cx + 8, y + 8);
+      OutTextXY(cx, y, Text(1, static_cast<char>(LastKey)));
+      cx += 8;
+      ++count;
+      text.push_back(static_cast<char>(LastKey));
+    }
+    // A full field still reads one more key: Backspace goes on, anything
+    // else ends the entry unstored and stays in LastKey for the caller.
+    WaitKey();
+  } while (!EndsEntry(LastKey) && !(count == maxLen && LastKey != 8));
+  return text;
+}
+
+void CentredScoreLine(int y, const Text& line) { OutTextXY(150 - TextWidth(line) / 2, y, line); }
+
+}  // namespace
+
+Text ReadWordAnswer(int x, int y, int maxLen) { return ReadAnswer(x, y, maxLen, false); }
+
+Text ReadNumberAnswer(int x, int y, int maxLen) { return ReadAnswer(x, y, maxLen, true); }
+
+int LessonModeMenu(const Text& title) {
+  MenuItems items;
+  SetMenuItem(items, 1, Text("1 CONSULTATION"));
+  SetMenuItem(items, 2, Text("2 INTERROGATION"));
+  SetMenuItem(items, 3, Text("3 RETOUR MENU"));
+  SetMenuItem(items, 4, title);
+  return RunMenu(160, 10, 4, items);
+}
+
+Text ScoreNumber(int number) { return Text(std::to_string(number)); }
+
+ScoreSheet ScoreLines(int errors, int questions) {
+  ScoreSheet sheet;
+  if (questions >= 1) {
+    int right = questions - errors;
+    sheet.counted = true;
+    sheet.line1 = "TU AS REPONDU A ";
+    sheet.line2 = ScoreNumber(right) + " QUESTION" + (right > 1 ? "S" : "");
+    sheet.line3 = "SUR " + ScoreNumber(questions) + " QUESTION" + (questions > 1 ? "S" : "");
+    // The division truncates, so the mark leans to the learner's side.
+    sheet.mark = 20 - (errors * 20) / questions;
+    sheet.line4 = "soit " + ScoreNumber(sheet.mark) + "/20";
+  }
+  if (sheet.mark > 15) {
+    sheet.verdict = "C'EST TRES BIEN";
+  } else if (sheet.mark > 10) {
+    sheet.verdict = "C'EST BIEN";
+  } else {
+    sheet.verdict = " ";
+  }
+  return sheet;
+}
+
+void ShowScore(int errors, int questions) {
+  if (GetGraphMode() != CGAC1) {
+    CloseGraph();
+    GraphDriver = CGA;
+    GraphMode = CGAC1;
+    InitGraph(GraphDriver, GraphMode, "");
+  }
+  SetFillStyle(SolidFill, 1);
+  Bar(0, 0, 320, 200);
+  DrawPanel(20, 30, 300, 170, 3);
+  SetTextStyle(TriplexFont, HorizDir, 1);
+  SetColor(2);
+  ScoreSheet sheet = ScoreLines(errors, questions);
+  if (sheet.counted) {
+    CentredScoreLine(50, sheet.line1);
+    CentredScoreLine(70, sheet.line2);
+    CentredScoreLine(90, sheet.line3);
+    SetColor(0);
+    OutTextXY(120, 110, sheet.line4);
+  }
+  SetColor(0);
+  CentredScoreLine(130, sheet.verdict);
+  WaitKey();
+}

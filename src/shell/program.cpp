@@ -1,0 +1,170 @@
+// The program's run: start-up, the title sequence, the main menu "SOMMAIRE"
+// and the dictionary menu "DICTIONNAIRE", and the way back to the text screen.
+#include "conjugation/conjugation.h"
+#include "lessons/lessons.h"
+#include "pictures/pictures.h"
+#include "platform/graph.h"
+#include "platform/keyboard.h"
+#include "platform/runtime.h"
+#include "shell/shell.h"
+#include "texts/texts.h"
+#include "vocabulary/object_lessons.h"
+#include "vocabulary/word_table.h"
+
+uint8_t LastKey = 0;
+int ErrorCount = 0;
+int QuestionCount = 0;
+int GraphDriver = CGA;
+int GraphMode = CGAC1;
+int MaxX = 319, MaxY = 199, CentreX = 159, CentreY = 99;
+uint8_t* BackdropImage = nullptr;
+uint8_t* BackdropFileBuffer = nullptr;
+MenuItems DictionaryItems;
+
+namespace {
+
+// A driver that failed comes back negative (or the screen is not the one
+// asked for); without it no screen of the course can be shown at all.
+void CheckGraphicsStarted() {
+  if (GraphDriver < 0 || GetGraphMode() != GraphMode || GetMaxX() != ScreenWidth - 1 || GetMaxY() != ScreenHeight - 1)
+    FatalMessage(1, "lexitut: the graphics screen cannot be started");
+}
+
+}  // namespace
+
+void ProgramMain() {
+  HeapMark startOfRun = MarkHeap();
+  LoadBodyLabels();
+  Randomize();
+  GraphDriver = CGA;
+  GraphMode = CGAC1;
+  InitGraph(GraphDriver, GraphMode, "");
+  CheckGraphicsStarted();
+  MaxX = GetMaxX();
+  MaxY = GetMaxY();
+  CentreX = MaxX / 2;
+  CentreY = MaxY / 2;
+  LoadWordTable(pictureMode, plural, takesAn, feminine, takesThe, WordTable);
+  ShowTitleScreen();
+  RunMainMenu();
+  TextMode(CO80);
+  ReleaseHeap(startOfRun);
+  BackdropImage = nullptr;
+  BackdropFileBuffer = nullptr;
+}
+
+void DrawFlag() {
+  SetFillStyle(SolidFill, 1);
+  Bar(0, 0, MaxX, MaxY);
+  SetFillStyle(SolidFill, 2);
+  Bar(CentreX - 9, 0, CentreX + 9, MaxY);
+  Bar(0, CentreY - 5, MaxX, CentreY + 5);
+  SetColor(2);
+  SetLineStyle(SolidLn, 0, ThickWidth);
+  Line(0, 0, MaxX, MaxY);
+  Line(0, MaxY, MaxX, 0);
+}
+
+void ShowTitleScreen() {
+  DrawFlag();
+  {
+    LessonScope logoScope;
+    uint8_t* image = GetMem(SmallImageBufferSize);
+    uint8_t* fileBuffer = GetMem(SmallImageBufferSize);
+    ShowPccPicture(Text("anglpic\\zelmor.pcc"), image, fileBuffer);
+    PutImage(128, 0, image, NormalPut);
+  }
+  SetColor(0);
+  SetLineStyle(SolidLn, 0, ThickWidth);
+  Line(128, 31, 191, 31);
+  // Triplex is asked for, but no stroked font is registered yet: the text
+  // comes out in the 8x8 font, centred in the flag's horizontal band.
+  SetColor(0);
+  SetTextStyle(TriplexFont, HorizDir, 0);
+  OutTextXY(CentreX - 30, CentreY - 3, Text("PRESENTE"));
+  {
+    LessonScope presentationScope;
+    uint8_t* image = GetMem(ImageBufferSize);
+    uint8_t* fileBuffer = GetMem(ImageBufferSize);
+    ShowPcxPicture(Text("anglpic\\pres.pcx"), image, fileBuffer);
+    PutImage(0, 0, image, NormalPut);
+  }
+  WaitKey();
+  RegisterBGIfont(GothicFont);
+  RegisterBGIfont(SansSerifFont);
+  RegisterBGIfont(SmallFont);
+  RegisterBGIfont(TriplexFont);
+  RefreshVideoState();
+  // Kept for the whole run: every menu is drawn on this picture.
+  BackdropImage = GetMem(ImageBufferSize);
+  BackdropFileBuffer = GetMem(ImageBufferSize);
+}
+
+void RunMainMenu() {
+  MenuItems items;
+  SetMenuItem(items, 1, Text("1 DICTIONNAIRE"));
+  SetMenuItem(items, 2, Text("2 LES PHRASES"));
+  SetMenuItem(items, 3, Text("3 LES TEXTES"));
+  SetMenuItem(items, 4, Text("4 CONJUGAISON"));
+  SetMenuItem(items, 5, Text("5 FIN"));
+  SetMenuItem(items, 6, Text("SOMMAIRE"));
+  int choice = 0;
+  do {
+    ShowBackdrop();
+    choice = RunMenu(160, 10, 6, items);
+    switch (choice) {
+      case 1:
+        RunDictionaryMenu();
+        break;
+      case 2:
+        SentenceMenu();
+        break;
+      case 3:
+        TextsMenu();
+        break;
+      case 4:
+        ConjugationMenu();
+        break;
+      default:
+        break;
+    }
+  } while (choice != 5);
+}
+
+void RunDictionaryMenu() {
+  SetMenuItem(DictionaryItems, 1, Text("1 LES COULEURS"));
+  SetMenuItem(DictionaryItems, 2, Text("2 LES NOMBRES"));
+  SetMenuItem(DictionaryItems, 3, Text("3 LES ANIMAUX"));
+  SetMenuItem(DictionaryItems, 4, Text("4 LES VETEMENTS"));
+  SetMenuItem(DictionaryItems, 5, Text("5 LE CORPS"));
+  SetMenuItem(DictionaryItems, 6, Text("6 DIVERS"));
+  SetMenuItem(DictionaryItems, 7, Text("7 RETOUR MENU"));
+  SetMenuItem(DictionaryItems, 8, Text("DICTIONNAIRE"));
+  int choice = 0;
+  do {
+    ShowBackdrop();
+    choice = RunMenu(160, 10, 8, DictionaryItems);
+    switch (choice) {
+      case 1:
+        ColoursLesson();
+        break;
+      case 2:
+        NumbersLesson();
+        break;
+      case 3:
+        AnimalsLesson();
+        break;
+      case 4:
+        ClothesLesson();
+        break;
+      case 5:
+        BodyLesson();
+        break;
+      case 6:
+        MiscObjectsLesson();
+        break;
+      default:
+        break;
+    }
+  } while (choice != 7);
+}

@@ -1,0 +1,106 @@
+// Screen and keyboard helpers that every lesson uses: waiting for a key,
+// boxed texts, the toggled pointer lines, the backdrop behind every menu and
+// the body picture.
+#include "pictures/pictures.h"
+#include "platform/graph.h"
+#include "platform/keyboard.h"
+#include "platform/runtime.h"
+#include "shell/shell.h"
+
+namespace {
+
+// Restarting the screen is the only way to change the palette; it also
+// clears the screen and resets the drawing state.
+void RestartGraphics(int mode) {
+  CloseGraph();
+  GraphDriver = CGA;
+  GraphMode = mode;
+  InitGraph(GraphDriver, GraphMode, "");
+}
+
+}  // namespace
+
+void WaitKey() {
+  // Keys typed ahead (and the scan code left over from an extended key) are
+  // dropped: the caller wants a fresh key.
+  while (KeyPressed()) LastKey = ReadKey();
+  LastKey = ReadKey();
+}
+
+void DrawCharAt(int x, int y, int colour, uint8_t ch) {
+  SetColor(colour);
+  OutTextXY(x, y, Text(1, static_cast<char>(ch)));
+  SetColor(0);
+}
+
+void DrawPanel(int x1, int y1, int x2, int y2, int colour) {
+  SetFillStyle(SolidFill, colour);
+  Bar(x1 + 1, y1 + 1, x2 - 1, y2 - 1);
+  SetColor(0);
+  Rectangle(x1, y1, x2, y2);
+}
+
+void DrawTextBox(int x, int y, int colour, int charWidth, const Text& text) {
+  int width = charWidth * static_cast<int>(text.size());
+  DrawPanel(x - 2, y - 4, x + width + 2, y + 8, colour);
+  OutTextXY(x, y, text);
+}
+
+void ToggleLine(int x1, int y1, int x2, int y2) {
+  int dx = x2 - x1, dy = y2 - y1;
+  int px = x1, py = y1;
+  do {
+    PutPixel(px, py, GetPixel(px, py) == 0 ? 3 : 0);
+    if (dx > 0) {
+      ++px;
+      --dx;
+    } else if (dx < 0) {
+      --px;
+      ++dx;
+    }
+    if (dy < 0) {
+      --py;
+      ++dy;
+    } else if (dy > 0) {
+      ++py;
+      --dy;
+    }
+  } while (dx != 0 || dy != 0);
+}
+
+void ShowBackdrop() {
+  SetLineStyle(SolidLn, 0, NormWidth);
+  // In palette 0 the kept image is still the backdrop; any other mode means
+  // a lesson had the screen, so decode the picture again.
+  if (GetGraphMode() != CGAC0) {
+    ShowPcxPicture(Text("anglpic\\quimbel.pcx"), BackdropImage, BackdropFileBuffer);
+    RestartGraphics(CGAC0);
+  }
+  while (KeyPressed()) LastKey = ReadKey();
+  PutImage(0, 0, BackdropImage, NormalPut);
+  SetFillStyle(SolidFill, 0);
+  Bar(315, 0, 320, 200);
+}
+
+void ShowBodyPicture() {
+  LessonScope scope;  // the six picture buffers live only during this call
+  uint8_t* topImage = GetMem(SmallImageBufferSize);
+  uint8_t* topFile = GetMem(SmallImageBufferSize);
+  ShowPccPicture(Text("anglpic\\haut_cor.pcc"), topImage, topFile);
+  uint8_t* middleImage = GetMem(SmallImageBufferSize);
+  uint8_t* middleFile = GetMem(SmallImageBufferSize);
+  ShowPccPicture(Text("anglpic\\milieu_c.pcc"), middleImage, middleFile);
+  uint8_t* bottomImage = GetMem(SmallImageBufferSize);
+  uint8_t* bottomFile = GetMem(SmallImageBufferSize);
+  ShowPccPicture(Text("anglpic\\bas_corp.pcc"), bottomImage, bottomFile);
+  if (GetGraphMode() != CGAC1) RestartGraphics(CGAC1);
+  MaxX = GetMaxX();
+  MaxY = GetMaxY();
+  SetFillStyle(SolidFill, 3);
+  Bar(0, 0, MaxX, MaxY);
+  PutImage(224, 0, topImage, NormalPut);
+  PutImage(200, 90, middleImage, NormalPut);
+  PutImage(210, 134, bottomImage, NormalPut);
+  // White over the right-hand edge of the middle and bottom parts.
+  Bar(MaxX - 40, MaxY - 120, MaxX, MaxY);
+}
