@@ -1,6 +1,15 @@
 // The three object lessons of the dictionary.
 #pragma once
+#include <cstdint>
 
 void ClothesLesson();
 void AnimalsLesson();
 void MiscObjectsLesson();
+
+// One picture slot per object item 1..49 (image, file buffer), filled on
+// entry into the item's lesson; null outside it.
+extern uint8_t* ObjectImages[50];
+extern uint8_t* ObjectFileBuffers[50];
+
+// theme: 0 clothes, 1 animals, 2 miscellaneous.
+void DrawObjectPicture(int theme, int item);
