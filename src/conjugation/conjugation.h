@@ -2,3 +2,6 @@
 #pragma once
 
 void ConjugationMenu();
+
+// The quiz, exposed for tests.
+void ConjugationQuiz();

@@ -1,3 +1,0 @@
-// Placeholder until the conjugation lesson is built.
-#include "conjugation/conjugation.h"
-void ConjugationMenu() {}
