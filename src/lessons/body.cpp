@@ -1,0 +1,239 @@
+#include "lessons/body.h"
+
+#include <algorithm>
+#include <string>
+
+#include "lessons/lessons.h"
+#include "platform/graph.h"
+#include "platform/keyboard.h"
+#include "platform/runtime.h"
+
+WordEntry BodyTable[81];
+BodyLabel BodyLabels[21];
+BodyLabel CurrentBodyLabel;
+MenuItems BodyMenuItems;
+
+namespace {
+
+struct BodyPart {
+  const char* upper;
+  const char* lower;
+  const char* french;
+  const char* phonetic;
+  const char* menuEntry;
+  int16_t labelX, labelY;
+};
+
+// "la tête " keeps its trailing blank and "l' épaule" the blank after the
+// apostrophe: the translations are shown exactly as written.
+const BodyPart BodyParts[16] = {
+    {},
+    {"THE HEAD", "the head", "la tête ", "zi hèd", "1 THE HEAD", 160, 10},
+    {"THE HAIR", "the hair", "les cheveux", "zi hèeur", "2 THE HAIR", 300, 30},
+    {"THE EAR", "the ear", "l'oreille", "zi îeur", "3 THE EAR", 300, 48},
+    {"THE NOSE", "the nose", "le nez", "zeu nôouz", "4 THE NOSE", 300, 60},
+    {"THE EYE", "the eye", "l'oeil", "zi aïe", "5 THE EYE", 210, 50},
+    {"THE MOUTH", "the mouth", "la bouche", "zeu mâous", "6 THE MOUTH", 210, 70},
+    {"THE NECK", "the neck", "le cou", "zeu nèk", "7 THE NECK", 295, 70},
+    {"THE SHOULDER", "the shoulder", "l' épaule", "zeu chôouldeur", "8 THE SHOULDER", 295, 82},
+    {"THE ARM", "the arm", "le bras", "zi ârm", "9 THE ARM", 200, 90},
+    {"THE HAND", "the hand", "la main", "zi hènd", "10 THE HAND", 180, 120},
+    {"THE FINGER", "the finger", "le doigt", "zeu finngueur", "11 THE FINGER", 200, 130},
+    {"THE LEG", "the leg", "la jambe", "zeu lèg", "12 THE LEG", 304, 150},
+    {"THE KNEE", "the knee", "le genou", "zeu nîi", "13 THE KNEE", 275, 150},
+    {"THE THIGH", "the thigh", "la cuisse", "zeu taaï", "14 THE THIGH", 217, 140},
+    {"THE FOOT", "the foot", "le pied", "zeu fout", "15 THE FOOT", 180, 180},
+};
+
+struct PointerLine {
+  int x1, y1, x2, y2;
+};
+
+const PointerLine PointerLines[19] = {
+    {170, 16, 175, 16},   {170, 16, 170, 70},   {170, 70, 175, 70},   {298, 31, 260, 31},
+    {298, 51, 268, 51},   {298, 63, 248, 63},   {220, 56, 243, 56},   {220, 70, 250, 70},
+    {293, 76, 259, 76},   {293, 89, 266, 89},   {210, 95, 243, 95},   {196, 120, 220, 120},
+    {209, 128, 209, 124}, {297, 129, 302, 129}, {302, 180, 297, 180}, {302, 129, 302, 180},
+    {273, 155, 263, 155}, {233, 145, 243, 145}, {196, 180, 220, 180},
+};
+
+constexpr std::size_t WordFieldMax = 20;
+
+}  // namespace
+
+void LoadBodyLabels() {
+  for (int i = 1; i <= 15; ++i) {
+    BodyLabels[i].x = BodyParts[i].labelX;
+    BodyLabels[i].y = BodyParts[i].labelY;
+    BodyLabels[i].text = std::to_string(i);
+  }
+}
+
+void FillBodyTable() {
+  for (int i = 1; i <= 15; ++i) {
+    BodyTable[i].english = CutText(Cp437(BodyParts[i].lower), WordFieldMax);
+    BodyTable[i].englishUpper = CutText(Cp437(BodyParts[i].upper), WordFieldMax);
+    BodyTable[i].french = CutText(Cp437(BodyParts[i].french), WordFieldMax);
+    BodyTable[i].phonetic = CutText(Cp437(BodyParts[i].phonetic), WordFieldMax);
+    SetMenuItem(BodyMenuItems, i, BodyParts[i].menuEntry);
+  }
+  SetMenuItem(BodyMenuItems, 16, "LE CORPS");
+}
+
+void SelectBodyLabel(int i) { CurrentBodyLabel = BodyLabels[i]; }
+
+void DrawBodyLabel(BodyLabel label, int look) {
+  SetFillStyle(SolidFill, look == 1 ? 2 : 1);
+  Bar(label.x - 1, label.y - 1, label.x + 8 * static_cast<int>(label.text.size()), label.y + 8);
+  SetColor(look == 1 ? 3 : 0);
+  OutTextXY(label.x, label.y, label.text);
+}
+
+void DrawAllBodyLabels() {
+  for (int i = 1; i <= 15; ++i) {
+    SelectBodyLabel(i);
+    DrawBodyLabel(CurrentBodyLabel, 1);
+  }
+}
+
+void DrawQuizLabels(const BodyPartFlags& chosen) {
+  int n = 0;
+  for (int i = 1; i <= 80 && n < 6; ++i) {
+    if (chosen[i] != 1) continue;
+    ++n;
+    SelectBodyLabel(i);
+    CurrentBodyLabel.text = Text(1, static_cast<char>('0' + n));
+    DrawBodyLabel(CurrentBodyLabel, 1);
+  }
+}
+
+void DrawBodyPointers() {
+  SetColor(0);
+  for (const PointerLine& line : PointerLines) ToggleLine(line.x1, line.y1, line.x2, line.y2);
+}
+
+void DrawBodyMenu(int x, int y, int count, int current, int previous, const MenuItems& items) {
+  SetColor(0);
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  std::size_t longest = 0;
+  for (int i = 1; i <= count; ++i) longest = std::max(longest, items.slot[i].size());
+  const int w = 8 * static_cast<int>(longest);
+  const bool fullDraw = current == 0 && previous == 0;
+  if (fullDraw) DrawPanel(x, y, x + w + 20, y + 9 * (count + 1), 3);
+  const int tx = x + 10;
+  int ty = y + 5;
+  SetColor(2);
+  OutTextXY(tx + 10, ty + 5, items.slot[count]);
+  ty += 9;
+  for (int i = 1; i <= count - 1; ++i, ty += 9) {
+    if (!(i == current || i == previous || fullDraw)) continue;
+    const Text& item = items.slot[i];
+    SetColor(0);
+    SetFillStyle(SolidFill, i == current ? 1 : 3);
+    Bar(tx - 8, ty + 4, tx + 8 * static_cast<int>(item.size()) + 2, ty + 12);
+    // Two-digit entries start one cell to the left so that the names line up.
+    if (i <= 9) {
+      OutTextXY(tx, ty + 5, item);
+      if (!item.empty()) DrawCharAt(tx, ty + 5, 2, static_cast<uint8_t>(item[0]));
+    } else {
+      OutTextXY(tx - 8, ty + 5, item);
+      SetColor(2);
+      OutTextXY(tx - 8, ty + 5, item.substr(0, 2));
+      SetColor(0);
+    }
+  }
+}
+
+void MoveBodyCursor(uint8_t key, int count, int& current, int& previous) {
+  if ((key == 72 || key == 75 || key == '8' || key == '4') && current != 1) {
+    previous = current;
+    --current;
+  }
+  if ((key == 77 || key == 80 || key == '2' || key == '6') && current != count - 1) {
+    previous = current;
+    ++current;
+  }
+}
+
+void ShowBodyHelp() {
+  SetColor(0);
+  DrawPanel(5, 157, 170, 200, 2);
+  OutTextXY(10, 159, "TAB:traduction");
+  OutTextXY(20, 167, " /prononciation");
+  OutTextXY(10, 175, "ESC:sortie");
+  OutTextXY(10, 183, Cp437("flèches: se déplacer"));
+  OutTextXY(10, 191, " dans menu");
+}
+
+void ClearBodyHelp() {
+  SetFillStyle(SolidFill, 3);
+  Bar(5, 155, 170, 200);
+}
+
+void ShowBodyTranslation(int i, const WordEntry (&table)[81]) {
+  SetColor(0);
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  SetLineStyle(SolidLn, 0, NormWidth);
+  DrawPanel(15, 156, 158, 173, 1);
+  DrawPanel(15, 173, 158, 195, 1);
+  OutTextXY(20, 160, table[i].french);
+  OutTextXY(20, 180, table[i].phonetic);
+}
+
+void BodyConsultation(int x, int y, int count, const MenuItems& items, const WordEntry (&table)[81]) {
+  DrawBodyMenu(x, y, count, 0, 0, items);
+  int current = 1;
+  int previous = 2;
+  int shown = 0;  // the entry whose label is lit
+  bool pending = false;
+  ClearBodyHelp();
+  ShowBodyHelp();
+  do {
+    if (current != shown) {
+      DrawBodyMenu(x, y, count, current, previous, items);
+      if (shown != 0) {
+        SelectBodyLabel(shown);
+        DrawBodyLabel(CurrentBodyLabel, 1);
+      }
+    }
+    SelectBodyLabel(current);
+    DrawBodyLabel(CurrentBodyLabel, 2);
+    if (!pending) LastKey = ReadKey();
+    pending = false;
+    shown = current;
+    MoveBodyCursor(LastKey, count, current, previous);
+    if (LastKey == 9) {
+      ClearBodyHelp();
+      ShowBodyTranslation(current, table);
+      // The translation stays up until the next key, which is then acted on.
+      LastKey = ReadKey();
+      pending = true;
+      ClearBodyHelp();
+      ShowBodyHelp();
+    }
+  } while (LastKey != 27);
+}
+
+void BodyLesson() {
+  LessonScope scope;
+  FillBodyTable();
+  int choice;
+  do {
+    ShowBackdrop();
+    choice = LessonModeMenu("LE CORPS");
+    if (choice != 3) {
+      ShowBodyPicture();
+      DrawBodyPointers();
+    }
+    ErrorCount = 0;
+    QuestionCount = 0;
+    if (choice == 1) {
+      DrawAllBodyLabels();
+      BodyConsultation(10, 1, 16, BodyMenuItems, BodyTable);
+    }
+    if (choice == 2) {
+      BodyQuiz();
+      if (QuestionCount != 0) ShowScore(ErrorCount, QuestionCount);
+    }
+  } while (choice != 3);
+}

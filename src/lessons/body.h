@@ -1,0 +1,48 @@
+// The body lesson: fifteen parts of the body on the body picture, with
+// numbered labels, pointer lines, a menu of names and a two-half quiz.
+#pragma once
+#include <cstdint>
+#include "platform/text.h"
+#include "shell/shell.h"
+#include "vocabulary/word_table.h"
+
+// Parts 1..15 (room for 80, index 0 unused): `english` the name with its
+// article in small letters, `englishUpper` the same in capitals, `french`
+// the French name with its article, `phonetic` the pronunciation.
+extern WordEntry BodyTable[81];
+
+struct BodyLabel {
+  int16_t x = 0;  // top left of the label text
+  int16_t y = 0;
+  Text text;
+};
+extern BodyLabel BodyLabels[21];  // 1..15 used, set once at start-up
+extern BodyLabel CurrentBodyLabel;
+extern MenuItems BodyMenuItems;  // the fifteen names, title "LE CORPS" in slot 16
+
+// One 16-bit flag per body part, numbered from 1 (room for 80).
+using BodyPartFlags = int[81];
+
+void FillBodyTable();
+void SelectBodyLabel(int i);
+void DrawBodyLabel(BodyLabel label, int look);  // 1 normal, any other lit
+void DrawAllBodyLabels();
+void DrawQuizLabels(const BodyPartFlags& chosen);
+void DrawBodyPointers();
+void DrawBodyMenu(int x, int y, int count, int current, int previous, const MenuItems& items);
+void BodyConsultation(int x, int y, int count, const MenuItems& items, const WordEntry (&table)[81]);
+void ShowBodyHelp();
+void ClearBodyHelp();
+void ShowBodyTranslation(int i, const WordEntry (&table)[81]);
+
+void BodyQuiz();
+void ShowBodyMessage(const Text& text);
+
+// The menu cursor's move for one key: up, left, "8" and "4" go back one
+// entry, right, down, "2" and "6" forward one, stopping at 1 and count - 1.
+// previous takes the old entry when the cursor moves.
+void MoveBodyCursor(uint8_t key, int count, int& current, int& previous);
+// The digit of part p on the quiz labels: the number of chosen parts up to p.
+int QuizLabelDigit(const BodyPartFlags& chosen, int p);
+// True when the answer begins with the article "the " or "THE ".
+bool HasBodyArticle(const Text& typed);

@@ -1,0 +1,22 @@
+// The colours lesson: ten colour words on a guitar repainted for each colour.
+#pragma once
+#include "platform/text.h"
+#include "vocabulary/word_table.h"
+
+// Colours 1..10 (index 0 unused), filled on every entry to the lesson.
+extern WordEntry ColourTable[11];
+
+void FillColourTable();
+// The graphics mode in which colour n is shown: 0 for 1..4, 1 for 5..10.
+int ColourMode(int n);
+void PaintGuitar(int n);
+void DitherGuitar();
+void ShowGuitarMessage(const Text& text);
+void ShowColourWord(const Text& text);
+void ShowColourTranslation(int n);
+void ColourConsultation();
+void ColourQuiz();
+
+// The checkerboard colour for a pixel of colour 1, from its left, upper and
+// upper right neighbours (already converted).
+int DitherColour(int left, int up, int upRight);

@@ -1,0 +1,291 @@
+#include "lessons/numbers.h"
+
+#include "lessons/lessons.h"
+#include "lessons/number_words.h"
+#include "pictures/pictures.h"
+#include "platform/graph.h"
+#include "platform/keyboard.h"
+#include "platform/runtime.h"
+#include "shell/shell.h"
+#include "vocabulary/object_screen.h"
+
+namespace {
+
+// The teacher picture and the decoder's file buffer, held while the lesson runs.
+uint8_t* teacherImage = nullptr;
+uint8_t* teacherFileBuffer = nullptr;
+
+constexpr int DigitX[3] = {9, 51, 93};
+constexpr int BoxLeft[3] = {5, 47, 89};
+
+void DrawDigitBox(int box) {
+  Bar(BoxLeft[box], 79, BoxLeft[box] + 39, 141);
+}
+
+void DrawCounterDigit(int box, int digit) {
+  SetFillStyle(SolidFill, 1);
+  DrawDigitBox(box);
+  OutTextXY(DigitX[box], 70, Text(1, static_cast<char>('0' + digit)));
+}
+
+void DrawEmptyCounter() {
+  SetFillStyle(SolidFill, 1);
+  for (int box = 0; box < 3; ++box) DrawDigitBox(box);
+}
+
+constexpr int QuizRangeLimit = 99;  // the score screen shows two digits
+
+}  // namespace
+
+CounterDigits CounterStart(int n) {
+  if (n == 100) return {0, 9, 9};
+  if (n < 50) return {1, 9, 9};
+  return {0, 0, 0};
+}
+
+CounterDigits CounterTarget(int n) { return {n / 100, (n % 100) / 10, n % 10}; }
+
+int StepCounter(CounterDigits& shown, const CounterDigits& target) {
+  int redraw = 0;
+  if (shown.hundreds > target.hundreds) {
+    --shown.hundreds;
+    redraw |= HundredsBox;
+  }
+  if (shown.hundreds < target.hundreds) {
+    ++shown.hundreds;
+    redraw |= HundredsBox;
+  }
+  if (shown.hundreds != target.hundreds) return redraw;
+  if (shown.tens < target.tens) {
+    ++shown.tens;
+    redraw |= TensBox;
+  }
+  if (shown.tens > target.tens) {
+    --shown.tens;
+    redraw |= TensBox;
+  }
+  if (shown.tens != target.tens) return redraw;
+  if (shown.units < target.units) ++shown.units;
+  else if (shown.units > target.units) --shown.units;
+  // The units box is redrawn on every pass once the tens stand, even when
+  // the units already stand too.
+  return redraw | UnitsBox;
+}
+
+int TypedNumberValue(const Text& typed) {
+  int value = 0;
+  for (char c : typed)
+    if (c >= '0' && c <= '9') value = value * 10 + (c - '0');
+  return value;
+}
+
+void ClearNumberMessage() {
+  SetFillStyle(SolidFill, 3);
+  Bar(18, 10, 151, 32);
+}
+
+void ClearNumberTranslation() { Bar(0, 146, 210, 200); }
+
+void DrawTeacherScene() {
+  CloseGraph();
+  GraphDriver = CGA;
+  GraphMode = CGAC1;
+  InitGraph(GraphDriver, GraphMode, "");
+  SetFillStyle(SolidFill, 3);
+  Bar(0, 0, 320, 200);
+  PutImage(200, 120, teacherImage, NormalPut);
+  SetLineStyle(SolidLn, 0, NormWidth);
+  SetColor(0);
+  Ellipse(230, 50, 0, 360, 90, 40);
+  Line(230, 90, 240, 110);
+  Line(235, 90, 240, 110);
+}
+
+void RollNumberDigits(int n) {
+  SetTextStyle(TriplexFont, HorizDir, 6);
+  CounterDigits shown = CounterStart(n);
+  CounterDigits target = CounterTarget(n);
+  DrawCounterDigit(0, shown.hundreds);
+  DrawCounterDigit(1, shown.tens);
+  DrawCounterDigit(2, shown.units);
+  do {
+    Delay(200);
+    int redraw = StepCounter(shown, target);
+    if (redraw & HundredsBox) DrawCounterDigit(0, shown.hundreds);
+    if (redraw & TensBox) DrawCounterDigit(1, shown.tens);
+    if (redraw & UnitsBox) DrawCounterDigit(2, shown.units);
+  } while (shown.hundreds != target.hundreds || shown.tens != target.tens ||
+           shown.units != target.units);
+  SetFillStyle(SolidFill, 3);
+}
+
+void NumberConsultation() {
+  SetFillStyle(SolidFill, 3);
+  DrawTeacherScene();
+  ShowLessonHelp();
+  DrawPanel(2, 75, 131, 145, 2);
+  DrawEmptyCounter();
+  SetColor(0);
+  SetLineStyle(SolidLn, 0, NormWidth);
+  int shownLast = 0;  // none shown yet in this visit
+  for (;;) {
+    SetFillStyle(SolidFill, 3);
+    Bar(160, 30, 300, 60);
+    SetColor(0);
+    SetTextStyle(DefaultFont, HorizDir, 1);
+    OutTextXY(165, 30, "tape un nombre");
+    OutTextXY(165, 38, "entre 1 et 100");
+    OutTextXY(180, 51, "...");
+    int number = 0;
+    for (;;) {
+      SetFillStyle(SolidFill, 3);
+      Bar(178, 45, 210, 54);
+      Text typed = ReadNumberAnswer(180, 48, 3);
+      if (LastKey == 27) return;
+      if (LastKey == 9) {
+        SetFillStyle(SolidFill, 3);
+        ClearNumberTranslation();
+        if (shownLast != 0) ShowNumberTranslation(shownLast);
+      }
+      number = TypedNumberValue(typed);
+      if (number >= 1 && number <= 100) break;
+    }
+    RollNumberDigits(number);
+    shownLast = number;
+    SetFillStyle(SolidFill, 3);
+    Bar(160, 30, 300, 60);
+    ShowLessonHelp();
+    SetColor(0);
+    SetTextStyle(DefaultFont, HorizDir, 1);
+    OutTextXY(165, 35, "This number is ");
+    OutTextXY(160, 45, NumberWords(number, 'a') + ".");
+    do {
+      WaitKey();
+      if (LastKey == 27) return;
+      SetFillStyle(SolidFill, 3);
+      ClearNumberTranslation();
+      ShowLessonHelp();
+      if (LastKey == 9) {
+        ClearNumberTranslation();
+        ShowNumberTranslation(number);
+      }
+    } while (LastKey != 13);
+    ClearNumberTranslation();
+    ShowLessonHelp();
+  }
+}
+
+void NumberQuiz() {
+  MenuItems items;
+  SetMenuItem(items, 1, "1 DE 1 A 12");
+  SetMenuItem(items, 2, "2 DE 1 A 50");
+  SetMenuItem(items, 3, "3 DE 1 A 100");
+  SetMenuItem(items, 4, "4 RETOUR MENU");
+  SetMenuItem(items, 5, " CHOIX ");
+  ShowBackdrop();
+  int choice = RunMenu(160, 10, 5, items);
+  if (choice == 4) return;
+  const int range = choice == 1 ? 12 : choice == 2 ? 50 : 100;
+
+  Randomize();
+  bool askedFlags[101] = {};
+  int asked = 0;
+  SetFillStyle(SolidFill, 3);
+  DrawTeacherScene();
+  DrawPanel(2, 75, 131, 145, 2);
+  for (;;) {
+    int n;
+    do n = Random(range) + 1;
+    while (askedFlags[n]);
+    askedFlags[n] = true;
+    ++asked;
+
+    SetFillStyle(SolidFill, 3);
+    ClearNumberTranslation();
+    ShowLessonHelp();
+    RollNumberDigits(n);
+
+    int wrongTries = 0;
+    bool solved = false;
+    bool givenUp = false;
+    SetColor(0);
+    SetTextStyle(DefaultFont, HorizDir, 1);
+    OutTextXY(160, 35, "This number is ");
+    while (!solved && !givenUp) {
+      SetFillStyle(SolidFill, 3);
+      Bar(149, 43, 315, 60);
+      OutTextXY(150, 51, "...................................");
+      Text typed = ReadWordAnswer(150, 51, 30);
+      if (LastKey == 27) return;
+      if (LastKey == 9) {
+        ClearNumberTranslation();
+        ShowNumberTranslation(n);
+      }
+      solved = typed == NumberWords(n, 'a') || typed == NumberWords(n, 'A');
+      if (!solved && LastKey != 9) {
+        ShowLessonMessage("NON");
+        Delay(1000);
+        ClearNumberMessage();
+        ++wrongTries;
+        givenUp = wrongTries > 1;
+        SetFillStyle(SolidFill, 3);
+        Bar(149, 43, 300, 53);
+      }
+      if (solved) {
+        ShowLessonMessage("BRAVO!");
+        Delay(1000);
+        ClearNumberMessage();
+      }
+    }
+    ShowLessonMessage("UN AUTRE:<ENTER>");
+    int colour = 0;
+    if (givenUp) {
+      ++ErrorCount;
+      colour = 2;
+    }
+    SetFillStyle(SolidFill, 3);
+    Bar(149, 43, 315, 62);
+    SetColor(colour);
+    SetTextStyle(DefaultFont, HorizDir, 1);
+    OutTextXY(160, 53, NumberWords(n, 'a') + ".");
+    do {
+      WaitKey();
+      SetFillStyle(SolidFill, 3);
+      ClearNumberTranslation();
+      ShowLessonHelp();
+      if (LastKey == 9) {
+        ClearNumberTranslation();
+        ShowNumberTranslation(n);
+      }
+    } while (LastKey != 13 && LastKey != 27);
+    ClearNumberTranslation();
+    ClearNumberMessage();
+    ShowLessonHelp();
+    ++QuestionCount;
+    if (LastKey == 27 || asked == range || asked == QuizRangeLimit) return;
+  }
+}
+
+void NumbersLesson() {
+  LessonScope scope;
+  teacherImage = GetMem(SmallImageBufferSize);
+  teacherFileBuffer = GetMem(SmallImageBufferSize);
+  ShowPccPicture("anglpic\\prof.pcc", teacherImage, teacherFileBuffer);
+  ShowBackdrop();
+  int choice;
+  do {
+    choice = LessonModeMenu("LES NOMBRES");
+    ErrorCount = 0;
+    QuestionCount = 0;
+    if (choice == 1) {
+      NumberConsultation();
+      ShowBackdrop();
+    } else if (choice == 2) {
+      NumberQuiz();
+      if (QuestionCount != 0) ShowScore(ErrorCount, QuestionCount);
+      ShowBackdrop();
+    }
+  } while (choice != 3);
+  teacherImage = nullptr;
+  teacherFileBuffer = nullptr;
+}
