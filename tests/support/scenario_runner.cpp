@@ -27,6 +27,7 @@ struct Expectations {
   std::vector<std::pair<char, std::string>> ordered;  // '>' somewhere after, '=' right after
   std::vector<std::string> absent, stderrHas, stdoutHas, exists, missing;
   std::vector<std::pair<std::string, std::string>> contains;
+  std::vector<std::pair<int, std::string>> counts;
   std::vector<std::pair<std::string, std::string>> env;
   std::vector<std::pair<std::string, std::vector<std::string>>> files;
   std::string shots;
@@ -87,6 +88,13 @@ bool Parse(const fs::path& script, Expectations& ex, std::string& error) {
     } else if (word == "contains") {
       auto space = arg.find(' ');
       ex.contains.emplace_back(arg.substr(0, space), space == std::string::npos ? "" : arg.substr(space + 1));
+    } else if (word == "count") {
+      auto space = arg.find(' ');
+      if (space == std::string::npos) {
+        error = "line " + std::to_string(number) + ": #!count needs N TEXT";
+        return false;
+      }
+      ex.counts.emplace_back(std::stoi(arg.substr(0, space)), arg.substr(space + 1));
     } else if (word == "file") {
       ex.files.emplace_back(arg, std::vector<std::string>{});
       fileLines = &ex.files.back().second;
@@ -210,6 +218,13 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < traceLines.size(); ++i)
       if (traceLines[i].find(text) != std::string::npos)
         failures.push_back("trace line " + std::to_string(i + 1) + " has what must be absent: " + text);
+  for (auto& [expected, text] : ex.counts) {
+    int found = 0;
+    for (auto& l : traceLines)
+      if (l.find(text) != std::string::npos) ++found;
+    if (found != expected)
+      failures.push_back(std::to_string(found) + " trace lines with " + text + ", expected " + std::to_string(expected));
+  }
   std::string errText = ReadFile(errFile), outText = ReadFile(outFile);
   for (auto& text : ex.stderrHas)
     if (errText.find(text) == std::string::npos) failures.push_back("standard error lacks: " + text);
