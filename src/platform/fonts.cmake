@@ -1,0 +1,57 @@
+# Font tables generated at build time: the 8 x 8 screen font from the VGA8
+# console fonts of console-setup-linux, the stroked fonts from the Hershey
+# data of hershey-fonts-data.
+set(LEXITUT_CONSOLEFONT_DIR /usr/share/consolefonts CACHE PATH "Directory of the PSF console fonts")
+set(LEXITUT_HERSHEY_DIR /usr/share/hershey-fonts CACHE PATH "Directory of the Hershey .jhf fonts")
+
+# In order of preference: a code takes its glyph from the first that has it.
+set(LEXITUT_CONSOLE_FONTS
+  ${LEXITUT_CONSOLEFONT_DIR}/Uni2-VGA8.psf.gz
+  ${LEXITUT_CONSOLEFONT_DIR}/Uni1-VGA8.psf.gz
+  ${LEXITUT_CONSOLEFONT_DIR}/Lat15-VGA8.psf.gz)
+# Triplex, small, sans-serif, gothic (font numbers 1 to 4).
+set(LEXITUT_STROKE_FONTS
+  ${LEXITUT_HERSHEY_DIR}/rowmant.jhf
+  ${LEXITUT_HERSHEY_DIR}/rowmans.jhf
+  ${LEXITUT_HERSHEY_DIR}/futural.jhf
+  ${LEXITUT_HERSHEY_DIR}/gothiceng.jhf)
+
+foreach(font ${LEXITUT_CONSOLE_FONTS})
+  if(NOT EXISTS ${font})
+    message(FATAL_ERROR "Console font ${font} is missing: install the Debian package "
+      "console-setup-linux (sudo apt-get install console-setup-linux), "
+      "or set LEXITUT_CONSOLEFONT_DIR.")
+  endif()
+endforeach()
+foreach(font ${LEXITUT_STROKE_FONTS})
+  if(NOT EXISTS ${font})
+    message(FATAL_ERROR "Hershey font ${font} is missing: install the Debian package "
+      "hershey-fonts-data (sudo apt-get install hershey-fonts-data), "
+      "or set LEXITUT_HERSHEY_DIR.")
+  endif()
+endforeach()
+
+find_package(ZLIB)
+if(NOT ZLIB_FOUND)
+  message(FATAL_ERROR "zlib is missing: install the Debian package zlib1g-dev "
+    "(sudo apt-get install zlib1g-dev).")
+endif()
+
+add_executable(lexitut_fontgen ${CMAKE_CURRENT_SOURCE_DIR}/fontgen/fontgen.cpp)
+target_include_directories(lexitut_fontgen PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(lexitut_fontgen PRIVATE ZLIB::ZLIB)
+
+set(LEXITUT_FONT_TABLES ${CMAKE_CURRENT_BINARY_DIR}/font_tables.cpp)
+add_custom_command(
+  OUTPUT ${LEXITUT_FONT_TABLES}
+  COMMAND lexitut_fontgen ${LEXITUT_FONT_TABLES}
+          --psf ${LEXITUT_CONSOLE_FONTS} --jhf ${LEXITUT_STROKE_FONTS}
+  DEPENDS lexitut_fontgen ${LEXITUT_CONSOLE_FONTS} ${LEXITUT_STROKE_FONTS}
+  COMMENT "Generating the font tables"
+  VERBATIM)
+# lexitut_core belongs to the top directory: it learns of the generated
+# source through a target of this directory.
+add_custom_target(lexitut_font_tables DEPENDS ${LEXITUT_FONT_TABLES})
+set_source_files_properties(${LEXITUT_FONT_TABLES} DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES GENERATED TRUE)
+target_sources(lexitut_core PRIVATE ${LEXITUT_FONT_TABLES})
+add_dependencies(lexitut_core lexitut_font_tables)

@@ -1,0 +1,104 @@
+// CP437 <-> UTF-8: the course stores and draws CP437 bytes, the host (our
+// sources, file names, traces, messages) speaks UTF-8.
+#include "platform/text.h"
+
+#include <unordered_map>
+
+#include "platform/fontgen/cp437_table.h"
+
+namespace {
+
+// Unicode point -> CP437 code. Besides the 256 points of the table, the
+// controls keep their own codes (a "\n" in a literal stays 10) and a few
+// look-alike letters reach the code that shows them.
+const std::unordered_map<char32_t, int>& CodeTable() {
+  static const std::unordered_map<char32_t, int> table = [] {
+    std::unordered_map<char32_t, int> t;
+    for (int code = 0; code < 256; ++code) t.emplace(cp437::kGlyphUnicode[code], code);
+    for (int code = 0; code < 32; ++code) t[char32_t(code)] = code;
+    t[0x7F] = 127;
+    t[0x03B2] = 225;  // Greek beta, drawn as sharp s
+    t[0x03BC] = 230;  // Greek mu, drawn as micro sign
+    t[0x2126] = 234;  // ohm sign
+    t[0x2211] = 228;  // n-ary summation
+    t[0x2205] = 237;  // empty set, drawn as phi
+    t[0x2208] = 238;  // element of, drawn as epsilon
+    return t;
+  }();
+  return table;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += char(cp);
+  } else if (cp < 0x800) {
+    out += char(0xC0 | (cp >> 6));
+    out += char(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += char(0xE0 | (cp >> 12));
+    out += char(0x80 | ((cp >> 6) & 0x3F));
+    out += char(0x80 | (cp & 0x3F));
+  } else {
+    out += char(0xF0 | (cp >> 18));
+    out += char(0x80 | ((cp >> 12) & 0x3F));
+    out += char(0x80 | ((cp >> 6) & 0x3F));
+    out += char(0x80 | (cp & 0x3F));
+  }
+}
+
+}  // namespace
+
+int Cp437Code(char32_t codePoint) {
+  const auto& table = CodeTable();
+  auto it = table.find(codePoint);
+  return it == table.end() ? -1 : it->second;
+}
+
+char32_t Cp437ToUnicode(unsigned char code) {
+  // Tab, line feed and carriage return stay controls, so that texts and
+  // messages keep their layout; every other code is the symbol it shows.
+  if (code == 9 || code == 10 || code == 13) return code;
+  return cp437::kGlyphUnicode[code];
+}
+
+Text Cp437(const std::string& utf8) {
+  Text out;
+  size_t i = 0;
+  const size_t n = utf8.size();
+  while (i < n) {
+    unsigned char b = static_cast<unsigned char>(utf8[i]);
+    int extra = b < 0x80 ? 0 : b < 0xC0 ? -1 : b < 0xE0 ? 1 : b < 0xF0 ? 2 : b < 0xF8 ? 3 : -1;
+    if (extra < 0) {  // a stray continuation or invalid lead byte: dropped
+      ++i;
+      continue;
+    }
+    char32_t cp = extra == 0 ? b : b & (0x3F >> extra);
+    size_t j = i + 1;
+    bool valid = true;
+    for (int k = 0; k < extra; ++k, ++j) {
+      if (j >= n || (static_cast<unsigned char>(utf8[j]) & 0xC0) != 0x80) {
+        valid = false;
+        break;
+      }
+      cp = cp << 6 | (static_cast<unsigned char>(utf8[j]) & 0x3F);
+    }
+    i = j;  // an incomplete sequence is dropped up to where it broke
+    if (!valid) continue;
+    int code = Cp437Code(cp);
+    if (code >= 0) out += char(code);
+  }
+  return out;
+}
+
+Text Cp437(const char* utf8) { return Cp437(std::string(utf8 == nullptr ? "" : utf8)); }
+
+std::string ToUtf8(const Text& cp437) {
+  std::string out;
+  out.reserve(cp437.size());
+  for (char c : cp437) AppendUtf8(out, Cp437ToUnicode(static_cast<unsigned char>(c)));
+  return out;
+}
+
+Text CutText(const Text& text, std::size_t maxLength) {
+  return text.size() <= maxLength ? text : text.substr(0, maxLength);
+}
