@@ -1,0 +1,117 @@
+// The menu widget: its keys (under the real platform, with key scripts) and
+// what it draws.
+#include <gtest/gtest.h>
+
+#include "platform/graph.h"
+#include "shell/scripted_run.h"
+#include "shell/shell.h"
+
+namespace {
+
+int menuSlots = 0;
+
+MenuItems NumberedItems(int n) {
+  MenuItems items;
+  for (int k = 1; k < n; ++k) SetMenuItem(items, k, std::to_string(k % 10) + " ITEM");
+  SetMenuItem(items, n, Text("TITRE"));
+  return items;
+}
+
+void MenuPiece() {
+  GraphDriver = CGA;
+  GraphMode = CGAC0;
+  InitGraph(GraphDriver, GraphMode, "");
+  int choice = RunMenu(160, 10, menuSlots, NumberedItems(menuSlots));
+  ReportResult(std::to_string(choice) + ":" + std::to_string(LastKey));
+}
+
+struct MenuCase {
+  const char* name;
+  int n;
+  const char* keys;
+  int choice;
+  int lastKey;
+};
+
+TEST(RunMenu, KeysMoveTheHighlightAndChoose) {
+  const MenuCase cases[] = {
+      {"Enter takes item 1", 5, "<Enter>", 1, 13},
+      {"Esc picks the last item", 5, "<Esc>", 4, 27},
+      {"Esc after moving", 5, "<Down><Down><Esc>", 4, 27},
+      {"digit only moves", 5, "3<Enter>", 3, 13},
+      {"digit past the last item", 5, "5<Enter>", 1, 13},
+      {"digit then arrow", 5, "3<Up><Enter>", 2, 13},
+      {"no wrap at the top", 5, "<Up><Left><Enter>", 1, 13},
+      {"no wrap at the bottom", 5, "<Down><Down><Down><Down><Right><Enter>", 4, 13},
+      {"arrows both ways", 5, "<Right><Down><Left><Enter>", 2, 13},
+      {"capitals M and P move down", 5, "MP<Enter>", 3, 13},
+      {"capitals H and K move up", 5, "4HK<Enter>", 2, 13},
+      {"other keys ignored", 5, "ax<Tab><BS><Home><Enter>", 1, 13},
+      // With ten items or more the digit test reaches ":" and ";".
+      {"past nine", 12, ":<Enter>", 10, 13},
+      {"last of eleven", 12, ";<Enter>", 11, 13},
+      {"zero is no item", 12, "2" "0<Enter>", 2, 13},
+  };
+  for (const MenuCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    menuSlots = c.n;
+    ScriptedRun run = RunScripted(c.keys, MenuPiece);
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.report, std::to_string(c.choice) + ":" + std::to_string(c.lastKey));
+  }
+}
+
+TEST(RunMenu, CtrlBreakEndsTheProgram) {
+  menuSlots = 5;
+  ScriptedRun run = RunScripted("<Down><Break><Enter>", MenuPiece);
+  EXPECT_EQ(run.exitCode, 255);
+  EXPECT_EQ(run.report, "");
+  EXPECT_NE(run.output.find("^C"), std::string::npos);
+}
+
+// Pixels of the main menu's box, title band and first two item bands, drawn
+// over a colour-2 screen.
+void DrawnMenuPiece() {
+  GraphDriver = CGA;
+  GraphMode = CGAC0;
+  InitGraph(GraphDriver, GraphMode, "");
+  SetFillStyle(SolidFill, 2);
+  Bar(0, 0, 319, 199);
+  MenuItems items;
+  const char* texts[] = {"1 DICTIONNAIRE", "2 LES PHRASES", "3 LES TEXTES", "4 CONJUGAISON", "5 FIN", "SOMMAIRE"};
+  for (int k = 1; k <= 6; ++k) SetMenuItem(items, k, Text(texts[k - 1]));
+  DrawMenu(160, 10, 6, 0, 0, items);
+  DrawMenu(160, 10, 6, 1, 2, items);
+  struct Probe {
+    int x, y;
+  };
+  const Probe probes[] = {
+      {160, 10}, {161, 11}, {292, 150}, {293, 150}, {200, 151},  // box
+      {190, 25}, {191, 26}, {260, 40}, {259, 39},               // title band
+      {166, 45}, {167, 46}, {284, 60}, {283, 59},               // item 1, highlighted
+      {170, 65}, {171, 66}, {169, 66},                          // item 2
+  };
+  std::string colours;
+  for (const Probe& p : probes) colours += static_cast<char>('0' + GetPixel(p.x, p.y));
+  // The digit "1" of item 1 (its cell at 170, 50) is all colour 2 on the band.
+  bool digitColoured = false, digitBlack = false;
+  for (int y = 50; y < 58; ++y)
+    for (int x = 170; x < 178; ++x) {
+      digitColoured = digitColoured || GetPixel(x, y) == 2;
+      digitBlack = digitBlack || GetPixel(x, y) == 0;
+    }
+  colours += digitColoured && !digitBlack ? "+digit" : "-digit";
+  ReportResult(colours);
+}
+
+TEST(DrawMenu, BoxAndBandsSitWhereTheGeometrySays) {
+  ScriptedRun run = RunScripted("", DrawnMenuPiece);
+  ASSERT_EQ(run.exitCode, 0);
+  // box: outline, inside, right-bottom corner, right of it, below it;
+  // title band: outline, colour 3, outline corner, inside corner; item 1
+  // likewise in colour 3; item 2: outline, colour 1, box colour left of it;
+  // the digit drawn again in colour 2 over the black text.
+  EXPECT_EQ(run.report, "0100203030303011+digit");
+}
+
+}  // namespace
