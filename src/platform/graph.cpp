@@ -120,18 +120,19 @@ const fonttables::StrokeFont& StrokeFontOf(int font) { return fonttables::kStrok
 
 // Pixels per font unit. The sizes are chosen for the course's layouts:
 // triplex size 1 makes capitals 13 pixels high (lines 20 apart), size 6
-// digits 42 pixels high and 34 wide (boxes of 40 x 62); the small font at
-// size 4 has capitals 6 pixels high (rows 10 apart).
+// digits 41 pixels high and at most 35 wide, 14 below the top of the text
+// (boxes of 40 x 62, 9 below it); the small font at size 4 has capitals 6 pixels high,
+// 2 below the top of the text (rows 10 apart, framed from 1 below it).
 double StrokeScale(int font, int size) {
   const fonttables::StrokeFont& f = StrokeFontOf(font);
   const double capUnits = f.baseline - f.capTop;
-  const double capPixels = font == SmallFont ? 1.5 * size : 7.2 + 5.8 * size;
+  const double capPixels = font == SmallFont ? 1.5 * size : 7.0 + 5.6 * size;
   return capPixels / capUnits;
 }
 
-// The top of the text cell, in font units: a quarter of the capital height
-// above the capitals, room for the accents.
-int CellTop(const fonttables::StrokeFont& f) { return f.capTop - (f.baseline - f.capTop + 2) / 4; }
+// The top of the text cell, in font units: a third of the capital height
+// above the capitals, room for the accents of capitals.
+int CellTop(const fonttables::StrokeFont& f) { return f.capTop - (f.baseline - f.capTop) / 3; }
 
 // Accents that the stroked fonts lack, drawn over the base letter.
 enum Accent { NoAccent, Acute, Grave, Circumflex, Diaeresis, Ring, Tilde, Cedilla };
