@@ -1,0 +1,117 @@
+// Picture files: a PCX picture is read whole into the caller's file buffer and
+// its run-length encoded rows are copied into the image buffer behind the
+// 4-byte PutImage header.
+#include "pictures/pictures.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/dos.h"
+#include "platform/keyboard.h"
+#include "platform/runtime.h"
+
+namespace {
+
+constexpr std::size_t PcxHeaderSize = 128;
+constexpr std::size_t PcxBufferLast = ImageBufferSize - 1;       // 16005
+constexpr std::size_t PccBufferLast = SmallImageBufferSize - 1;  // 2500
+
+// The DOS result of the last failed open, so the loaders can tell a missing
+// picture from a missing directory.
+int lastOpenError = 0;
+
+unsigned Word(const uint8_t* file, std::size_t fileLength, std::size_t offset) {
+  if (offset + 1 >= fileLength) return 0;
+  return unsigned(file[offset]) | unsigned(file[offset + 1]) << 8;
+}
+
+void StoreWord(uint8_t* image, std::size_t offset, unsigned value) {
+  image[offset] = uint8_t(value & 0xFF);
+  image[offset + 1] = uint8_t(value >> 8 & 0xFF);
+}
+
+int DecodeFile(const Text& name, uint8_t* image, uint8_t* fileBuffer, std::size_t last,
+               int& width, int& height) {
+  DosFile file;
+  const int opened = DosOpenRead(name, file);
+  if (opened != 0) {
+    lastOpenError = opened;
+    return -1;
+  }
+  // A file longer than the buffer is read only as far as it fits.
+  std::size_t got = 0;
+  const int readResult = DosReadBytes(file, fileBuffer, last + 1, got);
+  if (readResult != 0) {
+    DosClose(file);
+    RunError(readResult, "DecodePcx", name);
+  }
+  DecodePictureBytes(fileBuffer, got, last, image, width, height);
+  DosClose(file);
+  return 0;
+}
+
+// A missing picture cannot be shown: say which one and where it was looked
+// for, instead of ending silently as if all were well.
+[[noreturn]] void PictureNotFound(const Text& name) {
+  const int code = lastOpenError == 3 ? 3 : 2;
+  FatalMessage(code, "lexitut: picture not found: " + ToUtf8(name) + " (looked in " +
+                         SearchedPlaces(name) + ")");
+}
+
+}  // namespace
+
+void DecodePictureBytes(const uint8_t* file, std::size_t fileLength, std::size_t last,
+                        uint8_t* image, int& width, int& height) {
+  width = int(4 * Word(file, fileLength, 66));
+  if (width > 320) width = 320;
+  height = int(Word(file, fileLength, 70));
+  if (height > 200 || height < 1) height = int(Word(file, fileLength, 10)) + 1;
+  if (height > 200) height = 200;
+  if (width == 0) {
+    // No columns: an empty image, whose header PutImage refuses to draw.
+    height = 0;
+    StoreWord(image, 0, 0xFFFF);
+    StoreWord(image, 2, 0xFFFF);
+    return;
+  }
+  StoreWord(image, 0, unsigned(width - 1));
+  StoreWord(image, 2, unsigned(height - 1));
+
+  std::size_t src = PcxHeaderSize;
+  std::size_t dst = 4;
+  while (src < fileLength && dst <= last) {
+    std::size_t n = 1;
+    uint8_t v = file[src++];
+    if (v >= 192) {
+      // A count byte with no value after it ends the data.
+      if (src >= fileLength) break;
+      n = v % 64;
+      v = file[src++];
+    }
+    // A run that would reach the buffer's last index is dropped whole.
+    if (dst + n < last) std::fill_n(image + dst, n, v);
+    dst += n;
+  }
+}
+
+int DecodePcx(const Text& name, uint8_t* image, uint8_t* fileBuffer, int& width, int& height) {
+  return DecodeFile(name, image, fileBuffer, PcxBufferLast, width, height);
+}
+
+int DecodePcc(const Text& name, uint8_t* image, uint8_t* fileBuffer, int& width, int& height) {
+  return DecodeFile(name, image, fileBuffer, PccBufferLast, width, height);
+}
+
+void ShowPcxPicture(const Text& name, uint8_t* image, uint8_t* fileBuffer) {
+  RefreshVideoState();
+  int width = 0;
+  int height = 0;
+  if (DecodePcx(name, image, fileBuffer, width, height) != 0) PictureNotFound(name);
+}
+
+void ShowPccPicture(const Text& name, uint8_t* image, uint8_t* fileBuffer) {
+  RefreshVideoState();
+  int width = 0;
+  int height = 0;
+  if (DecodePcc(name, image, fileBuffer, width, height) != 0) PictureNotFound(name);
+}

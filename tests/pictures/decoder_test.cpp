@@ -1,0 +1,197 @@
+// The picture decoder on byte fixtures, the encoder's round trip, and a
+// second PCX reader (netpbm's) reading what the encoder writes.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "pictures/pictures.h"
+#include "platform/graph.h"
+#include "support/test_support.h"
+
+namespace {
+
+constexpr uint8_t Untouched = 0xAA;
+
+// A 128-byte header with only the fields the decoder reads, then the data.
+std::vector<uint8_t> PictureFile(unsigned bytesPerLine, unsigned heightField, unsigned yMax,
+                                 const std::vector<uint8_t>& data) {
+  std::vector<uint8_t> file(128, 0);
+  file[10] = uint8_t(yMax);
+  file[11] = uint8_t(yMax >> 8);
+  file[66] = uint8_t(bytesPerLine);
+  file[67] = uint8_t(bytesPerLine >> 8);
+  file[70] = uint8_t(heightField);
+  file[71] = uint8_t(heightField >> 8);
+  file.insert(file.end(), data.begin(), data.end());
+  return file;
+}
+
+struct Decoded {
+  std::vector<uint8_t> image;
+  int width = -1;
+  int height = -1;
+};
+
+Decoded Decode(const std::vector<uint8_t>& file, std::size_t last) {
+  Decoded d;
+  d.image.assign(last + 1, Untouched);
+  DecodePictureBytes(file.data(), file.size(), last, d.image.data(), d.width, d.height);
+  return d;
+}
+
+struct SizeCase {
+  const char* what;
+  unsigned bytesPerLine, heightField, yMax;
+  int width, height;
+  uint8_t header[4];
+};
+
+TEST(PictureDecoder, SizeComesFromTheHeaderClamped) {
+  const SizeCase cases[] = {
+      {"full screen from Ymax", 80, 0, 199, 320, 200, {63, 1, 199, 0}},
+      {"height field used", 20, 31, 0, 80, 31, {79, 0, 30, 0}},
+      {"bytes per line 100 clamped", 100, 0, 199, 320, 200, {63, 1, 199, 0}},
+      {"screen width in the height field", 16, 320, 49, 64, 50, {63, 0, 49, 0}},
+      {"Ymax beyond the screen clamped", 16, 0, 300, 64, 200, {63, 0, 199, 0}},
+      {"height field 201 falls back", 16, 201, 9, 64, 10, {63, 0, 9, 0}},
+  };
+  for (const SizeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Decoded d = Decode(PictureFile(c.bytesPerLine, c.heightField, c.yMax, {}), 2500);
+    EXPECT_EQ(d.width, c.width);
+    EXPECT_EQ(d.height, c.height);
+    EXPECT_EQ(std::vector<uint8_t>(d.image.begin(), d.image.begin() + 4),
+              std::vector<uint8_t>(c.header, c.header + 4));
+  }
+}
+
+TEST(PictureDecoder, WidthZeroGivesAnEmptyImageThatIsNotDrawn) {
+  const Decoded d = Decode(PictureFile(0, 10, 9, {0xC5, 0x55}), 2500);
+  EXPECT_EQ(d.width, 0);
+  EXPECT_EQ(d.height, 0);
+  EXPECT_EQ(d.image[0], 0xFF);
+  EXPECT_EQ(d.image[1], 0xFF);
+  EXPECT_EQ(d.image[4], Untouched);  // no data decoded
+}
+
+struct DataCase {
+  const char* what;
+  std::size_t last;
+  std::vector<uint8_t> data;
+  std::vector<uint8_t> expected;  // image[4 ..], Untouched where nothing is written
+};
+
+TEST(PictureDecoder, RunLengthData) {
+  const uint8_t U = Untouched;
+  const DataCase cases[] = {
+      {"literals 0..191 stored once", 40, {0, 191, 7}, {0, 191, 7, U}},
+      {"count byte repeats the next value", 40, {0xC3, 0xFF, 1}, {0xFF, 0xFF, 0xFF, 1, U}},
+      {"count 0 consumes its value byte", 40, {0xC0, 9, 5}, {5, U}},
+      {"count byte at the very end stops", 40, {5, 0xC3}, {5, U}},
+      // last 20: data may fill indices 4..18 (last - 2), 15 bytes.
+      {"run ending at last - 2 is kept", 20, {0xCF, 1}, std::vector<uint8_t>(15, 1)},
+      {"run reaching last - 1 is dropped whole", 20,
+       {0xCE, 1, 0xC2, 2}, [] {
+         std::vector<uint8_t> v(14, 1);
+         v.push_back(Untouched);
+         v.push_back(Untouched);
+         return v;
+       }()},
+      {"every run after a dropped one is dropped", 20,
+       {0xCA, 1, 0xC6, 2, 3}, [] {
+         std::vector<uint8_t> v(10, 1);
+         for (int i = 0; i < 7; ++i) v.push_back(Untouched);
+         return v;
+       }()},
+  };
+  for (const DataCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Decoded d = Decode(PictureFile(4, 4, 3, c.data), c.last);
+    ASSERT_LE(4 + c.expected.size(), d.image.size());
+    EXPECT_EQ(std::vector<uint8_t>(d.image.begin() + 4, d.image.begin() + 4 + c.expected.size()),
+              c.expected);
+    EXPECT_EQ(d.image.back(), Untouched);       // index last is never written
+    EXPECT_EQ(d.image[c.last - 1], Untouched);  // nor last - 1
+  }
+}
+
+TEST(PictureDecoder, DecodingStopsOnceTheBufferIsPassed) {
+  // After dst passes last the rest of the data is not looked at, however long.
+  std::vector<uint8_t> data = {0xFF, 1, 0xFF, 2};
+  data.resize(5000, 3);
+  const Decoded d = Decode(PictureFile(4, 4, 3, data), 100);
+  EXPECT_EQ(d.image[4], 1);
+  EXPECT_EQ(d.image[66], 1);
+  EXPECT_EQ(d.image[67], Untouched);  // 67 + 63 is beyond the buffer: dropped, and so on
+}
+
+// A picture with flat areas, stripes and bytes of 192 and above (which the
+// encoder must write as runs of one).
+std::vector<uint8_t> TestPixels(int width, int height) {
+  std::vector<uint8_t> pixels(std::size_t(width) * height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      pixels[std::size_t(y) * width + x] =
+          uint8_t(y < height / 3 ? 3 : y < 2 * height / 3 ? (x / 3 + y) % 4 : (x * y / 7) % 4);
+  return pixels;
+}
+
+std::vector<uint8_t> Unpack(const Decoded& d) {
+  std::vector<uint8_t> pixels;
+  const int rowBytes = d.width / 4;
+  for (int y = 0; y < d.height; ++y)
+    for (int x = 0; x < d.width; ++x)
+      pixels.push_back(d.image[4 + std::size_t(y) * rowBytes + x / 4] >> (6 - 2 * (x % 4)) & 3);
+  return pixels;
+}
+
+TEST(PictureEncoder, RoundTripsThroughTheDecoder) {
+  struct Case {
+    int width, height;
+    std::size_t last;
+  } cases[] = {{320, 200, ImageBufferSize - 1}, {64, 31, SmallImageBufferSize - 1}, {12, 3, 2500}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    const std::vector<uint8_t> pixels = TestPixels(c.width, c.height);
+    const std::vector<uint8_t> file = EncodePcx(c.width, c.height, pixels.data(), CGAC1);
+    const Decoded d = Decode(file, c.last);
+    EXPECT_EQ(d.width, c.width);
+    EXPECT_EQ(d.height, c.height);
+    EXPECT_EQ(Unpack(d), pixels);
+  }
+}
+
+TEST(PictureEncoder, NetpbmReadsTheSamePixelsInTheRealColours) {
+  if (std::system("command -v pcxtoppm >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pcxtoppm";
+  const std::string dir = MakeTempDir("pcx");
+  const int width = 36, height = 20;
+  const std::vector<uint8_t> pixels = TestPixels(width, height);
+  for (int mode : {CGAC0, CGAC1}) {
+    SCOPED_TRACE(mode);
+    const std::vector<uint8_t> file = EncodePcx(width, height, pixels.data(), mode);
+    const std::string pcx = dir + "/t.pcx", ppm = dir + "/t.ppm";
+    std::ofstream(pcx, std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
+    ASSERT_EQ(std::system(("pcxtoppm " + pcx + " > " + ppm + " 2>/dev/null").c_str()), 0);
+    std::ifstream in(ppm, std::ios::binary);
+    std::string magic;
+    int w = 0, h = 0, maxval = 0;
+    in >> magic >> w >> h >> maxval;
+    in.get();
+    ASSERT_EQ(magic, "P6");
+    ASSERT_EQ(w, width);
+    ASSERT_EQ(h, height);
+    std::vector<unsigned char> rgb(std::size_t(w) * h * 3);
+    in.read(reinterpret_cast<char*>(rgb.data()), std::streamsize(rgb.size()));
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+      const uint32_t want = PaletteColour(mode, pixels[i]);
+      const uint32_t got = uint32_t(rgb[3 * i]) << 16 | uint32_t(rgb[3 * i + 1]) << 8 | rgb[3 * i + 2];
+      ASSERT_EQ(got, want) << "pixel " << i;
+    }
+  }
+}
+
+}  // namespace
