@@ -4,11 +4,13 @@
 set(LEXITUT_CONSOLEFONT_DIR /usr/share/consolefonts CACHE PATH "Directory of the PSF console fonts")
 set(LEXITUT_HERSHEY_DIR /usr/share/hershey-fonts CACHE PATH "Directory of the Hershey .jhf fonts")
 
-# In order of preference: a code takes its glyph from the first that has it.
+# In order of preference: a code takes the glyph drawn for it in the first
+# that has one (Uni2 lends its single-line box glyphs to the double-line
+# codes; FullGreek draws those).
 set(LEXITUT_CONSOLE_FONTS
   ${LEXITUT_CONSOLEFONT_DIR}/Uni2-VGA8.psf.gz
-  ${LEXITUT_CONSOLEFONT_DIR}/Uni1-VGA8.psf.gz
-  ${LEXITUT_CONSOLEFONT_DIR}/Lat15-VGA8.psf.gz)
+  ${LEXITUT_CONSOLEFONT_DIR}/FullGreek-VGA8.psf.gz
+  ${LEXITUT_CONSOLEFONT_DIR}/FullCyrSlav-VGA8.psf.gz)
 # Triplex, small, sans-serif, gothic (font numbers 1 to 4).
 set(LEXITUT_STROKE_FONTS
   ${LEXITUT_HERSHEY_DIR}/rowmant.jhf

@@ -48,6 +48,7 @@ struct ConsoleFont {
   std::vector<uint8_t> data;
   size_t glyphOffset = 0;
   std::map<char32_t, int> glyphOf;  // Unicode point -> glyph index
+  std::map<char32_t, int> primaryGlyphOf;  // only the first point each glyph names
 };
 
 uint32_t Le32(const std::vector<uint8_t>& d, size_t at) {
@@ -97,6 +98,7 @@ ConsoleFont LoadConsoleFont(const std::string& path) {
   size_t at = table;
   for (size_t glyph = 0; glyph < glyphCount && at < d.size(); ++glyph) {
     bool inSequence = false;  // a combining sequence names no single point
+    bool first = true;        // later points are look-alikes borrowing the glyph
     while (at < d.size()) {
       char32_t cp;
       if (psf2) {
@@ -110,14 +112,18 @@ ConsoleFont LoadConsoleFont(const std::string& path) {
         if (cp == 0xFFFF) break;
         if (cp == 0xFFFE) { inSequence = true; continue; }
       }
-      if (!inSequence && !font.glyphOf.count(cp)) font.glyphOf[cp] = int(glyph);
+      if (inSequence) continue;
+      if (!font.glyphOf.count(cp)) font.glyphOf[cp] = int(glyph);
+      if (first && !font.primaryGlyphOf.count(cp)) font.primaryGlyphOf[cp] = int(glyph);
+      first = false;
     }
   }
   return font;
 }
 
 // The few CP437 symbols that no 8 x 8 console font of the distribution
-// carries, drawn for this project.
+// carries, or carries only as a copy of another code's glyph (the Greek
+// letters of the VGA8 fonts), drawn for this project.
 struct DrawnGlyph {
   int code;
   uint8_t rows[8];
@@ -128,6 +134,11 @@ constexpr DrawnGlyph kDrawnGlyphs[] = {
     {236, {0x00, 0x00, 0x6C, 0x92, 0x92, 0x6C, 0x00, 0x00}},  // infinity
     {239, {0x00, 0x78, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0x00}},  // intersection
     {240, {0x00, 0xFC, 0x00, 0xFC, 0x00, 0xFC, 0x00, 0x00}},  // identical to
+    {224, {0x00, 0x00, 0x76, 0xDC, 0xCC, 0xDC, 0x76, 0x00}},  // alpha
+    {226, {0xFE, 0xC6, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0x00}},  // capital gamma
+    {233, {0x38, 0x6C, 0xC6, 0xFE, 0xC6, 0x6C, 0x38, 0x00}},  // capital theta
+    {234, {0x38, 0x6C, 0xC6, 0xC6, 0x6C, 0x6C, 0xEE, 0x00}},  // capital omega
+    {237, {0x00, 0x10, 0x7C, 0xD6, 0xD6, 0x7C, 0x10, 0x00}},  // phi
 };
 
 struct HersheyGlyph {
@@ -172,6 +183,18 @@ HersheyFont LoadHershey(const std::string& path) {
         glyph.points.push_back({cx - 'R', cy - 'R'});
       }
     }
+    // A glyph whose bounds leave it no width (triplex "J" in some copies)
+    // gets bounds from its strokes.
+    if (glyph.right <= glyph.left && !glyph.points.empty()) {
+      int minX = 127, maxX = -127;
+      for (auto [x, y] : glyph.points) {
+        if (x == -128) continue;
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+      }
+      glyph.left = minX - 3;
+      glyph.right = maxX + 3;
+    }
     font.glyphs.push_back(glyph);
   }
   if (font.glyphs.size() < 95) Fail(path + " has fewer than 95 glyphs");
@@ -212,41 +235,61 @@ int main(int argc, char** argv) {
       << "#include \"platform/fontgen/font_tables.h\"\n\n"
       << "namespace fonttables {\n\n"
       << "const uint8_t kDefaultGlyphs[256][8] = {\n";
+  uint8_t glyphs[256][8] = {};
+  bool have[256] = {};
   std::string missing;
   for (int code = 0; code < 256; ++code) {
     char32_t cp = cp437::kGlyphUnicode[code];
-    uint8_t rows[8] = {};
+    uint8_t* rows = glyphs[code];
     bool found = cp == 0 || cp == 0x20 || cp == 0xA0;  // blanks
-    // The exact point first, then look-alikes that console fonts carry.
+    // A glyph drawn for the point itself first, then one that a font lends
+    // it as a look-alike, then look-alike points.
     std::vector<char32_t> wanted = {cp};
     if (cp == 0x25BA) wanted.insert(wanted.end(), {0x25B6, 0x25B8});
     if (cp == 0x25C4) wanted.insert(wanted.end(), {0x25C0, 0x25C2});
     for (char32_t point : wanted) {
-      for (const ConsoleFont& font : consoleFonts) {
-        if (found) break;
-        auto it = font.glyphOf.find(point);
-        if (it == font.glyphOf.end()) continue;
-        const uint8_t* glyph = font.data.data() + font.glyphOffset + size_t(it->second) * font.bytesPerGlyph;
-        std::memcpy(rows, glyph, 8);
-        found = true;
+      for (bool primary : {true, false}) {
+        for (const ConsoleFont& font : consoleFonts) {
+          if (found) break;
+          const std::map<char32_t, int>& table = primary ? font.primaryGlyphOf : font.glyphOf;
+          auto it = table.find(point);
+          if (it == table.end()) continue;
+          const uint8_t* glyph = font.data.data() + font.glyphOffset + size_t(it->second) * font.bytesPerGlyph;
+          std::memcpy(rows, glyph, 8);
+          found = true;
+          have[code] = true;
+          if (!primary) std::fprintf(stderr, "lexitut_fontgen: CP437 %d (U+%04X) takes a look-alike glyph\n", code, unsigned(point));
+        }
       }
-    }
-    for (const DrawnGlyph& drawn : kDrawnGlyphs) {
-      if (found) break;
-      if (drawn.code != code) continue;
-      std::memcpy(rows, drawn.rows, 8);
-      found = true;
     }
     if (!found) {
       char buf[32];
       std::snprintf(buf, sizeof buf, " %d (U+%04X)", code, unsigned(cp));
       missing += buf;
     }
-    out << "    {";
-    for (int r = 0; r < 8; ++r) out << (r ? ", " : "") << int(rows[r]);
-    out << "},  // " << code << "\n";
+  }
+  // Our own drawing replaces a missing glyph, or one that is a copy of
+  // another code's.
+  for (const DrawnGlyph& drawn : kDrawnGlyphs) {
+    bool copy = false;
+    for (int other = 0; other < 256 && have[drawn.code]; ++other)
+      copy = copy || (other != drawn.code && have[other] && std::memcmp(glyphs[other], glyphs[drawn.code], 8) == 0);
+    if (have[drawn.code] && !copy) continue;
+    if (!have[drawn.code]) {
+      char buf[32];
+      std::snprintf(buf, sizeof buf, " %d (U+%04X)", drawn.code, unsigned(cp437::kGlyphUnicode[drawn.code]));
+      const size_t at = missing.find(buf);
+      if (at != std::string::npos) missing.erase(at, std::strlen(buf));
+    }
+    std::memcpy(glyphs[drawn.code], drawn.rows, 8);
+    have[drawn.code] = true;
   }
   if (!missing.empty()) Fail("no console font given has a glyph for the CP437 codes" + missing);
+  for (int code = 0; code < 256; ++code) {
+    out << "    {";
+    for (int r = 0; r < 8; ++r) out << (r ? ", " : "") << int(glyphs[code][r]);
+    out << "},  // " << code << "\n";
+  }
   out << "};\n\n";
 
   std::vector<std::string> metrics;
