@@ -1,0 +1,68 @@
+// The one interface between the platform layer and its backends.
+//
+// A backend shows the 320 x 200 framebuffer and delivers what the host's
+// keyboard and window do. The platform calls it only from the program's one
+// thread, and only at the moments the program waits: Present() before a key
+// wait or a Delay, never after each drawing primitive. Waiting is always done
+// by sleeping in the operating system (a blocking event wait with a timeout),
+// never by a polling loop, so a course left on a menu uses no CPU.
+//
+// Two backends exist:
+//   headless    (backends/headless.cpp)   shows nothing; used by scripted runs.
+//   window      (backends/sdl_window.cpp) an SDL2 window; the only file that
+//                                         includes SDL headers.
+// Screenshots (backends/png_shot.cpp) are written with libpng, independent
+// of the backend.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// One thing the host reports.
+struct HostEvent {
+  enum Kind {
+    None,   // the timeout passed (or nothing was waiting)
+    Key,    // a key: `code` is its CP437 code, or its scan code if `extended`
+    Break,  // Ctrl-Break (Ctrl+C, Ctrl+Pause)
+    Quit,   // the window was closed or the process was asked to end
+  };
+  Kind kind = None;
+  uint8_t code = 0;
+  bool extended = false;  // arrows, Home, End, PgUp, PgDn: 0 then `code`
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // Shows the framebuffer: ScreenWidth * ScreenHeight palette indices 0..3,
+  // row by row, with `palette` giving index -> 0xRRGGBB. The backend keeps
+  // what it needs to show it again (after a resize or an expose) by itself.
+  virtual void Present(const uint8_t* indices, const uint32_t palette[4]) = 0;
+
+  // Sleeps in the OS until the host reports something or `timeoutMs`
+  // milliseconds pass (negative: no limit). Events that concern only the
+  // backend (resize, expose, the full-screen toggle) are handled inside and
+  // do not end the wait. Returns None when the time is up.
+  virtual HostEvent WaitEvent(int timeoutMs) = 0;
+
+  // The next event already waiting, without sleeping; None when there is
+  // none. Used by KeyPressed and to notice a closed window in scripted runs.
+  virtual HostEvent PollEvent() = 0;
+
+  // The text screen comes back: the window closes. Later calls of Present
+  // show nothing; may be called more than once.
+  virtual void Close() = 0;
+
+  // True when the keys come from the backend (a real keyboard).
+  virtual bool HasKeyboard() const = 0;
+};
+
+std::unique_ptr<Backend> MakeHeadlessBackend();
+// Null, with a one-line reason in `error`, when no display can be opened.
+std::unique_ptr<Backend> MakeWindowBackend(std::string& error);
+
+// Writes a 320 x 200 PNG of the indices in real colours. False, with the
+// reason in `error`, when the file cannot be written.
+bool WritePngShot(const std::string& path, const uint8_t* indices, const uint32_t palette[4],
+                  std::string& error);

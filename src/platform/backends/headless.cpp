@@ -1,0 +1,24 @@
+// The headless backend: shows nothing. Scripted runs take their keys from
+// the script, so the only waits here are the real-time ones, and those sleep.
+#include <poll.h>
+
+#include "platform/backend.h"
+
+namespace {
+
+class Headless final : public Backend {
+ public:
+  void Present(const uint8_t*, const uint32_t*) override {}
+  HostEvent WaitEvent(int timeoutMs) override {
+    // Sleeps until the time is up or a signal comes.
+    poll(nullptr, 0, timeoutMs < 0 ? -1 : timeoutMs);
+    return HostEvent{};
+  }
+  HostEvent PollEvent() override { return HostEvent{}; }
+  void Close() override {}
+  bool HasKeyboard() const override { return false; }
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeHeadlessBackend() { return std::make_unique<Headless>(); }

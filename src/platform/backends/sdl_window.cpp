@@ -1,0 +1,263 @@
+// The window backend (SDL2). The only file that includes SDL headers.
+//
+// The 320 x 200 screen is shown with the 4:3 shape of a CGA monitor (pixels
+// 1.2 times taller than wide): it is first scaled up by a whole factor with
+// nearest-neighbour, so every pixel stays sharp and all rows are equal, then
+// brought to the 4:3 size with linear filtering.
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/graph.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr int AspectWidth = 4;
+constexpr int AspectHeight = 3;
+
+class Window final : public Backend {
+ public:
+  ~Window() override { Close(); }
+
+  bool Open(std::string& error) {
+    // Our own SIGTERM handling is not installed in window mode: SDL turns
+    // the signal into a quit event that ends the wait.
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+      error = SDL_GetError();
+      return false;
+    }
+    initialised_ = true;
+    SDL_Rect usable{0, 0, 1024, 768};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    // The largest 4:3 window that fits the desktop, leaving room for the
+    // window's frame.
+    const int roomW = std::max(320, usable.w - 16);
+    const int roomH = std::max(240, usable.h - 48);
+    int height = std::min(roomH, roomW * AspectHeight / AspectWidth);
+    int width = height * AspectWidth / AspectHeight;
+    window_ = SDL_CreateWindow("lexitut", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_ == nullptr) {
+      error = SDL_GetError();
+      return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 320, 240);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_ == nullptr) {
+      error = SDL_GetError();
+      return false;
+    }
+    screen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                ScreenWidth, ScreenHeight);
+    if (screen_ == nullptr) {
+      error = SDL_GetError();
+      return false;
+    }
+    SDL_SetTextureScaleMode(screen_, SDL_ScaleModeNearest);
+    std::fill(std::begin(pixels_), std::end(pixels_), 0xFF000000u);
+    SDL_StartTextInput();
+    return true;
+  }
+
+  void Present(const uint8_t* indices, const uint32_t palette[4]) override {
+    if (window_ == nullptr) return;
+    for (int i = 0; i < ScreenWidth * ScreenHeight; ++i)
+      pixels_[i] = 0xFF000000u | palette[indices[i] & 3];
+    SDL_UpdateTexture(screen_, nullptr, pixels_, ScreenWidth * 4);
+    Render();
+  }
+
+  HostEvent WaitEvent(int timeoutMs) override {
+    if (window_ == nullptr) {
+      SDL_Delay(timeoutMs < 0 ? 0u : static_cast<Uint32>(timeoutMs));
+      return HostEvent{};
+    }
+    HostEvent typed;
+    if (TakePendingText(typed)) return typed;
+    const Uint32 start = SDL_GetTicks();
+    for (;;) {
+      SDL_Event event;
+      int left = -1;
+      if (timeoutMs >= 0) {
+        left = timeoutMs - static_cast<int>(SDL_GetTicks() - start);
+        if (left <= 0) return HostEvent{};
+      }
+      const int got = left < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, left);
+      if (got == 0) {
+        if (left < 0) return HostEvent{HostEvent::Quit};  // the event queue broke down
+        return HostEvent{};
+      }
+      HostEvent host;
+      if (Translate(event, host)) return host;
+    }
+  }
+
+  HostEvent PollEvent() override {
+    HostEvent typed;
+    if (TakePendingText(typed)) return typed;
+    SDL_Event event;
+    while (window_ != nullptr && SDL_PollEvent(&event)) {
+      HostEvent host;
+      if (Translate(event, host)) return host;
+    }
+    return HostEvent{};
+  }
+
+  void Close() override {
+    if (screen_ != nullptr) SDL_DestroyTexture(screen_);
+    if (scaled_ != nullptr) SDL_DestroyTexture(scaled_);
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    screen_ = scaled_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+    if (initialised_) SDL_Quit();
+    initialised_ = false;
+  }
+
+  bool HasKeyboard() const override { return true; }
+
+ private:
+  void Render() {
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    if (outW <= 0 || outH <= 0) return;
+    // The largest 4:3 area that fits, centred.
+    int h = std::min(outH, outW * AspectHeight / AspectWidth);
+    int w = h * AspectWidth / AspectHeight;
+    const SDL_Rect target{(outW - w) / 2, (outH - h) / 2, w, h};
+    // Whole factor: the smallest one at least as big as the target, so the
+    // linear step only ever shrinks a little.
+    const int factor = std::max(1, std::max((w + ScreenWidth - 1) / ScreenWidth,
+                                            (h + ScreenHeight - 1) / ScreenHeight));
+    if (factor != factor_ || scaled_ == nullptr) {
+      if (scaled_ != nullptr) SDL_DestroyTexture(scaled_);
+      scaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                  ScreenWidth * factor, ScreenHeight * factor);
+      factor_ = factor;
+      if (scaled_ != nullptr) SDL_SetTextureScaleMode(scaled_, SDL_ScaleModeLinear);
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    if (scaled_ != nullptr && SDL_SetRenderTarget(renderer_, scaled_) == 0) {
+      SDL_RenderCopy(renderer_, screen_, nullptr, nullptr);
+      SDL_SetRenderTarget(renderer_, nullptr);
+      SDL_RenderClear(renderer_);
+      SDL_RenderCopy(renderer_, scaled_, nullptr, &target);
+    } else {
+      SDL_RenderClear(renderer_);
+      SDL_RenderCopy(renderer_, screen_, nullptr, &target);
+    }
+    SDL_RenderPresent(renderer_);
+  }
+
+  void ToggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+
+  // True when the event is one for the keyboard layer.
+  bool Translate(const SDL_Event& event, HostEvent& host) {
+    switch (event.type) {
+      case SDL_QUIT:
+        host.kind = HostEvent::Quit;
+        return true;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+          host.kind = HostEvent::Quit;
+          return true;
+        }
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          Render();
+        return false;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        if (scaled_ != nullptr) SDL_DestroyTexture(scaled_);
+        scaled_ = nullptr;
+        SDL_UpdateTexture(screen_, nullptr, pixels_, ScreenWidth * 4);
+        Render();
+        return false;
+      case SDL_TEXTINPUT:
+        return TextInput(event.text.text, host);
+      case SDL_KEYDOWN:
+        return KeyDown(event.key.keysym, host);
+      default:
+        return false;
+    }
+  }
+
+  // Typed characters: each one that CP437 has becomes its code. One
+  // SDL_TEXTINPUT may carry several; the rest wait for the next calls.
+  bool TextInput(const char* utf8, HostEvent& host) {
+    pendingText_ += Cp437(std::string(utf8));
+    return TakePendingText(host);
+  }
+
+  bool TakePendingText(HostEvent& host) {
+    while (!pendingText_.empty()) {
+      const uint8_t code = static_cast<uint8_t>(pendingText_.front());
+      pendingText_.erase(0, 1);
+      if (code < 32) continue;
+      host.kind = HostEvent::Key;
+      host.code = code;
+      return true;
+    }
+    return false;
+  }
+
+  bool KeyDown(const SDL_Keysym& key, HostEvent& host) {
+    const bool ctrl = (key.mod & KMOD_CTRL) != 0;
+    const bool alt = (key.mod & KMOD_ALT) != 0;
+    if ((key.sym == SDLK_RETURN && alt) || key.sym == SDLK_F11) {
+      ToggleFullScreen();
+      return false;
+    }
+    if ((ctrl && key.sym == SDLK_c) || key.sym == SDLK_PAUSE || key.sym == SDLK_CANCEL) {
+      host.kind = HostEvent::Break;
+      return true;
+    }
+    int code = -1;
+    bool extended = false;
+    switch (key.sym) {
+      case SDLK_RETURN:
+      case SDLK_KP_ENTER: code = 13; break;
+      case SDLK_ESCAPE: code = 27; break;
+      case SDLK_TAB: code = 9; break;
+      case SDLK_BACKSPACE: code = 8; break;
+      case SDLK_UP: code = 72; extended = true; break;
+      case SDLK_DOWN: code = 80; extended = true; break;
+      case SDLK_LEFT: code = 75; extended = true; break;
+      case SDLK_RIGHT: code = 77; extended = true; break;
+      case SDLK_HOME: code = 71; extended = true; break;
+      case SDLK_END: code = 79; extended = true; break;
+      case SDLK_PAGEUP: code = 73; extended = true; break;
+      case SDLK_PAGEDOWN: code = 81; extended = true; break;
+      default: return false;
+    }
+    host.kind = HostEvent::Key;
+    host.code = static_cast<uint8_t>(code);
+    host.extended = extended;
+    return true;
+  }
+
+  bool initialised_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* screen_ = nullptr;
+  SDL_Texture* scaled_ = nullptr;
+  int factor_ = 0;
+  uint32_t pixels_[ScreenWidth * ScreenHeight];
+  std::string pendingText_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeWindowBackend(std::string& error) {
+  auto window = std::make_unique<Window>();
+  if (!window->Open(error)) return nullptr;
+  return window;
+}

@@ -1,0 +1,66 @@
+// Between the host-side files of the platform layer (platform, keyboard,
+// dos, runtime, trace, script) and for their tests. Program code never
+// includes this.
+#pragma once
+#include <csignal>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/text.h"
+
+class Backend;
+class KeyScript;
+
+// Thrown by every way of ending the program and caught by PlatformMain only,
+// so that the unwinding runs the destructors of the open lesson scopes.
+struct ProgramEnd {
+  int code;
+};
+[[noreturn]] void EndProgram(int code);
+
+// Set by SIGTERM in headless runs; read at the next key read or Delay.
+extern volatile std::sig_atomic_t terminateRequested;
+
+// --- keyboard.cpp -------------------------------------------------------
+// `backend` shows the screen (and, without a script, gives the keys);
+// `script` (may be null) gives the keys of a scripted run.
+void KeyboardStart(Backend* backend, KeyScript* script, bool virtualTime);
+void KeyboardStop();
+bool VirtualTime();
+// Milliseconds since midnight on the virtual clock (starts at 12:00:00.00).
+int64_t VirtualClock();
+void SetVirtualClockForTest(int64_t milliseconds);
+// Shows the framebuffer on the backend (only when the program waits).
+void PresentScreen();
+// Before the program blocks for a key: present, write the shot (if shots are
+// on) and the trace's "wait" line.
+void ShowScreenAndTraceWait();
+
+// --- trace.cpp ----------------------------------------------------------
+bool TraceOpen(const std::string& path);  // false if the file cannot be made
+void TraceClose();
+void TraceFlush();
+void TraceWait(const std::string& shot);  // shot: "" when shots are off
+void TraceKey(int code);
+void TraceDelay(unsigned milliseconds);
+void TraceExit(int code);
+
+// --- runtime.cpp --------------------------------------------------------
+// `seed` >= 0 fixes the generator (LEXITUT_SEED); -1 leaves it to Randomize.
+void RuntimeStart(int64_t seed);
+void HeapFreeAll();
+constexpr std::size_t HeapLimit = 512 * 1024;
+
+// --- dos.cpp ------------------------------------------------------------
+// The installation data directories, searched in order after the current
+// directory for anglpic\ and sphrase\.
+void DosSetDataDirs(const std::vector<std::string>& dirs);
+std::vector<std::string> DefaultDataDirs();  // from LEXITUT_DATA or the build
+void DosCloseAll();
+// The host path a DOS path names, or "" with `error` (2 or 3) when it does
+// not resolve. `forCreate`: the last component need not exist and is named
+// in DOS capitals if it does not.
+std::string DosHostPath(const Text& path, bool forCreate, int& error);
+// DOS 8.3 wildcard match, letter case ignored (both in CP437).
+bool DosWildcardMatch(const Text& pattern, const Text& name);

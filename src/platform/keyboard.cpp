@@ -1,0 +1,183 @@
+// The keyboard and the text screen as the course sees them: a keyboard
+// buffer filled from the host (a window's keys, or a key script), the
+// extended-key and Ctrl-Break rules, and Delay.
+#include "platform/keyboard.h"
+
+#include <chrono>
+#include <cstdio>
+#include <deque>
+
+#include "platform/backend.h"
+#include "platform/host.h"
+#include "platform/script.h"
+
+namespace {
+
+Backend* backend = nullptr;
+KeyScript* script = nullptr;
+bool virtualTime = true;
+int64_t virtualClock = 12LL * 60 * 60 * 1000;  // 12:00:00.00, so runs repeat
+std::deque<uint8_t> buffer;  // the codes ReadKey will return, in order
+bool breakPending = false;   // Ctrl-Break seen, not yet acted on by the menu
+bool quitRequested = false;  // the window was closed
+constexpr std::size_t BufferRoom = 32;
+
+void CheckQuit() {
+  if (quitRequested || terminateRequested) EndProgram(0);
+}
+
+void Type(bool brk, bool extended, uint8_t code) {
+  if (brk) {
+    breakPending = true;
+    buffer.push_back(3);
+    return;
+  }
+  if (buffer.size() + (extended ? 2 : 1) > BufferRoom) return;  // a full buffer drops keys
+  if (extended) buffer.push_back(0);
+  buffer.push_back(code);
+}
+
+void Handle(const HostEvent& event) {
+  switch (event.kind) {
+    case HostEvent::Key: Type(false, event.extended, event.code); break;
+    case HostEvent::Break: Type(true, false, 3); break;
+    case HostEvent::Quit: quitRequested = true; break;
+    case HostEvent::None: break;
+  }
+}
+
+// Takes what the host has already reported, without waiting. In a scripted
+// run the window's keys are ignored, but closing it still ends the program.
+void DrainHost() {
+  if (backend == nullptr) return;
+  for (;;) {
+    const HostEvent event = backend->PollEvent();
+    if (event.kind == HostEvent::None) break;
+    if (script != nullptr && event.kind != HostEvent::Quit) continue;
+    Handle(event);
+  }
+}
+
+void TakeTypedAhead() {
+  if (script == nullptr) return;
+  ScriptKey key;
+  while (script->TakeAhead(key)) Type(key.brk, key.extended, key.code);
+}
+
+// The program blocks for a key with the buffer empty: show the screen, say
+// so in the trace, and sleep until a key comes.
+void WaitForKey() {
+  ShowScreenAndTraceWait();
+  TraceFlush();
+  if (script != nullptr) {
+    for (;;) {
+      DrainHost();
+      CheckQuit();
+      ScriptKey key;
+      std::string error;
+      switch (script->Next(key, error)) {
+        case KeyScript::Got:
+          Type(key.brk, key.extended, key.code);
+          return;
+        case KeyScript::UsedUp:
+          std::fflush(stdout);
+          std::fprintf(stderr, "lexitut: key script used up\n");
+          EndProgram(124);
+        case KeyScript::Fault:
+          std::fflush(stdout);
+          std::fprintf(stderr, "%s\n", error.c_str());
+          EndProgram(2);
+        case KeyScript::Interrupted: break;  // look at the signal, then read on
+      }
+    }
+  }
+  while (buffer.empty()) {
+    Handle(backend->WaitEvent(-1));
+    CheckQuit();
+  }
+}
+
+}  // namespace
+
+void KeyboardStart(Backend* host, KeyScript* keys, bool virtualClockOn) {
+  backend = host;
+  script = keys;
+  virtualTime = virtualClockOn;
+  virtualClock = 12LL * 60 * 60 * 1000;
+  buffer.clear();
+  breakPending = false;
+  quitRequested = false;
+}
+
+void KeyboardStop() {
+  backend = nullptr;
+  script = nullptr;
+  buffer.clear();
+}
+
+bool VirtualTime() { return virtualTime; }
+int64_t VirtualClock() { return virtualClock; }
+void SetVirtualClockForTest(int64_t milliseconds) { virtualClock = milliseconds; }
+
+bool KeyPressed() {
+  TakeTypedAhead();
+  if (script == nullptr) DrainHost();
+  return !buffer.empty();
+}
+
+uint8_t ReadKey() {
+  CheckQuit();
+  TakeTypedAhead();
+  if (script == nullptr) DrainHost();
+  if (buffer.empty()) WaitForKey();
+  const uint8_t code = buffer.front();
+  buffer.pop_front();
+  TraceKey(code);
+  return code;
+}
+
+namespace {
+
+[[noreturn]] void ActOnBreak() {
+  buffer.clear();
+  breakPending = false;
+  std::fputs("^C\n", stdout);
+  EndProgram(255);
+}
+
+}  // namespace
+
+uint8_t MenuReadKey() {
+  if (breakPending) ActOnBreak();
+  const uint8_t code = ReadKey();
+  if (breakPending) ActOnBreak();
+  return code;
+}
+
+void Delay(unsigned milliseconds) {
+  TraceDelay(milliseconds);
+  CheckQuit();
+  PresentScreen();
+  if (virtualTime) {
+    virtualClock += milliseconds;
+    if (backend != nullptr) DrainHost();
+    CheckQuit();
+    return;
+  }
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point end = Clock::now() + std::chrono::milliseconds(milliseconds);
+  TraceFlush();
+  for (;;) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+    if (left <= 0) break;
+    Handle(backend->WaitEvent(static_cast<int>(left)));
+    CheckQuit();
+  }
+}
+
+void RefreshVideoState() {}
+
+void TextMode(int mode) {
+  if (backend != nullptr) backend->Close();
+}

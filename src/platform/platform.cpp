@@ -1,0 +1,162 @@
+// The entry point between the host and the course: reads the run's settings
+// from the environment, picks the backend, runs the program and, however it
+// ends, closes the files, writes the last shot and trace line and gives the
+// screen back.
+#include "platform/platform.h"
+
+#include <sys/stat.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/graph.h"
+#include "platform/host.h"
+#include "platform/keyboard.h"
+#include "platform/script.h"
+
+namespace {
+
+Backend* activeBackend = nullptr;
+std::string shotsDir;
+int shotCount = 0;
+
+std::string Env(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? std::string() : std::string(value);
+}
+
+void CurrentPalette(uint32_t palette[4]) {
+  for (int i = 0; i < 4; ++i) palette[i] = PaletteColour(GetGraphMode(), i);
+}
+
+void WriteShot(const std::string& name) {
+  uint32_t palette[4];
+  CurrentPalette(palette);
+  std::string error;
+  if (!WritePngShot(shotsDir + "/" + name, FrameBuffer(), palette, error))
+    std::fprintf(stderr, "lexitut: %s\n", error.c_str());
+}
+
+void OnTerminate(int) { terminateRequested = 1; }
+
+// SIGTERM ends the program at its next key read or Delay; installed without
+// SA_RESTART so that a blocking read of a key script returns at once.
+void CatchTerminate() {
+  struct sigaction action {};
+  action.sa_handler = OnTerminate;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;
+  sigaction(SIGTERM, &action, nullptr);
+}
+
+bool MakeDirectories(const std::string& path) {
+  std::string partial;
+  std::size_t at = 0;
+  while (at != std::string::npos) {
+    at = path.find('/', at + 1);
+    partial = path.substr(0, at);
+    if (!partial.empty()) mkdir(partial.c_str(), 0777);
+  }
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+void PresentScreen() {
+  if (activeBackend == nullptr) return;
+  uint32_t palette[4];
+  CurrentPalette(palette);
+  activeBackend->Present(FrameBuffer(), palette);
+}
+
+void ShowScreenAndTraceWait() {
+  PresentScreen();
+  std::string shot;
+  if (!shotsDir.empty()) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%04d.png", ++shotCount);
+    shot = name;
+    WriteShot(shot);
+  }
+  TraceWait(shot);
+}
+
+int PlatformMain(void (*program)()) {
+  terminateRequested = 0;
+  shotCount = 0;
+  shotsDir = Env("LEXITUT_SHOTS");
+  const std::string keysPath = Env("LEXITUT_KEYS");
+  const bool window = keysPath.empty() || Env("LEXITUT_VIDEO") == "window";
+
+  std::unique_ptr<KeyScript> script;
+  if (!keysPath.empty()) {
+    script = std::make_unique<KeyScript>();
+    std::string error;
+    if (!script->Open(keysPath, error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 2;
+    }
+  }
+  if (!shotsDir.empty() && !MakeDirectories(shotsDir)) {
+    std::fprintf(stderr, "lexitut: cannot make the shots directory %s\n", shotsDir.c_str());
+    return 2;
+  }
+  const std::string tracePath = Env("LEXITUT_TRACE");
+  if (!tracePath.empty() && !TraceOpen(tracePath)) {
+    std::fprintf(stderr, "lexitut: cannot write the trace %s\n", tracePath.c_str());
+    return 2;
+  }
+
+  std::unique_ptr<Backend> backend;
+  if (window) {
+    std::string error;
+    backend = MakeWindowBackend(error);
+    if (backend == nullptr) {
+      std::fprintf(stderr,
+                   "lexitut: no display to open a window on (%s); to run without one, set "
+                   "LEXITUT_KEYS to a key script file\n",
+                   error.c_str());
+      TraceClose();
+      return 1;
+    }
+  } else {
+    backend = MakeHeadlessBackend();
+    CatchTerminate();
+  }
+  activeBackend = backend.get();
+
+  int64_t seed = -1;
+  const std::string seedText = Env("LEXITUT_SEED");
+  if (!seedText.empty()) seed = std::strtoll(seedText.c_str(), nullptr, 10) & 0xFFFFFFFFLL;
+  RuntimeStart(seed);
+  DosSetDataDirs(DefaultDataDirs());
+  KeyboardStart(backend.get(), script.get(), script != nullptr);
+
+  int code = 0;
+  try {
+    program();
+  } catch (const ProgramEnd& end) {
+    code = end.code;
+  } catch (const std::exception& fault) {
+    std::fprintf(stderr, "lexitut: internal error: %s\n", fault.what());
+    code = 1;
+  }
+  std::fflush(stdout);
+
+  DosCloseAll();
+  if (!shotsDir.empty()) WriteShot("final.png");
+  TraceExit(code);
+  TraceClose();
+  TextMode(CO80);
+  KeyboardStop();
+  activeBackend = nullptr;
+  backend.reset();
+  HeapFreeAll();
+  return code;
+}

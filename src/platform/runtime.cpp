@@ -1,0 +1,106 @@
+// Run time: the random generator, the heap of lesson scopes, and the ways the
+// program ends.
+#include "platform/runtime.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "platform/dos.h"
+#include "platform/host.h"
+
+volatile std::sig_atomic_t terminateRequested = 0;
+
+namespace {
+
+// A 32-bit linear congruential generator of our own: the same seed gives the
+// same sequence on every host.
+uint32_t randomState = 0;
+bool seedFixed = false;
+
+struct Block {
+  std::unique_ptr<uint8_t[]> memory;
+  std::size_t size;
+};
+std::vector<Block> blocks;  // in allocation order; a mark is a count of blocks
+std::size_t heapUsed = 0;
+
+const char* Reason(int code) {
+  switch (code) {
+    case 2: return "file not found";
+    case 3: return "path not found";
+    case 4: return "too many open files";
+    case 5: return "file access denied";
+    case 6: return "invalid file handle";
+    case 100: return "disk read error";
+    case 101: return "disk write error";
+    case 203: return "heap overflow";
+    default: return "error";
+  }
+}
+
+}  // namespace
+
+void RuntimeStart(int64_t seed) {
+  seedFixed = seed >= 0;
+  randomState = seedFixed ? static_cast<uint32_t>(seed) : 0;
+}
+
+int Random(int n) {
+  randomState = randomState * 1664525u + 1013904223u;
+  if (n <= 0) return 0;
+  return static_cast<int>((static_cast<uint64_t>(randomState) * static_cast<uint64_t>(n)) >> 32);
+}
+
+void Randomize() {
+  if (seedFixed) return;
+  int hour, minute, second, hundredths;
+  GetTime(hour, minute, second, hundredths);
+  randomState = static_cast<uint32_t>(((hour * 60 + minute) * 60 + second) * 100 + hundredths);
+}
+
+HeapMark MarkHeap() { return HeapMark{blocks.size()}; }
+
+void ReleaseHeap(HeapMark mark) {
+  while (blocks.size() > mark.depth) {
+    heapUsed -= blocks.back().size;
+    blocks.pop_back();
+  }
+}
+
+uint8_t* GetMem(std::size_t size) {
+  if (size > HeapLimit - heapUsed) RunError(203, "GetMem", Text());
+  Block block{std::make_unique<uint8_t[]>(size == 0 ? 1 : size), size};
+  std::memset(block.memory.get(), 0, size == 0 ? 1 : size);
+  uint8_t* memory = block.memory.get();
+  blocks.push_back(std::move(block));
+  heapUsed += size;
+  return memory;
+}
+
+std::size_t HeapUsed() { return heapUsed; }
+
+void HeapFreeAll() { ReleaseHeap(HeapMark{0}); }
+
+void EndProgram(int code) {
+  std::fflush(stdout);
+  throw ProgramEnd{code};
+}
+
+void Halt(int code) { EndProgram(code); }
+
+void RunError(int code, const char* place, const Text& path) {
+  std::string message = "Runtime error " + std::to_string(code) + " at " + place + ": " +
+                        Reason(code);
+  if (!path.empty()) message += ": " + ToUtf8(path);
+  std::fflush(stdout);
+  std::fprintf(stderr, "%s\n", message.c_str());
+  EndProgram(code);
+}
+
+void FatalMessage(int code, const std::string& message) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "%s\n", message.c_str());
+  EndProgram(code);
+}

@@ -1,0 +1,237 @@
+// The key-script parser and reader.
+#include "platform/script.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/text.h"
+
+namespace {
+
+struct NamedKey {
+  const char* name;
+  ScriptKey key;
+};
+
+constexpr NamedKey kNames[] = {
+    {"Enter", {13, false, false, false}}, {"Esc", {27, false, false, false}},
+    {"Tab", {9, false, false, false}},    {"BS", {8, false, false, false}},
+    {"Up", {72, true, false, false}},     {"Down", {80, true, false, false}},
+    {"Left", {75, true, false, false}},   {"Right", {77, true, false, false}},
+    {"Home", {71, true, false, false}},   {"End", {79, true, false, false}},
+    {"PgUp", {73, true, false, false}},   {"PgDn", {81, true, false, false}},
+    {"Break", {3, false, true, false}},   {"lt", {'<', false, false, false}},
+};
+
+bool SameName(std::string_view a, const char* b) {
+  std::size_t n = std::strlen(b);
+  if (a.size() != n) return false;
+  for (std::size_t i = 0; i < n; ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = char(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = char(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+// Decodes one UTF-8 character at `at`; returns its length, 0 if malformed.
+std::size_t DecodeUtf8(std::string_view s, std::size_t at, char32_t& point) {
+  const unsigned char c = static_cast<unsigned char>(s[at]);
+  std::size_t length;
+  if (c < 0x80) {
+    point = c;
+    return 1;
+  } else if ((c & 0xE0) == 0xC0) {
+    length = 2;
+    point = c & 0x1F;
+  } else if ((c & 0xF0) == 0xE0) {
+    length = 3;
+    point = c & 0x0F;
+  } else if ((c & 0xF8) == 0xF0) {
+    length = 4;
+    point = c & 0x07;
+  } else {
+    return 0;
+  }
+  if (at + length > s.size()) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    const unsigned char d = static_cast<unsigned char>(s[at + i]);
+    if ((d & 0xC0) != 0x80) return 0;
+    point = (point << 6) | (d & 0x3F);
+  }
+  return length;
+}
+
+bool Fail(ScriptError& error, int line, int column, std::string message) {
+  error.line = line;
+  error.column = column;
+  error.message = std::move(message);
+  return false;
+}
+
+}  // namespace
+
+bool ParseScriptLine(std::string_view line, int lineNumber, std::vector<ScriptKey>& keys,
+                     ScriptError& error) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  if (!line.empty() && line.front() == '#') return true;
+  bool ahead = false;
+  int aheadColumn = 0;
+  int column = 0;
+  std::size_t at = 0;
+  while (at < line.size()) {
+    ++column;
+    ScriptKey key;
+    if (line[at] == '<') {
+      const std::size_t close = line.find('>', at + 1);
+      if (close == std::string_view::npos)
+        return Fail(error, lineNumber, column, "\"<\" without \">\" (write <lt> for the key \"<\")");
+      const std::string_view name = line.substr(at + 1, close - at - 1);
+      const int nameColumn = column;
+      // The name's characters count as columns too.
+      for (std::size_t i = at + 1; i <= close; ++i)
+        if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) ++column;
+      at = close + 1;
+      if (SameName(name, "Ahead")) {
+        ahead = true;
+        aheadColumn = nameColumn;
+        continue;
+      }
+      bool found = false;
+      for (const NamedKey& named : kNames) {
+        if (SameName(name, named.name)) {
+          key = named.key;
+          found = true;
+          break;
+        }
+      }
+      if (!found) {
+        bool digits = !name.empty() && name.size() <= 3;
+        int value = 0;
+        for (char c : name) {
+          if (c < '0' || c > '9') digits = false;
+          else value = value * 10 + (c - '0');
+        }
+        if (!digits || value > 255)
+          return Fail(error, lineNumber, nameColumn,
+                      "unknown key <" + std::string(name) + ">");
+        key.code = static_cast<uint8_t>(value);
+      }
+    } else {
+      char32_t point = 0;
+      const std::size_t length = DecodeUtf8(line, at, point);
+      if (length == 0) return Fail(error, lineNumber, column, "not UTF-8");
+      const int code = Cp437Code(point);
+      if (code < 0)
+        return Fail(error, lineNumber, column,
+                    "\"" + std::string(line.substr(at, length)) + "\" has no CP437 code");
+      key.code = static_cast<uint8_t>(code);
+      at += length;
+    }
+    key.ahead = ahead;
+    ahead = false;
+    keys.push_back(key);
+  }
+  if (ahead) return Fail(error, lineNumber, aheadColumn, "<Ahead> without a key after it");
+  return true;
+}
+
+bool ParseScript(std::string_view text, std::vector<ScriptKey>& keys, ScriptError& error) {
+  int lineNumber = 0;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    if (!ParseScriptLine(text.substr(start, end - start), ++lineNumber, keys, error)) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+std::string FormatScriptError(const std::string& file, const ScriptError& error) {
+  return "lexitut: key script " + file + ", line " + std::to_string(error.line) + ", column " +
+         std::to_string(error.column) + ": " + error.message;
+}
+
+KeyScript::~KeyScript() {
+  if (fd_ >= 0) close(fd_);
+}
+
+bool KeyScript::Open(const std::string& path, std::string& error) {
+  path_ = path;
+  fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) {
+    error = "lexitut: cannot read the key script " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  struct stat info {};
+  if (fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) return true;  // read lazily
+  // A file: read and check it whole now.
+  char chunk[4096];
+  for (;;) {
+    const ssize_t n = read(fd_, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = "lexitut: cannot read the key script " + path + ": " + std::strerror(errno);
+      return false;
+    }
+    if (n == 0) break;
+    pending_.append(chunk, std::size_t(n));
+  }
+  atEnd_ = true;
+  close(fd_);
+  fd_ = -1;
+  return ParseCompleteLines(true, error);
+}
+
+bool KeyScript::ParseCompleteLines(bool atEnd, std::string& error) {
+  std::vector<ScriptKey> parsed;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t end = pending_.find('\n', start);
+    if (end == std::string::npos) {
+      if (!atEnd || start >= pending_.size()) break;
+      end = pending_.size();
+    }
+    ScriptError fault;
+    if (!ParseScriptLine(std::string_view(pending_).substr(start, end - start), ++lineNumber_,
+                         parsed, fault)) {
+      error = FormatScriptError(path_, fault);
+      return false;
+    }
+    start = end + 1;
+  }
+  pending_.erase(0, std::min(start, pending_.size()));
+  keys_.insert(keys_.end(), parsed.begin(), parsed.end());
+  return true;
+}
+
+KeyScript::Result KeyScript::Next(ScriptKey& key, std::string& error) {
+  while (keys_.empty()) {
+    if (atEnd_ || fd_ < 0) return UsedUp;
+    char chunk[4096];
+    const ssize_t n = read(fd_, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) return Interrupted;
+    if (n <= 0) {
+      atEnd_ = true;
+    } else {
+      pending_.append(chunk, std::size_t(n));
+    }
+    if (!ParseCompleteLines(atEnd_, error)) return Fault;
+  }
+  key = keys_.front();
+  keys_.pop_front();
+  return Got;
+}
+
+bool KeyScript::TakeAhead(ScriptKey& key) {
+  if (keys_.empty() || !keys_.front().ahead) return false;
+  key = keys_.front();
+  keys_.pop_front();
+  return true;
+}

@@ -1,0 +1,68 @@
+// Key scripts (LEXITUT_KEYS): the keys of a scripted run.
+//
+// Syntax (UTF-8): every character is one key, in CP437; line breaks are not
+// keys; a line that begins with "#" is a comment; named keys in angle
+// brackets: <Enter> <Esc> <Tab> <BS> <Up> <Down> <Left> <Right> <Home> <End>
+// <PgUp> <PgDn> <Break>, <lt> for "<", <N> for the raw code N (0 to 255);
+// <Ahead> before a key (on the same line) makes it typed ahead.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ScriptKey {
+  uint8_t code = 0;       // CP437 code, or the scan code when `extended`
+  bool extended = false;  // reads as 0, then `code`
+  bool brk = false;       // Ctrl-Break
+  bool ahead = false;     // already in the buffer when the program next looks
+  bool operator==(const ScriptKey&) const = default;
+};
+
+struct ScriptError {
+  int line = 0;
+  int column = 0;  // 1-based, in characters
+  std::string message;
+};
+
+// Parses one line (without its line end; a trailing CR is ignored) and
+// appends its keys. False, with `error` filled, on the first fault.
+bool ParseScriptLine(std::string_view line, int lineNumber, std::vector<ScriptKey>& keys,
+                     ScriptError& error);
+// A whole script, lines split at LF.
+bool ParseScript(std::string_view text, std::vector<ScriptKey>& keys, ScriptError& error);
+// "lexitut: key script FILE, line L, column C: MESSAGE"
+std::string FormatScriptError(const std::string& file, const ScriptError& error);
+
+// Reads a script file. A regular file is read and checked whole when it is
+// opened, so a fault stops the run before it starts; anything else (a pipe)
+// is read only when the program needs its next key, so that a driver can
+// answer what it sees.
+class KeyScript {
+ public:
+  KeyScript() = default;
+  ~KeyScript();
+  KeyScript(const KeyScript&) = delete;
+  KeyScript& operator=(const KeyScript&) = delete;
+
+  // False, with a one-line message, if the file cannot be read or parsed.
+  bool Open(const std::string& path, std::string& error);
+
+  enum Result { Got, UsedUp, Interrupted, Fault };
+  // The next key, blocking on a pipe until it comes. Interrupted: a signal
+  // broke the wait. Fault: a parse error, message in `error`.
+  Result Next(ScriptKey& key, std::string& error);
+  // Takes the next key if it has been read already and is marked ahead.
+  bool TakeAhead(ScriptKey& key);
+
+ private:
+  bool ParseCompleteLines(bool atEnd, std::string& error);
+
+  std::string path_;
+  int fd_ = -1;
+  bool atEnd_ = false;
+  int lineNumber_ = 0;
+  std::string pending_;  // read but not yet a complete line
+  std::deque<ScriptKey> keys_;
+};

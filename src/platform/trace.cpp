@@ -1,0 +1,90 @@
+// The trace of a run (LEXITUT_TRACE): one JSON object per line, written as
+// things happen and flushed before every wait, so a driver reading it sees
+// everything the program did before it blocked.
+#include <cstdio>
+#include <string>
+
+#include "platform/host.h"
+#include "platform/internal.h"
+
+namespace {
+
+std::FILE* traceFile = nullptr;
+
+void Line(const std::string& json) {
+  if (traceFile == nullptr) return;
+  std::fputs(json.c_str(), traceFile);
+  std::fputc('\n', traceFile);
+}
+
+}  // namespace
+
+std::string JsonString(const std::string& utf8) {
+  std::string out = "\"";
+  for (char c : utf8) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (u < 0x20 || u == 0x7F) {
+          char escaped[8];
+          std::snprintf(escaped, sizeof escaped, "\\u%04x", u);
+          out += escaped;
+        } else {
+          out += c;
+        }
+    }
+  }
+  out += '"';
+  return out;
+}
+
+bool TraceOpen(const std::string& path) {
+  TraceClose();
+  traceFile = std::fopen(path.c_str(), "w");
+  return traceFile != nullptr;
+}
+
+void TraceClose() {
+  if (traceFile != nullptr) std::fclose(traceFile);
+  traceFile = nullptr;
+}
+
+void TraceFlush() {
+  if (traceFile != nullptr) std::fflush(traceFile);
+}
+
+void TraceInit(int mode) { Line("{\"ev\":\"init\",\"mode\":" + std::to_string(mode) + "}"); }
+
+void TraceText(int x, int y, int colour, int font, int size, const Text& text) {
+  if (traceFile == nullptr) return;
+  Line("{\"ev\":\"text\",\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y) +
+       ",\"colour\":" + std::to_string(colour) + ",\"font\":" + std::to_string(font) +
+       ",\"size\":" + std::to_string(size) + ",\"text\":" + JsonString(ToUtf8(text)) + "}");
+}
+
+void TraceFile(const char* op, const Text& path) {
+  if (traceFile == nullptr) return;
+  Line("{\"ev\":\"file\",\"op\":" + JsonString(op) + ",\"path\":" + JsonString(ToUtf8(path)) +
+       "}");
+}
+
+void TraceWait(const std::string& shot) {
+  if (shot.empty()) Line("{\"ev\":\"wait\"}");
+  else Line("{\"ev\":\"wait\",\"shot\":" + JsonString(shot) + "}");
+}
+
+void TraceKey(int code) { Line("{\"ev\":\"key\",\"code\":" + std::to_string(code) + "}"); }
+
+void TraceDelay(unsigned milliseconds) {
+  Line("{\"ev\":\"delay\",\"ms\":" + std::to_string(milliseconds) + "}");
+}
+
+void TraceExit(int code) {
+  Line("{\"ev\":\"exit\",\"code\":" + std::to_string(code) + "}");
+  TraceFlush();
+}
