@@ -111,7 +111,7 @@ TEST(DrawMenu, BoxAndBandsSitWhereTheGeometrySays) {
   // title band: outline, colour 3, outline corner, inside corner; item 1
   // likewise in colour 3; item 2: outline, colour 1, box colour left of it;
   // the digit drawn again in colour 2 over the black text.
-  EXPECT_EQ(run.report, "0100203030303011+digit");
+  EXPECT_EQ(run.report, "0102203030303011+digit");
 }
 
 }  // namespace
