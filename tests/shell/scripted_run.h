@@ -2,11 +2,13 @@
 // child process (so ending the program, Ctrl-Break included, stays there).
 // The child's piece writes what it wants to report with ReportResult.
 #pragma once
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -39,7 +41,9 @@ inline std::string SlurpFile(const std::string& path) {
 }
 
 // `keys` uses the key script syntax (<Enter>, <Esc>, <Down>, <Ahead> ...).
-inline ScriptedRun RunScripted(const std::string& keys, void (*piece)()) {
+// The piece runs in a fresh directory; without `installedData` only the
+// files it makes there are found.
+inline ScriptedRun RunScripted(const std::string& keys, void (*piece)(), bool installedData = true) {
   ScriptedRun run;
   std::string dir = MakeTempDir("lexitut-shell");
   std::string script = dir + "/keys.txt";
@@ -59,7 +63,9 @@ inline ScriptedRun RunScripted(const std::string& keys, void (*piece)()) {
     if (chdir(dir.c_str()) != 0) _exit(126);
     setenv("LEXITUT_KEYS", script.c_str(), 1);
     setenv("LEXITUT_SEED", "1", 1);
-    setenv("LEXITUT_DATA", SourceDataDir().c_str(), 1);
+    std::string noData = dir + "/nodata";
+    if (!installedData && mkdir(noData.c_str(), 0700) != 0) _exit(126);
+    setenv("LEXITUT_DATA", installedData ? SourceDataDir().c_str() : noData.c_str(), 1);
     unsetenv("LEXITUT_TRACE");
     unsetenv("LEXITUT_SHOTS");
     unsetenv("LEXITUT_VIDEO");
@@ -77,8 +83,6 @@ inline ScriptedRun RunScripted(const std::string& keys, void (*piece)()) {
   waitpid(pid, &status, 0);
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   run.output = SlurpFile(outPath);
-  std::remove(script.c_str());
-  std::remove(outPath.c_str());
-  rmdir(dir.c_str());
+  std::filesystem::remove_all(dir);
   return run;
 }
