@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "platform/backend.h"
@@ -25,11 +26,24 @@ class Window final : public Backend {
   bool Open(std::string& error) {
     // Our own SIGTERM handling is not installed in window mode: SDL turns
     // the signal into a quit event that ends the wait.
+    const bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!driverChosen && std::getenv("DISPLAY") == nullptr &&
+        std::getenv("WAYLAND_DISPLAY") == nullptr) {
+      error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+      return false;
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
       error = SDL_GetError();
       return false;
     }
     initialised_ = true;
+    // SDL falls back to drivers that show nothing; a window nobody sees is
+    // no window, unless someone asked for that driver.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!driverChosen && (driver == "offscreen" || driver == "dummy")) {
+      error = "no display available";
+      return false;
+    }
     SDL_Rect usable{0, 0, 1024, 768};
     SDL_GetDisplayUsableBounds(0, &usable);
     // The largest 4:3 window that fits the desktop, leaving room for the
@@ -73,7 +87,9 @@ class Window final : public Backend {
 
   HostEvent WaitEvent(int timeoutMs) override {
     if (window_ == nullptr) {
-      SDL_Delay(timeoutMs < 0 ? 0u : static_cast<Uint32>(timeoutMs));
+      // Back in text mode there is no keyboard left to wait for.
+      if (timeoutMs < 0) return HostEvent{HostEvent::Quit};
+      SDL_Delay(static_cast<Uint32>(timeoutMs));
       return HostEvent{};
     }
     HostEvent typed;
