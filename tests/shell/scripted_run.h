@@ -19,6 +19,7 @@ struct ScriptedRun {
   int exitCode = -1;
   std::string report;  // what the piece reported
   std::string output;  // the child's standard output
+  std::string trace;   // the trace, one JSON object a line
 };
 
 inline int& ReportDescriptor() {
@@ -66,7 +67,7 @@ inline ScriptedRun RunScripted(const std::string& keys, void (*piece)(), bool in
     std::string noData = dir + "/nodata";
     if (!installedData && mkdir(noData.c_str(), 0700) != 0) _exit(126);
     setenv("LEXITUT_DATA", installedData ? SourceDataDir().c_str() : noData.c_str(), 1);
-    unsetenv("LEXITUT_TRACE");
+    setenv("LEXITUT_TRACE", (dir + "/trace.jsonl").c_str(), 1);
     unsetenv("LEXITUT_SHOTS");
     unsetenv("LEXITUT_VIDEO");
     if (!std::freopen(outPath.c_str(), "w", stdout)) _exit(126);
@@ -83,6 +84,7 @@ inline ScriptedRun RunScripted(const std::string& keys, void (*piece)(), bool in
   waitpid(pid, &status, 0);
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   run.output = SlurpFile(outPath);
+  run.trace = SlurpFile(dir + "/trace.jsonl");
   std::filesystem::remove_all(dir);
   return run;
 }
