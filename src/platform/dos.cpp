@@ -52,8 +52,8 @@ std::u32string FoldCp437(const Text& name) {
   return out;
 }
 
-// Host name (UTF-8) folded; false when it is not valid UTF-8.
-bool FoldUtf8(const std::string& name, std::u32string& out) {
+// Host name (UTF-8) as code points; false when it is not valid UTF-8.
+bool DecodeUtf8(const std::string& name, std::u32string& out) {
   out.clear();
   std::size_t i = 0;
   while (i < name.size()) {
@@ -71,21 +71,28 @@ bool FoldUtf8(const std::string& name, std::u32string& out) {
       if ((d & 0xC0) != 0x80) return false;
       point = (point << 6) | (d & 0x3F);
     }
-    out += Fold(point);
+    out += point;
     i += length;
   }
   return true;
 }
 
-// The host name's DOS form (CP437), or false if a letter has no CP437 code.
+bool FoldUtf8(const std::string& name, std::u32string& out) {
+  if (!DecodeUtf8(name, out)) return false;
+  for (char32_t& c : out) c = Fold(c);
+  return true;
+}
+
+// The host name as DOS lists it: CP437 with a to z in capitals; false if a
+// letter has no CP437 code.
 bool HostNameToDos(const std::string& name, Text& dos) {
   std::u32string points;
-  if (!FoldUtf8(name, points)) return false;
+  if (!DecodeUtf8(name, points)) return false;
   dos.clear();
   for (char32_t p : points) {
     const int code = Cp437Code(p);
     if (code < 32) return false;
-    dos += static_cast<char>(code);
+    dos += static_cast<char>(code >= 'a' && code <= 'z' ? code - 'a' + 'A' : code);
   }
   return true;
 }

@@ -1,0 +1,191 @@
+// DOS paths on the host: letter case, CP437 names, the read-only data
+// directories, DOS capitals for new names, line files and directory search.
+#include "platform/dos.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform_run.h"
+
+namespace fs = std::filesystem;
+using platform_test::Slurp;
+
+namespace {
+
+class Dos : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = fs::current_path();
+    dir_ = MakeTempDir("lexitut-dos");
+    fs::current_path(dir_);
+    fs::create_directories("data/anglpic");
+    fs::create_directories("data/sphrase");
+    DosSetDataDirs({dir_ + "/data"});
+  }
+  void TearDown() override {
+    DosCloseAll();
+    DosSetDataDirs({});
+    fs::current_path(saved_);
+    fs::remove_all(dir_);
+  }
+  static void Write(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  static std::string ReadAll(const Text& dosPath, int& result) {
+    DosFile file;
+    result = DosOpenRead(dosPath, file);
+    if (result != 0) return "";
+    uint8_t buffer[256];
+    std::size_t got = 0;
+    DosReadBytes(file, buffer, sizeof buffer, got);
+    DosClose(file);
+    return std::string(reinterpret_cast<char*>(buffer), got);
+  }
+
+  fs::path saved_;
+  std::string dir_;
+};
+
+}  // namespace
+
+TEST_F(Dos, ReadOnlyDataIsFoundWhateverItsCaseAndWhereverItLies) {
+  Write("data/anglpic/gâteau.pcc", "data cake");
+  Write("data/anglpic/Quimbel.PCX", "backdrop");
+  Write("data/sphrase/couleurs.txt", "colours");
+  fs::create_directories("ANGLPIC");
+  Write("ANGLPIC/quimbel.pcx", "local backdrop");  // the current directory comes first
+  struct Case {
+    const char* path;
+    int result;
+    const char* content;
+  };
+  const Case cases[] = {
+      {"anglpic\\gâteau.pcc", 0, "data cake"},
+      {"ANGLPIC\\GâTEAU.PCC", 0, "data cake"},
+      {"anglpic\\quimbel.pcx", 0, "local backdrop"},
+      {"sphrase\\COULEURS.TXT", 0, "colours"},
+      {"anglpic\\absent.pcx", 2, ""},
+      {"sphrase\\absent.txt", 2, ""},
+      {"nowhere\\file.txt", 3, ""},
+      {"anglpic\\..\\sphrase\\couleurs.txt", 3, ""},  // never leaves its directory
+      {"\\etc\\passwd", 3, ""},
+      {"anglpic/gâteau.pcc", 3, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    int result = -1;
+    EXPECT_EQ(ReadAll(Cp437(c.path), result), c.content);
+    EXPECT_EQ(result, c.result);
+  }
+  const std::string places = SearchedPlaces(Cp437("anglpic\\absent.pcx"));
+  EXPECT_EQ(places, fs::current_path().string() + "/anglpic, " + dir_ + "/data/anglpic");
+}
+
+TEST_F(Dos, CreatedFilesGetDosCapitalsAndLinesEndInCrLf) {
+  DosFile file;
+  EXPECT_EQ(DosCreate(Cp437("stexte\\essai.txt"), file), 3);  // no directory yet
+  EXPECT_EQ(DosMkDir(Cp437("stexte")), 0);
+  EXPECT_TRUE(fs::is_directory("STEXTE"));
+  EXPECT_EQ(DosMkDir(Cp437("Stexte")), 5);
+  EXPECT_TRUE(DosDirectoryExists(Cp437("stexte")));
+
+  ASSERT_EQ(DosCreate(Cp437("stexte\\essai.txt"), file), 0);
+  ASSERT_EQ(DosWriteLine(file, Cp437("première")), 0);
+  // On the disk at once, before the file is closed.
+  EXPECT_EQ(Slurp("STEXTE/ESSAI.TXT"), "premi\x8Are\r\n");
+  ASSERT_EQ(DosWriteLine(file, Text()), 0);
+  ASSERT_EQ(DosClose(file), 0);
+  EXPECT_EQ(DosClose(file), 6);
+  EXPECT_EQ(Slurp("STEXTE/ESSAI.TXT"), "premi\x8Are\r\n\r\n");
+
+  // A name that exists in another case is that file: replaced, not doubled.
+  Write("STEXTE/old.txt", "old\r\n");
+  ASSERT_EQ(DosCreate(Cp437("stexte\\OLD.TXT"), file), 0);
+  DosWriteLine(file, Cp437("new"));
+  DosClose(file);
+  EXPECT_EQ(Slurp("STEXTE/old.txt"), "new\r\n");
+  EXPECT_FALSE(fs::exists("STEXTE/OLD.TXT"));
+
+  EXPECT_EQ(DosErase(Cp437("stexte\\Essai.Txt")), 0);
+  EXPECT_FALSE(fs::exists("STEXTE/ESSAI.TXT"));
+  EXPECT_EQ(DosErase(Cp437("stexte\\essai.txt")), 2);
+  EXPECT_EQ(DosErase(Cp437("gone\\essai.txt")), 3);
+  EXPECT_EQ(DosErase(Cp437("stexte")), 5);
+}
+
+TEST_F(Dos, LinesAreReadWithAnyLineEnd) {
+  fs::create_directories("STEXTE");
+  Write("STEXTE/MIX.TXT", "one\r\ntwo\nthree\r\n\r\nlast");
+  Write("STEXTE/DOSEND.TXT", "a\r\n\x1A");
+  DosFile file;
+  ASSERT_EQ(DosOpenRead(Cp437("stexte\\mix.txt"), file), 0);
+  std::vector<Text> lines;
+  Text line;
+  while (DosReadLine(file, line)) lines.push_back(line);
+  EXPECT_EQ(lines, (std::vector<Text>{"one", "two", "three", "", "last"}));
+  EXPECT_TRUE(DosEof(file));
+  DosClose(file);
+
+  ASSERT_EQ(DosOpenRead(Cp437("stexte\\dosend.txt"), file), 0);
+  EXPECT_TRUE(DosReadLine(file, line));
+  EXPECT_TRUE(DosEof(file));  // Ctrl-Z ends a DOS text file
+  EXPECT_FALSE(DosReadLine(file, line));
+  DosClose(file);
+}
+
+TEST_F(Dos, FindListsMatchingFilesInCapitalsSorted) {
+  SearchRec rec;
+  EXPECT_EQ(FindFirst(Cp437("STEXTE\\*.*"), FaArchive, rec), 3);
+  fs::create_directories("STEXTE/SUB.TXT");  // a directory is not listed
+  EXPECT_EQ(FindFirst(Cp437("STEXTE\\*.TXT"), FaArchive, rec), 18);
+  Write("STEXTE/zebre.txt", "12345");
+  Write("STEXTE/ABC.TXT", "");
+  Write("STEXTE/forêt.TXT", "");
+  Write("STEXTE/notes.doc", "");
+  Write("STEXTE/longername.txt", "");  // not a DOS name
+  Write("STEXTE/a.b.txt", "");
+  std::vector<Text> names;
+  for (int r = FindFirst(Cp437("stexte\\*.txt"), FaArchive, rec); r == 0; r = FindNext(rec)) {
+    names.push_back(rec.name);
+    if (rec.name == "ZEBRE.TXT") {
+      EXPECT_EQ(rec.size, 5);
+    }
+    EXPECT_EQ(rec.attr, FaArchive);
+  }
+  EXPECT_EQ(names, (std::vector<Text>{"ABC.TXT", Cp437("FORêT.TXT"), "ZEBRE.TXT"}));
+  EXPECT_EQ(FindNext(rec), 18);
+}
+
+TEST(DosWildcard, MatchesTheDosWay) {
+  struct Case {
+    const char* pattern;
+    const char* name;
+    bool match;
+  };
+  const Case cases[] = {
+      {"*.*", "ESSAI.TXT", true},   {"*.*", "README", true},    {"*.TXT", "essai.txt", true},
+      {"*.TXT", "ESSAI.DOC", false}, {"*.TXT", "ESSAI", false},  {"ES*.TXT", "ESSAI.TXT", true},
+      {"E*I.TXT", "EXXXX.TXT", true},  // DOS ignores what follows "*"
+      {"?SSAI.TXT", "ESSAI.TXT", true}, {"ESSA?.TXT", "ESSA.TXT", true},
+      {"ESSAI.T?", "ESSAI.TXT", false}, {"*", "ESSAI.TXT", false}, {"*", "ESSAI", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.pattern) + " " + c.name);
+    EXPECT_EQ(DosWildcardMatch(c.pattern, c.name), c.match);
+  }
+}
+
+TEST_F(Dos, FreeSpaceAndTimeOfDay) {
+  EXPECT_GT(DiskFree(0), 0);
+  SetVirtualClockForTest(((13LL * 60 + 5) * 60 + 9) * 1000 + 470);
+  int h, m, s, c;
+  GetTime(h, m, s, c);
+  EXPECT_EQ((std::vector<int>{h, m, s, c}), (std::vector<int>{13, 5, 9, 47}));
+}
