@@ -7,12 +7,11 @@
 #include "shell/shell.h"
 
 WordEntry ColourTable[11];
+uint8_t* GuitarImage = nullptr;
 
 namespace {
 
-// The guitar picture and the decoder's file buffer, held while the lesson runs.
-uint8_t* guitarImage = nullptr;
-uint8_t* guitarFileBuffer = nullptr;
+uint8_t* guitarFileBuffer = nullptr;  // the decoder's buffer for the file's bytes
 
 constexpr std::size_t WordFieldMax = 20;
 
@@ -91,7 +90,7 @@ void DitherGuitar() {
 void PaintGuitar(int n) {
   int mode = ColourMode(n);
   if (GetGraphMode() != mode) RestartGraphics(mode);
-  PutImage(0, 0, guitarImage, NormalPut);
+  PutImage(0, 0, GuitarImage, NormalPut);
   switch (n) {
     case 1: SolidFillFrom(1, 62, 150); break;  // green
     case 2: SolidFillFrom(2, 62, 150); break;  // red
@@ -199,9 +198,9 @@ void ColourQuiz() {
 
 void ColoursLesson() {
   LessonScope scope;
-  guitarImage = GetMem(ImageBufferSize);
+  GuitarImage = GetMem(ImageBufferSize);
   guitarFileBuffer = GetMem(ImageBufferSize);
-  ShowPcxPicture("anglpic\\couleur.pcx", guitarImage, guitarFileBuffer);
+  ShowPcxPicture("anglpic\\couleur.pcx", GuitarImage, guitarFileBuffer);
   FillColourTable();
   int choice;
   do {
@@ -216,6 +215,6 @@ void ColoursLesson() {
       if (GetGraphMode() != CGAC1) RestartGraphics(CGAC1);
     }
   } while (choice != 3);
-  guitarImage = nullptr;
+  GuitarImage = nullptr;
   guitarFileBuffer = nullptr;
 }

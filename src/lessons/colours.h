@@ -1,10 +1,13 @@
 // The colours lesson: ten colour words on a guitar repainted for each colour.
 #pragma once
+#include <cstdint>
 #include "platform/text.h"
 #include "vocabulary/word_table.h"
 
 // Colours 1..10 (index 0 unused), filled on every entry to the lesson.
 extern WordEntry ColourTable[11];
+// The decoded guitar picture (an ImageBuffer), held while the lesson runs.
+extern uint8_t* GuitarImage;
 
 void FillColourTable();
 // The graphics mode in which colour n is shown: 0 for 1..4, 1 for 5..10.

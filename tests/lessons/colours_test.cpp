@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 #include "platform/graph.h"
 
 namespace {
@@ -72,6 +75,108 @@ TEST_F(DitherScreenTest, ColourThreeOnTheLeftShiftsThePhase) {
   EXPECT_EQ(GetPixel(31, 10), 3);
   EXPECT_EQ(GetPixel(30, 11), 2);  // left is 3 again
   EXPECT_EQ(GetPixel(31, 11), 2);  // above is 3
+}
+
+}  // namespace
+
+namespace {
+
+// A stand-in for the guitar picture: white (colour 3) everywhere, a body
+// outlined in black around (62, 150), a second outlined region around
+// (56, 28) and a colour-1 patch outlined in black around (100, 20).
+class PaintGuitarTest : public ::testing::Test {
+ protected:
+  std::vector<uint8_t> picture;
+  uint8_t pixels[ScreenHeight][ScreenWidth];
+
+  void Box(int x1, int y1, int x2, int y2, int inside) {
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x)
+        pixels[y][x] = (y == y1 || y == y2 || x == x1 || x == x2) ? 0 : inside;
+  }
+
+  void SetUp() override {
+    for (auto& row : pixels)
+      for (auto& p : row) p = 3;
+    Box(40, 120, 90, 158, 3);   // body
+    Box(50, 20, 62, 36, 3);     // neck region filled grey as well
+    Box(95, 15, 106, 25, 1);    // the patch orange gives back to colour 1
+    picture = {0x3F, 0x01, 0xC7, 0x00};  // 319, 199
+    for (int y = 0; y < ScreenHeight; ++y)
+      for (int x = 0; x < ScreenWidth; x += 4)
+        picture.push_back(static_cast<uint8_t>(pixels[y][x] << 6 | pixels[y][x + 1] << 4 |
+                                               pixels[y][x + 2] << 2 | pixels[y][x + 3]));
+    GuitarImage = picture.data();
+    int driver = CGA, mode = CGAC0;
+    InitGraph(driver, mode, "");
+  }
+  void TearDown() override { GuitarImage = nullptr; }
+
+  // Colours found inside a box's outline.
+  static std::set<int> Inside(int x1, int y1, int x2, int y2) {
+    std::set<int> seen;
+    for (int y = y1 + 1; y < y2; ++y)
+      for (int x = x1 + 1; x < x2; ++x) seen.insert(GetPixel(x, y));
+    return seen;
+  }
+  static bool Checkerboard(int x1, int y1, int x2, int y2) {
+    for (int y = y1 + 1; y < y2; ++y)
+      for (int x = x1 + 1; x < x2; ++x)
+        if (GetPixel(x, y) != ((x + y) % 2 == (x1 + 1 + y1 + 1) % 2 ? 3 : 2)) return false;
+    return true;
+  }
+};
+
+TEST_F(PaintGuitarTest, EachColourInItsModeAndPainting) {
+  using Colours = std::set<int>;
+  struct Case {
+    int n;
+    int mode;
+    Colours body;
+  };
+  const Case solid[] = {{1, 0, {1}}, {2, 0, {2}}, {3, 0, {3}}, {5, 1, {3}},
+                        {6, 1, {1}}, {7, 1, {2}}, {8, 1, {0}}};
+  for (const Case& c : solid) {
+    PaintGuitar(c.n);
+    EXPECT_EQ(GetGraphMode(), c.mode) << c.n;
+    EXPECT_EQ(Inside(40, 120, 90, 158), c.body) << c.n;
+    EXPECT_EQ(Inside(50, 20, 62, 36), Colours{3}) << c.n;
+    EXPECT_EQ(Inside(95, 15, 106, 25), Colours{1}) << c.n;
+    EXPECT_EQ(GetPixel(5, 5), 3) << c.n;
+  }
+}
+
+TEST_F(PaintGuitarTest, OrangeIsACheckerboardWithThePatchRefilled) {
+  PaintGuitar(4);
+  EXPECT_EQ(GetGraphMode(), 0);
+  EXPECT_TRUE(Checkerboard(40, 120, 90, 158));
+  EXPECT_EQ(GetPixel(41, 121), 3);  // the first pixel of the top row
+  EXPECT_EQ(Inside(95, 15, 106, 25), std::set<int>{1});
+}
+
+TEST_F(PaintGuitarTest, PinkIsACheckerboardInModeOne) {
+  PaintGuitar(9);
+  EXPECT_EQ(GetGraphMode(), 1);
+  EXPECT_TRUE(Checkerboard(40, 120, 90, 158));
+  // Pink has no refill: the colour-1 patch is dithered too.
+  EXPECT_TRUE(Checkerboard(95, 15, 106, 25));
+}
+
+TEST_F(PaintGuitarTest, GreyFillsBothRegionsWithThePattern) {
+  PaintGuitar(10);
+  EXPECT_EQ(GetGraphMode(), 1);
+  EXPECT_EQ(Inside(40, 120, 90, 158), (std::set<int>{0, 3}));
+  EXPECT_EQ(Inside(50, 20, 62, 36), (std::set<int>{0, 3}));
+  EXPECT_EQ(Inside(95, 15, 106, 25), std::set<int>{1});
+  EXPECT_EQ(GetPixel(5, 5), 3);  // the rest of the picture stays
+}
+
+TEST_F(PaintGuitarTest, PictureWipesThePreviousColour) {
+  PaintGuitar(6);
+  SetColor(0);
+  OutTextXY(200, 45, "blue.");
+  PaintGuitar(7);
+  EXPECT_EQ(Inside(199, 44, 241, 53), std::set<int>{3});
 }
 
 }  // namespace
