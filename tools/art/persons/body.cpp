@@ -88,15 +88,16 @@ void Hands(Canvas& c) {
   // Left hand: a fist whose left edge meets the hand line at (220, 120),
   // with the index finger pointing left, its tip at (209, 124). Nothing of
   // the hand lies left of x 220 on row 120 nor on the rows the lines cross.
-  PaintBlob(c, {P(221, 113), P(227, 112), P(231, 117), P(229, 124), P(224, 126), P(220, 123),
-                P(220, 118)},
-            Skin);
-  // Index finger.
-  PaintPolygon(c, {P(222, 121), P(213, 121), P(210, 122), P(209, 124), P(210, 125), P(222, 125)},
-               Skin);
-  // Thumb and the curled fingers.
-  Stroke(c, {P(222, 117), P(225, 119), P(228, 118)}, Black);
-  Stroke(c, {P(224, 122), P(227, 123)}, Black);
+  Region hand = EllipseRegion(c, P(225, 120), 5 * Sub + Sub / 2, 6 * Sub + Sub / 2);
+  // The index finger, five rows thick, rounding off to its tip.
+  Unite(hand, PolygonRegion(c, {C(211, 122), C(223, 122), C(223, 127), C(211, 127)}));
+  Unite(hand, PolygonRegion(c, {C(210, 123), C(211, 123), C(211, 126), C(210, 126)}));
+  Unite(hand, PolygonRegion(c, {C(209, 124), C(210, 124), C(210, 125), C(209, 125)}));
+  Paint(c, hand, Skin);
+  // Thumb over the curled fingers, and their knuckles.
+  Stroke(c, {P(221, 119), P(224, 121), P(228, 120)}, Black);
+  Stroke(c, {P(226, 115), P(229, 117)}, Black);
+  Stroke(c, {P(224, 124), P(227, 124)}, Black);
   // Right hand, open, fingers down.
   PaintBlob(c, {P(267, 118), P(275, 117), P(277, 124), P(275, 129), P(269, 129), P(267, 124)},
             Skin);
