@@ -64,7 +64,10 @@ inline pid_t StartPiece(const std::string& dir, const std::string& keys, void (*
   unsetenv("LEXITUT_SHOTS");
   unsetenv("LEXITUT_SEED");
   setenv("LEXITUT_DATA", (dir + "/data").c_str(), 1);
-  for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
+  for (const auto& [name, value] : env) {
+    if (value.empty()) unsetenv(name.c_str());  // an empty value removes it
+    else setenv(name.c_str(), value.c_str(), 1);
+  }
   const int out = open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
   const int err = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
   dup2(out, 1);
