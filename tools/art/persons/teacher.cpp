@@ -57,7 +57,10 @@ void Arms(Canvas& c) {
             Jacket);
   PaintPolygon(c, {P(60, 50), P(76, 46), P(78, 64), P(62, 68)}, Black, Black);
   Line(c, 62, 66, 76, 62, White);
-  PaintBlob(c, {P(64, 58), P(70, 57), P(72, 61), P(69, 64), P(64, 63)}, Skin);
+  // The hand round the book's edge, fingers over the cover.
+  PaintBlob(c, {P(71, 54), P(77, 52), P(80, 56), P(79, 62), P(72, 62), P(70, 58)}, Skin);
+  Line(c, 72, 57, 75, 57, Black);
+  Line(c, 72, 59, 75, 59, Black);
 }
 
 void Head(Canvas& c) {
