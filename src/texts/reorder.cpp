@@ -1,0 +1,127 @@
+// The reordering exercise: the four pieces of a saved text shown shuffled in
+// the frames on the left, picked back in their order and rebuilt on the right.
+#include "pictures/pictures.h"
+#include "platform/graph.h"
+#include "platform/keyboard.h"
+#include "platform/runtime.h"
+#include "shell/shell.h"
+#include "texts/text_files.h"
+#include "texts/text_library.h"
+#include "texts/texts.h"
+
+namespace {
+
+void ShowVerdict(const Text& verdict) {
+  SetFillStyle(SolidFill, 3);
+  Bar(200, 176, 290, 187);
+  SetColor(2);
+  OutTextXY(200, 180, verdict);
+  SetColor(0);
+}
+
+}  // namespace
+
+int SelectPiece() {
+  int current = 0;
+  int previous = 0;
+  DrawPieceFrame(0, 2);
+  do {
+    if (previous != current) {
+      DrawPieceFrame(previous, 3);
+      DrawPieceFrame(current, 2);
+    }
+    // The scan code of an extended key is read as a code of its own, so the
+    // letters with the arrows' codes move the marker too.
+    LastKey = ReadKey();
+    previous = current;
+    if (LastKey == 72 || LastKey == 75 || LastKey == 56) {
+      if (current != 0) --current;
+    }
+    if (LastKey == 77 || LastKey == 80 || LastKey == 50) {
+      if (current != 3) ++current;
+    }
+  } while (LastKey != 13 && LastKey != 27);
+  DrawPieceFrame(current, 3);
+  return current + 1;
+}
+
+void RunReorderExercise() {
+  QuestionCount = 0;
+  const Text name = LoadTextDialog();
+  if (LastKey == 27) return;
+  Randomize();
+  QuestionCount = 4;
+
+  TextPieces pieces;
+  ReadTextFile(name, pieces);
+
+  int order[PieceCount + 1] = {};
+  for (int k = 1; k <= PieceCount; ++k) {
+    int f = 0;
+    do {
+      f = Random(PieceCount) + 1;
+    } while (order[f] != 0);
+    order[f] = k;
+  }
+
+  {
+    const HeapMark blocks = MarkHeap();
+    uint8_t* image = GetMem(ImageBufferSize);
+    uint8_t* fileBuffer = GetMem(ImageBufferSize);
+    ShowPcxPicture(Text("anglpic\\gene.pcx"), image, fileBuffer);
+    PutImage(0, 0, image, NormalPut);
+    SetTextStyle(DefaultFont, HorizDir, 1);
+    SetColor(3);
+    OutTextXY(180, 191, Cp437("<ENTER> sélection"));
+    ReleaseHeap(blocks);
+  }
+
+  SetFillStyle(SolidFill, 3);
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  SetLineStyle(SolidLn, 0, NormWidth);
+  for (int s = 0; s < PieceCount; ++s) {
+    for (int l = 0; l < PieceLines; ++l) {
+      const int y = 15 + 40 * s + 10 * l;
+      SetColor(0);
+      Bar(12, y, 140, y + 9);
+      OutTextXY(12, y, pieces.line[order[s + 1] - 1][l]);
+    }
+  }
+
+  DrawPieceFrame(0, 2);
+  OutTextXY(180, 50, Text("REMET LE TEXTE"));
+  OutTextXY(180, 60, Text("EN ORDRE"));
+  OutTextXY(180, 140, Text("\x18\x19") + Cp437(": déplacement"));
+  OutTextXY(180, 150, Text(" dans le texte"));
+  WaitKey();
+  SetFillStyle(SolidFill, 3);
+  Bar(180, 40, 300, 170);
+
+  for (int p = 0; p < PieceCount; ++p) {
+    bool solved = false;
+    bool givenUp = false;
+    int wrongPicks = 0;
+    do {
+      const int k = SelectPiece();
+      // The pick made with Esc is judged like any other.
+      if (order[k] == p + 1) {
+        solved = true;
+        ShowVerdict(Text("BRAVO !"));
+      } else {
+        ++wrongPicks;
+        givenUp = wrongPicks > 1;
+        ShowVerdict(Text("REFLECHIS !"));
+      }
+    } while (LastKey != 27 && !solved && !givenUp);
+    if (LastKey == 27) return;
+    if (solved) {
+      SetColor(0);
+    } else {
+      SetColor(2);
+      ++ErrorCount;
+    }
+    for (int l = 0; l < PieceLines; ++l) OutTextXY(178, 15 + 40 * p + 10 * l, pieces.line[p][l]);
+  }
+  WaitKey();
+  ShowScore(ErrorCount, QuestionCount);
+}

@@ -1,0 +1,248 @@
+// The sentence exercise: nine sentences of a theme with a missing word each,
+// the missing words listed shuffled at the top of the screen.
+#include "texts/sentences.h"
+
+#include "pictures/pictures.h"
+#include "platform/dos.h"
+#include "platform/graph.h"
+#include "platform/keyboard.h"
+#include "platform/runtime.h"
+#include "shell/shell.h"
+#include "texts/texts.h"
+
+SentenceTable SentenceTables;
+
+namespace {
+
+const char* const Themes[] = {"", "couleurs", "animaux", "nombres", "vetements", "corps", "divers"};
+
+int SentenceY(int n) { return 93 + 12 * (n - 1); }
+
+int Length(const Text& text) { return static_cast<int>(text.size()); }
+
+void PaintStatusBand() {
+  SetFillStyle(SolidFill, 2);
+  Bar(300, 11, 320, 19);
+  Bar(0, 3, 320, 11);
+}
+
+void DrawWordList(const int order[SentenceCount + 1]) {
+  int slotLength[SentenceCount + 1] = {};
+  SetColor(2);
+  for (int k = 1; k <= SentenceCount; ++k) {
+    slotLength[k] = Length(SentenceTables.answer[order[k]]);
+    if (k % 3 == 0) {
+      for (int j = k - 2; j <= k; ++j) {
+        const WordPlace place = WordListPlace(slotLength, j);
+        OutTextXY(place.x, place.y, SentenceTables.answer[order[j]]);
+      }
+    }
+  }
+}
+
+void DrawSentenceLine(int n) { OutTextXY(10, SentenceY(n), SentenceLine(n)); }
+
+// Asks sentence n until it is found or given up; false after Esc.
+bool AskSentence(int n) {
+  const int y = SentenceY(n);
+  const int beforeLength = Length(SentenceTables.before[n]);
+  const int x0 = 15 + 8 * beforeLength;
+  const Text& answer = SentenceTables.answer[n];
+  int wrongTries = 0;
+  bool solved = false;
+  bool givenUp = false;
+  while (!solved && !givenUp) {
+    SetFillStyle(SolidFill, 1);
+    Bar(x0, y, x0 + 8 * BlankCells(answer), y + 8);
+    DrawSentenceLine(n);
+    const Text typed = ReadWordAnswer(x0, y, AnswerLetters(answer));
+    if (LastKey == 27) return false;
+    if (LastKey == 9) ShowSentenceTranslation(n);
+    if (typed == answer || (typed == SentenceTables.altAnswer[n] && LastKey != 9)) {
+      solved = true;
+      ShowStatusMessage("BRAVO!");
+    } else if (LastKey != 9) {
+      // Tab only shows the translation: it is neither right nor wrong.
+      ShowStatusMessage("REFLECHIS");
+      ++wrongTries;
+      givenUp = wrongTries > 1;
+    }
+  }
+  if (solved) {
+    SetFillStyle(SolidFill, 1);
+    SetColor(0);
+  } else {
+    ++ErrorCount;
+    SetFillStyle(SolidFill, 3);
+    SetColor(2);
+  }
+  // Twelve cells, also where the blank was shorter.
+  Bar(x0, y, x0 + 96, y + 8);
+  OutTextXY(x0, y, answer);
+  const int wordEnd = beforeLength + Length(answer);
+  SetColor(0);
+  SetFillStyle(SolidFill, 3);
+  Bar(17 + 8 * wordEnd, y, 312, y + 8);
+  OutTextXY(23 + 8 * wordEnd, y, SentenceEnding(n));
+  ++QuestionCount;
+  return true;
+}
+
+}  // namespace
+
+Text SentenceFilePath(const Text& theme) { return Text("sphrase\\") + theme + ".txt"; }
+
+void ClearSentenceTables() {
+  for (int n = 1; n <= SentenceCount; ++n) {
+    SentenceTables.before[n].clear();
+    SentenceTables.answer[n].clear();
+    SentenceTables.altAnswer[n].clear();
+    SentenceTables.after[n].clear();
+    SentenceTables.translation[n].clear();
+  }
+}
+
+void StoreSentenceLine(int k, const Text& line) {
+  if (k < 1 || k > SentenceCount * SentenceFieldCount) return;
+  const int n = (k - 1) / SentenceFieldCount + 1;
+  const Text text = CutText(line, SentenceLineMax);
+  switch ((k - 1) % SentenceFieldCount) {
+    case 0: SentenceTables.before[n] = text; break;
+    case 1: SentenceTables.answer[n] = text; break;
+    case 2: SentenceTables.altAnswer[n] = text; break;
+    case 3: SentenceTables.after[n] = text; break;
+    default: SentenceTables.translation[n] = text; break;
+  }
+}
+
+void ReadSentenceFile(const Text& theme) {
+  const Text path = SentenceFilePath(theme);
+  DosFile file;
+  const int opened = DosOpenRead(path, file);
+  if (opened != 0) RunError(opened, "RunSentenceExercise", path);
+  bool more = true;
+  for (int k = 1; k <= SentenceCount * SentenceFieldCount; ++k) {
+    Text line;
+    if (more) more = DosReadLine(file, line);
+    StoreSentenceLine(k, more ? line : Text());
+  }
+  const int closed = DosClose(file);
+  if (closed != 0) RunError(closed, "RunSentenceExercise", path);
+}
+
+void ShuffleSentenceOrder(int order[SentenceCount + 1]) {
+  for (int s = 0; s <= SentenceCount; ++s) order[s] = 0;
+  for (int k = 1; k <= SentenceCount; ++k) {
+    int s = 0;
+    do {
+      s = Random(SentenceCount) + 1;
+    } while (order[s] != 0);
+    order[s] = k;
+  }
+}
+
+WordPlace WordListPlace(const int slotLength[SentenceCount + 1], int k) {
+  const int row = (k - 1) / 3 + 1;
+  const int first = (row - 1) * 3 + 1;
+  WordPlace place;
+  place.y = 23 + 12 * row;
+  switch (k - first) {
+    case 0: place.x = 30; break;
+    case 1: place.x = 60 + 8 * slotLength[first]; break;
+    default: place.x = 90 + 8 * (slotLength[first] + slotLength[first + 1]); break;
+  }
+  return place;
+}
+
+Text SentenceBlank(const Text& answer) {
+  return answer == "six" ? Text(" ..........") : Text(" ............");
+}
+
+int BlankCells(const Text& answer) { return answer == "six" ? 10 : 12; }
+
+int AnswerLetters(const Text& answer) { return answer == "six" ? 9 : 12; }
+
+Text SentenceLine(int n) {
+  return SentenceTables.before[n] + SentenceBlank(SentenceTables.answer[n]) +
+         SentenceTables.after[n];
+}
+
+Text SentenceEnding(int n) {
+  return SentenceTables.answer[n] == "snake" ? SentenceTables.after[n] + "."
+                                              : SentenceTables.after[n];
+}
+
+int TranslationLeft(int n) {
+  if (SentenceTables.answer[n] == "table") return 0;
+  return (320 - 8 * Length(SentenceTables.translation[n])) / 2;
+}
+
+void ShowStatusMessage(const Text& text) {
+  SetColor(3);
+  PaintStatusBand();
+  OutTextXY(100, 3, text);
+  Delay(1000);
+  Bar(0, 3, 320, 11);
+  SetColor(0);
+  SetFillStyle(SolidFill, 3);
+}
+
+void ShowSentenceTranslation(int n) {
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  SetColor(3);
+  PaintStatusBand();
+  OutTextXY(TranslationLeft(n), 3, SentenceTables.translation[n]);
+  SetColor(0);
+  SetFillStyle(SolidFill, 3);
+}
+
+void RunSentenceExercise(const Text& theme) {
+  Randomize();
+  {
+    const HeapMark blocks = MarkHeap();
+    uint8_t* image = GetMem(ImageBufferSize);
+    uint8_t* fileBuffer = GetMem(ImageBufferSize);
+    ShowPcxPicture(Text("anglpic\\som.pcx"), image, fileBuffer);
+    CloseGraph();
+    GraphDriver = CGA;
+    GraphMode = CGAC1;
+    InitGraph(GraphDriver, GraphMode, "");
+    PutImage(0, 0, image, NormalPut);
+    ReleaseHeap(blocks);
+  }
+  ReadSentenceFile(theme);
+
+  int order[SentenceCount + 1];
+  ShuffleSentenceOrder(order);
+  DrawWordList(order);
+
+  SetColor(0);
+  for (int n = 1; n <= SentenceCount; ++n) DrawSentenceLine(n);
+
+  SetFillStyle(SolidFill, 3);
+  for (int n = 1; n <= SentenceCount; ++n)
+    if (!AskSentence(n)) return;
+  WaitKey();
+}
+
+void SentenceMenu() {
+  LessonScope scope;
+  MenuItems items;
+  SetMenuItem(items, 1, Text("1 LES COULEURS"));
+  SetMenuItem(items, 2, Text("2 LES ANIMAUX"));
+  SetMenuItem(items, 3, Text("3 LES NOMBRES"));
+  SetMenuItem(items, 4, Text("4 LES VETEMENTS"));
+  SetMenuItem(items, 5, Text("5 LE CORPS"));
+  SetMenuItem(items, 6, Text("6 DIVERS"));
+  SetMenuItem(items, 7, Text("7 RETOUR MENU"));
+  SetMenuItem(items, 8, Text("LES PHRASES"));
+  int choice = 0;
+  do {
+    ShowBackdrop();
+    ErrorCount = 0;
+    QuestionCount = 0;
+    choice = RunMenu(160, 10, 8, items);
+    if (choice >= 1 && choice <= 6) RunSentenceExercise(Text(Themes[choice]));
+    if (choice != 7 && QuestionCount != 0) ShowScore(ErrorCount, QuestionCount);
+  } while (choice != 7);
+}

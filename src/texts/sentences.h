@@ -1,0 +1,56 @@
+// The sentence exercise's tables and the rules of its layout.
+#pragma once
+
+#include "platform/text.h"
+
+constexpr int SentenceRoom = 15;   // records the tables hold
+constexpr int SentenceCount = 9;   // records an exercise reads and asks
+constexpr int SentenceFieldCount = 5;
+constexpr std::size_t SentenceLineMax = 255;
+
+// Five parallel tables indexed by the sentence number 1..15 (index 0 unused).
+struct SentenceTable {
+  Text before[SentenceRoom + 1];
+  Text answer[SentenceRoom + 1];
+  Text altAnswer[SentenceRoom + 1];
+  Text after[SentenceRoom + 1];
+  Text translation[SentenceRoom + 1];
+};
+extern SentenceTable SentenceTables;
+
+// "sphrase\" + theme + ".txt".
+Text SentenceFilePath(const Text& theme);
+// Empties the nine records.
+void ClearSentenceTables();
+// Stores line k (1..45) of a sentence file in its record and field, cut to
+// 255 characters; other line numbers are not stored.
+void StoreSentenceLine(int k, const Text& line);
+// Reads the theme's file into the tables; a file that cannot be opened stops
+// the program with the run-time error report. Lines past the end of the file
+// read as empty texts.
+void ReadSentenceFile(const Text& theme);
+
+// Slots 1..9 of `order` get the sentence numbers 1..9 in a random order.
+void ShuffleSentenceOrder(int order[SentenceCount + 1]);
+
+// Where slot k (1..9) of the word list is drawn, given the lengths of the
+// words in the slots: three a row at y = 35, 47, 59, the row's words 30
+// pixels apart.
+struct WordPlace {
+  int x = 0;
+  int y = 0;
+};
+WordPlace WordListPlace(const int slotLength[SentenceCount + 1], int k);
+
+// The blank, the width of its highlight in cells and the letters its field
+// takes: shorter for the answer "six".
+Text SentenceBlank(const Text& answer);
+int BlankCells(const Text& answer);
+int AnswerLetters(const Text& answer);
+// The sentence line as first drawn: before + blank + after.
+Text SentenceLine(int n);
+// What follows the found word: `after`, with the full stop the snake's
+// sentence lacks.
+Text SentenceEnding(int n);
+// Left edge of the translation in the status band.
+int TranslationLeft(int n);

@@ -1,0 +1,168 @@
+// The texts menu and the writing of a text: a name, then four pieces of four
+// lines typed into the frames on the left, each line on the disk as soon as
+// it is typed.
+#include "pictures/pictures.h"
+#include "platform/dos.h"
+#include "platform/graph.h"
+#include "platform/keyboard.h"
+#include "platform/runtime.h"
+#include "shell/shell.h"
+#include "texts/text_files.h"
+#include "texts/text_library.h"
+#include "texts/texts.h"
+
+namespace {
+
+// A complete text: four pieces of four lines of at most 16 letters and CR LF,
+// each piece followed by "\" and CR LF.
+constexpr long long TextFileRoom = 4 * (4 * 18 + 3);
+
+void ShowGenePicture() {
+  const HeapMark blocks = MarkHeap();
+  uint8_t* image = GetMem(ImageBufferSize);
+  uint8_t* fileBuffer = GetMem(ImageBufferSize);
+  ShowPcxPicture(Text("anglpic\\gene.pcx"), image, fileBuffer);
+  PutImage(0, 0, image, NormalPut);
+  ReleaseHeap(blocks);
+}
+
+void ClearMessageArea() { Bar(180, 140, 300, 170); }
+
+// The name would leave STEXTE or DOS would refuse it: said for a second in
+// the confirmation's place, then the name is asked again.
+void ShowRefusedName() {
+  ClearMessageArea();
+  SetColor(2);
+  OutTextXY(180, 150, Text("NOM INVALIDE"));
+  Delay(1000);
+  ClearMessageArea();
+  SetColor(0);
+}
+
+void WriteTextLine(DosFile& file, const Text& line, const Text& path) {
+  const int written = DosWriteLine(file, line);
+  if (written != 0) RunError(written, "CreateText", path);
+}
+
+void CloseTextFile(DosFile& file, const Text& path) {
+  const int closed = DosClose(file);
+  if (closed != 0) RunError(closed, "CreateText", path);
+}
+
+}  // namespace
+
+void DrawPieceFrame(int piece, int colour) {
+  SetColor(colour);
+  MoveTo(11, 13 + 40 * piece);
+  LineRel(132, 0);
+  LineRel(0, 40);
+  LineRel(-132, 0);
+  LineRel(0, -40);
+  SetColor(0);
+}
+
+bool Confirm() {
+  for (;;) {
+    ClearMessageArea();
+    SetColor(2);
+    OutTextXY(180, 150, Text("confirmation"));
+    OutTextXY(180, 160, Text("(o/n)?"));
+    const Text answer = ReadWordAnswer(240, 160, 1);
+    const bool yes = answer == "o" || answer == "O";
+    ClearMessageArea();
+    if (yes || answer == "n" || answer == "N") return yes;
+  }
+}
+
+void CreateText() {
+  // A first text on a new machine needs the directory.
+  EnsureTextDirectory();
+  if (DiskFree(0) < TextFileRoom) {
+    SetFillStyle(SolidFill, 0);
+    SetColor(3);
+    Bar(0, 0, MaxX, MaxY);
+    OutTextXY(30, 100, Text("PAS ASSEZ DE PLACE SUR LE DISQUE"));
+    WaitKey();
+    return;
+  }
+  ShowGenePicture();
+
+  SetFillStyle(SolidFill, 3);
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  SetLineStyle(SolidLn, 0, NormWidth);
+  SetColor(0);
+  OutTextXY(180, 70, Text("nom du fichier:"));
+  OutTextXY(180, 80, Text("sans suffixe:"));
+  OutTextXY(180, 100, Text("-"));
+
+  Text name;
+  for (;;) {
+    Bar(190, 90, 280, 110);
+    name = ReadWordAnswer(190, 100, TextNameMax);
+    if (LastKey == 27) return;
+    if (!IsValidTextName(name)) {
+      ShowRefusedName();
+      continue;
+    }
+    if (Confirm()) break;
+  }
+
+  ClearMessageArea();
+  OutTextXY(180, 150, Text("TAPE TON"));
+  OutTextXY(180, 160, Text("TEXTE"));
+
+  const Text path = TextFilePath(name);
+  DosFile file;
+  const int created = DosCreate(path, file);
+  if (created != 0) RunError(created, "CreateText", path);
+  for (int p = 0; p < PieceCount; ++p) DrawPieceFrame(p, 2);
+
+  for (int p = 0; p < PieceCount; ++p) {
+    for (int l = 0; l < PieceLines; ++l) {
+      const int y = 16 + 40 * p + 10 * l;
+      SetColor(0);
+      Bar(12, y - 1, 140, y + 8);
+      const Text line = ReadWordAnswer(12, y - 1, TextLineMax);
+      if (LastKey == 27) {
+        // What was typed before stays in the file.
+        CloseTextFile(file, path);
+        return;
+      }
+      WriteTextLine(file, line, path);
+    }
+    WriteTextLine(file, Text("\\"), path);
+    // The band of the fourth line covered the frame's bottom edge.
+    DrawPieceFrame(p, 2);
+  }
+  CloseTextFile(file, path);
+}
+
+void DeleteText() {
+  const Text name = DeleteTextDialog();
+  if (LastKey == 27) return;
+  const Text path = TextFilePath(name);
+  const int erased = DosErase(path);
+  if (erased != 0) RunError(erased, "DeleteText", path);
+}
+
+void TextsMenu() {
+  LessonScope scope;
+  MenuItems items;
+  SetMenuItem(items, 1, Text("1 CHARGER"));
+  SetMenuItem(items, 2, Text("2 CREER "));
+  SetMenuItem(items, 3, Text("3 EFFACER"));
+  SetMenuItem(items, 4, Text("4 FIN"));
+  SetMenuItem(items, 5, Text("LES TEXTES"));
+  int choice = 0;
+  do {
+    ShowBackdrop();
+    ErrorCount = 0;
+    choice = RunMenu(160, 10, 5, items);
+    switch (choice) {
+      case 1: RunReorderExercise(); break;
+      case 2: CreateText(); break;
+      case 3: DeleteText(); break;
+      default: break;
+    }
+  } while (choice != 4);
+}

@@ -1,0 +1,199 @@
+// The text library: the STEXTE directory, the list of the learner's texts in
+// a grid of four columns, the frame moved over it and the confirmation.
+#include "texts/text_library.h"
+
+#include <string>
+
+#include "platform/dos.h"
+#include "platform/graph.h"
+#include "platform/keyboard.h"
+#include "platform/runtime.h"
+#include "shell/shell.h"
+
+TextChooserState TextChooser;
+
+namespace {
+
+int NameX(int col) { return (col - 1) * 81 + 7; }
+int NameY(int row) { return (row - 1) * 10 + 52; }
+
+void DrawCursorFrame(int col, int row, int colour) {
+  SetColor(colour);
+  Rectangle((col - 1) * 81 + 3, (row - 1) * 10 + 53, (col - 1) * 81 + 57, row * 10 + 53);
+}
+
+void ClearToColour3() {
+  SetFillStyle(SolidFill, 3);
+  Bar(0, 0, MaxX, MaxY);
+}
+
+// The arrows and the four corner keys, as their scan codes.
+bool CursorStep(uint8_t scanCode, int& dCol, int& dRow) {
+  switch (scanCode) {
+    case 72: dCol = 0; dRow = -1; return true;
+    case 80: dCol = 0; dRow = 1; return true;
+    case 75: dCol = -1; dRow = 0; return true;
+    case 77: dCol = 1; dRow = 0; return true;
+    case 71: dCol = -1; dRow = -1; return true;
+    case 73: dCol = 1; dRow = -1; return true;
+    case 79: dCol = -1; dRow = 1; return true;
+    case 81: dCol = 1; dRow = 1; return true;
+    default: return false;
+  }
+}
+
+bool IsYesNo(uint8_t key) { return key == 'o' || key == 'O' || key == 'n' || key == 'N'; }
+
+}  // namespace
+
+ListCursor WrapListCursor(ListCursor from, int dCol, int dRow, int count) {
+  if (count < 1) return ListCursor{};
+  int rows = count / 4;
+  int lastRowCount = count % 4;
+  if (lastRowCount != 0) ++rows;
+  else lastRowCount = 4;
+  ListCursor to{from.col + dCol, from.row + dRow};
+  if (rows == 1) {
+    to.row = 1;
+  } else {
+    const int height = to.col > lastRowCount ? rows - 1 : rows;
+    if (to.row > height) to.row = 1;
+    else if (to.row < 1) to.row = height;
+  }
+  const int width = to.row < rows ? 4 : lastRowCount;
+  if (to.col > width) to.col = 1;
+  else if (to.col < 1) to.col = width;
+  return to;
+}
+
+int ListBottom(int listCol, int listRow) {
+  return listCol != 1 ? listRow * 10 + 53 : listRow * 10 + 43;
+}
+
+Text FreeKilobytes(long long freeBytes) {
+  return Text(std::to_string(freeBytes < 0 ? 0 : freeBytes / 1024));
+}
+
+void EnsureTextDirectory() {
+  SearchRec rec;
+  if (FindFirst(Text("STEXTE\\*.*"), FaArchive, rec) != 3) return;
+  const int made = DosMkDir(Text("STEXTE"));
+  if (made != 0) RunError(made, "EnsureTextDirectory", Text("STEXTE"));
+}
+
+void MoveListCursor(int dCol, int dRow, int count) {
+  DrawCursorFrame(TextChooser.cursorCol, TextChooser.cursorRow, 3);
+  const ListCursor to =
+      WrapListCursor(ListCursor{TextChooser.cursorCol, TextChooser.cursorRow}, dCol, dRow, count);
+  TextChooser.cursorCol = to.col;
+  TextChooser.cursorRow = to.row;
+  DrawCursorFrame(to.col, to.row, 0);
+}
+
+Text ChooseTextFile(int mode) {
+  for (;;) {
+    TextChooser.entryCount = 0;
+    EnsureTextDirectory();
+    if (mode == 2) DrawTextBox(100, 10, 3, 8, Text("DESTRUCTION D'UN TEXTE"));
+    DrawTextBox(100, 187, 1, 8, Text("ESC:retour au menu"));
+
+    // The free space of the disk that holds STEXTE.
+    SetColor(0);
+    SetTextStyle(DefaultFont, HorizDir, 1);
+    OutTextXY(7, 30, Cp437("Mémoire libre: "));
+    SetTextStyle(SmallFont, HorizDir, 4);
+    SetColor(2);
+    OutTextXY(127, 28, FreeKilobytes(DiskFree(0)) + " K");
+    SetTextStyle(DefaultFont, HorizDir, 1);
+    SetColor(0);
+
+    int listCol = 1;
+    int listRow = 1;
+    OutTextXY(7, 42, Text("Liste des textes:"));
+    SearchRec rec;
+    int found = FindFirst(Text("STEXTE\\*.TXT"), FaArchive, rec);
+    if (found != 0) {
+      DrawTextBox(100, 100, 3, 8,
+                  mode == 1 ? Cp437("Il n'y a pas de texte à charger.")
+                            : Cp437("Il n'y a pas de texte à détruire."));
+      OutTextXY(156, 117, Text("(appuie sur une touche)"));
+      WaitKey();
+      LastKey = 27;
+      return Text();
+    }
+
+    SetTextStyle(SmallFont, HorizDir, 4);
+    SetColor(2);
+    // The table holds the first 200 names; further files are not listed.
+    while (found == 0 && TextChooser.entryCount < TextNameRoom) {
+      const Text& fileName = rec.name;
+      const Text name = fileName.size() > 4 ? fileName.substr(0, fileName.size() - 4) : Text();
+      ++TextChooser.entryCount;
+      TextChooser.textNames[TextChooser.entryCount] = CutText(name, 8);
+      OutTextXY(NameX(listCol), NameY(listRow), TextChooser.textNames[TextChooser.entryCount]);
+      ++listCol;
+      if (listCol > 4) {
+        ++listRow;
+        listCol = 1;
+      }
+      found = FindNext(rec);
+    }
+
+    TextChooser.cursorCol = 1;
+    TextChooser.cursorRow = 1;
+    SetColor(0);
+    SetTextStyle(DefaultFont, HorizDir, 1);
+    const int listBottom = ListBottom(listCol, listRow);
+    OutTextXY(7, listBottom + 2, Cp437("Choisis ton texte à l'aide des flèches"));
+    OutTextXY(7, listBottom + 12, Text("puis appuie sur ENTER."));
+    SetTextStyle(SmallFont, HorizDir, 4);
+    MoveListCursor(0, 0, TextChooser.entryCount);
+
+    for (;;) {
+      WaitKey();
+      if (LastKey == 13 || LastKey == 27) break;
+      if (LastKey == 0) {
+        LastKey = ReadKey();
+        int dCol = 0;
+        int dRow = 0;
+        if (CursorStep(LastKey, dCol, dRow)) MoveListCursor(dCol, dRow, TextChooser.entryCount);
+      }
+    }
+    if (LastKey == 27) return Text();
+
+    const Text chosen =
+        TextChooser.textNames[(TextChooser.cursorRow - 1) * 4 + TextChooser.cursorCol];
+    SetTextStyle(SmallFont, HorizDir, 4);
+    SetColor(2);
+    OutTextXY(35, listBottom + 24, chosen);
+    SetTextStyle(DefaultFont, HorizDir, 1);
+    SetColor(0);
+    SetFillStyle(SolidFill, 3);
+    Bar(7, listBottom + 40, 310, 182);
+    OutTextXY(7, listBottom + 42, Text("Est-ce le bon texte ? (o/n)"));
+    do {
+      WaitKey();
+    } while (!IsYesNo(LastKey) && LastKey != 27);
+    if (LastKey == 27) return Text();
+    if (LastKey == 'o' || LastKey == 'O') return chosen;
+
+    // Refused: the list is read and drawn again, the refused name keeping a
+    // frame of its own.
+    SetFillStyle(SolidFill, 3);
+    Bar(7, listBottom + 22, 310, 183);
+    DrawCursorFrame(TextChooser.cursorCol, TextChooser.cursorRow, 1);
+  }
+}
+
+Text LoadTextDialog() {
+  ClearToColour3();
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  DrawTextBox(100, 10, 3, 8, Text("CHARGEMENT D'UN TEXTE"));
+  return ChooseTextFile(1);
+}
+
+Text DeleteTextDialog() {
+  ClearToColour3();
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  return ChooseTextFile(2);
+}
