@@ -1,6 +1,6 @@
 // The contact sheet of the installation's pictures: every picture of a
 // picture directory, decoded with the course's own decoder, at twice its
-// size in the palette the course shows it in, with its name.
+// size in the palette the course shows it in, with its name and palette.
 //   lexitut_art_sheet PICTURE_DIR OUTPUT.png
 #include <png.h>
 
@@ -94,8 +94,8 @@ struct Sheet {
   }
 };
 
-// The name, in the course's 8x8 font at twice its size.
-void Label(Sheet& sheet, int x, int y, const std::string& utf8) {
+// A line of text in the course's 8x8 font.
+void Label(Sheet& sheet, int x, int y, const std::string& utf8, uint32_t colour) {
   int driver = CGA, mode = CGAC1;
   InitGraph(driver, mode, "");
   SetColor(3);
@@ -104,7 +104,7 @@ void Label(Sheet& sheet, int x, int y, const std::string& utf8) {
   for (int py = 0; py < 8; ++py)
     for (int px = 0; px < 320; ++px)
       if (screen[py * ScreenWidth + px])
-        for (int k = 0; k < 4; ++k) sheet.Put(x + 2 * px + k % 2, y + 2 * py + k / 2, 0x000000);
+        sheet.Put(x + px, y + py, colour);
 }
 
 bool WritePng(const std::string& name, const Sheet& sheet) {
@@ -153,7 +153,7 @@ int main(int argc, char** argv) {
   const std::vector<Entry> order = SheetOrder(files);
 
   // Flow layout: cells side by side, a new row when the next one does not fit.
-  constexpr int SheetWidth = 1312, Margin = 16, LabelHeight = 22;
+  constexpr int SheetWidth = 1328, Margin = 16, LabelHeight = 20;
   struct Cell {
     Entry entry;
     Picture picture;
@@ -163,8 +163,7 @@ int main(int argc, char** argv) {
   int x = Margin, y = Margin, rowHeight = 0;
   for (const Entry& e : order) {
     Picture p = Decode(fs::path(argv[1]) / e.file);
-    const std::string label = e.file + " (palette " + std::to_string(e.mode) + ")";
-    const int w = std::max(2 * p.width, 16 * int(Cp437(label).size()));
+    const int w = std::max({2 * p.width, 8 * int(Cp437(e.file).size()), 72});
     if (x + w > SheetWidth - Margin && x > Margin) {
       x = Margin;
       y += rowHeight + Margin;
@@ -182,7 +181,8 @@ int main(int argc, char** argv) {
         const uint32_t colour = PaletteColour(c.entry.mode, c.picture.pixels[std::size_t(py) * c.picture.width + px]);
         for (int k = 0; k < 4; ++k) sheet.Put(c.x + 2 * px + k % 2, c.y + LabelHeight + 2 * py + k / 2, colour);
       }
-    Label(sheet, c.x, c.y, c.entry.file + " (palette " + std::to_string(c.entry.mode) + ")");
+    Label(sheet, c.x, c.y, c.entry.file, 0x000000);
+    Label(sheet, c.x, c.y + 9, "palette " + std::to_string(c.entry.mode), 0x404040);
   }
   if (!WritePng(argv[2], sheet)) {
     std::cerr << "lexitut_art_sheet: cannot write " << argv[2] << "\n";
