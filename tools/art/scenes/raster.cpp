@@ -28,6 +28,10 @@ Mask Polygon(const std::vector<Pt>& points) {
 }
 
 Mask Ellipse(double cx, double cy, double rx, double ry) {
+  // Half a pixel more than the radius: round outlines without a lone
+  // pixel sticking out at the four ends of the axes.
+  rx += 0.5;
+  ry += 0.5;
   Mask m;
   for (int y = int(cy - ry) - 1; y <= int(cy + ry) + 1; ++y)
     for (int x = int(cx - rx) - 1; x <= int(cx + rx) + 1; ++x) {
