@@ -156,7 +156,10 @@ int main(int argc, char** argv) {
   fs::path errFile = runDir / "stderr.txt";
   fs::path shots;
   if (!ex.shots.empty()) {
-    shots = sourceRoot / ex.shots;
+    // The committed screenshots are rewritten only when asked, so a test run
+    // leaves the source tree alone.
+    const char* update = std::getenv("LEXITUT_UPDATE_SCREENS");
+    shots = (update != nullptr && *update != '\0') ? sourceRoot / ex.shots : runDir / "shots";
     fs::create_directories(shots);
   }
 
