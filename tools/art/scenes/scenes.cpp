@@ -289,7 +289,7 @@ void DrawTitle() {
     Line(128, 152 + 6 * i, 154, 147 + 6 * i, 0);
     Line(166, 147 + 6 * i, 192, 152 + 6 * i, 0);
   }
-  Write(132, 132, 0, "A B C", DefaultFont, 1);
+  Write(140, 132, 0, "A B C", DefaultFont, 1);
   // The invitation, on a magenta band.
   Paint(Rect(-1, 182, 320, 199), 2);
   const std::string invite = "Appuie sur une touche";
