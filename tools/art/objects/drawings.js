@@ -24,15 +24,26 @@ function svg(viewBox, body) {
 }
 
 const DRAWINGS = {
-  // A glass bottle with a cap and a label.
+  // A bottle of wine: a cap, a long neck, a label.
   bottle: svg([0, 0, 36, 40], `
-    <rect x="14.5" y="0.5" width="7" height="4.5" rx="0.8" fill="${MG}"/>
-    <path fill="${CY}" d="M15.5 5h5v6.5c0 2.2 5.5 3.2 5.5 7.5v17.5c0 1.8-1.2 3-3 3h-10c-1.8 0-3-1.2-3-3V19c0-4.3 5.5-5.3 5.5-7.5z"/>
+    <rect x="14.5" y="0.5" width="7" height="4.5" rx="0.8" fill="${WH}"/>
+    <path fill="${MG}" d="M15.5 5h5v6.5c0 2.2 5.5 3.2 5.5 7.5v17.5c0 1.8-1.2 3-3 3h-10c-1.8 0-3-1.2-3-3V19c0-4.3 5.5-5.3 5.5-7.5z"/>
+    <path ${line(0.9)} d="M14.5 5h7"/>
     <rect x="10" y="23" width="16" height="9" fill="${WH}"/>
     <path ${line(0.9)} d="M10 23h16M10 32h16"/>
-    <path ${line(0.9)} d="M14.5 5h7"/>
-    <rect x="12.5" y="17" width="2" height="4.5" fill="${WH}"/>
-    <rect x="12.5" y="33.5" width="2" height="3" fill="${WH}"/>`),
+    <path ${line(0.8)} d="M13.5 26.5h9M15 29h6"/>
+    <rect x="12.3" y="15.5" width="2" height="5.5" fill="${WH}"/>`),
+
+  // A birthday cake on its plate: two layers, cream, three candles.
+  cake: svg([0, 0, 48, 32], `
+    <path fill="${WH}" d="M1 27.5h46c0 2.5-2 4-5 4H6c-3 0-5-1.5-5-4z"/>
+    <path fill="${MG}" d="M6 12h36v15.5H6z"/>
+    <path fill="${WH}" d="M6 11h36v3.5c0 1.5-1.6 1.5-1.8 0-.3 2.5-2.7 2.5-3 0-.3 1.5-1.6 1.5-1.8 0-.3 2.5-2.7 2.5-3 0-.3 1.5-1.6 1.5-1.8 0-.3 2.5-2.7 2.5-3 0-.3 1.5-1.6 1.5-1.8 0-.3 2.5-2.7 2.5-3 0-.3 1.5-1.6 1.5-1.8 0-.3 2.5-2.7 2.5-3 0-.3 1.5-1.6 1.5-1.8 0-.3 2.5-2.7 2.5-3 0-.3 1.5-1.6 1.5-1.8 0V11z"/>
+    <path fill="${WH}" d="M6 20.5h36v2.2H6z"/>
+    <path ${line(0.7)} d="M6 20.5h36M6 22.7h36"/>
+    <g fill="${WH}"><rect x="14" y="3.5" width="2.6" height="7.5"/><rect x="22.7" y="3.5" width="2.6" height="7.5"/><rect x="31.4" y="3.5" width="2.6" height="7.5"/></g>
+    <path ${line(0.6)} d="M14 6.5l2.6-1.5M14 9.5l2.6-1.5M22.7 6.5l2.6-1.5M22.7 9.5l2.6-1.5M31.4 6.5l2.6-1.5M31.4 9.5l2.6-1.5"/>
+    <g fill="${MG}"><path d="M15.3 0c1.6 1.4 1.8 3.3 0 3.5-1.8-.2-1.6-2.1 0-3.5z"/><path d="M24 0c1.6 1.4 1.8 3.3 0 3.5-1.8-.2-1.6-2.1 0-3.5z"/><path d="M32.7 0c1.6 1.4 1.8 3.3 0 3.5-1.8-.2-1.6-2.1 0-3.5z"/></g>`),
 
   // A wooden table in three-quarter view: the top, its front edge, four legs.
   table: svg([0, 0, 64, 40], `
@@ -119,22 +130,51 @@ const DRAWINGS = {
     <path ${line(0.6)} d="M1 18c2-2 5-1 6 1-1 2-4 3-6 2-1-1-1-2 0-3zM2 24c2-1 5 0 5 2-1 2-4 2-5 1-1-1-1-2 0-3z"/>
     <path fill="${YE}" d="M12 20c3-1 7-1 9 1-2 1-6 2-9 1z"/>`),
 
-  // A gazelle standing side-on: slender legs, dark side stripe, ringed horns.
-  gazelle: svg([0, -6, 42, 50], `
-    <path ${line(1.3, BK)} d="M35 5c-3-3-4-6-3-10M33.5 5.5c-3.5-2.5-5-5.5-4.5-9.5"/>
-    <path ${line(1.6, YE)} d="M10 27l-1.5 9 .5 8M14 28l1 8-.5 8M25 28l-1 8 .5 8M29 27l1.5 9-.5 8"/>
-    <path ${line(0.9)} d="M8.2 44h1.5M13.8 44h1.5M24 44h1.5M29.3 44h1.5"/>
-    <path fill="${YE}" d="M6 20c3-4 16-5 23-3 3-3 4-8 4-11l4-1c2 1 3 3 5 4 0 1-1 2-2 2l-3 .5c-1 4-2 9-5 13-4 4-18 5-23 2-2-1-3-3-3-6z"/>
-    <path fill="${BK}" d="M9 23c6 1 14 1 20-1-5 2.5-14 3-20 2.2z"/>
-    <path fill="${BK}" d="M6.5 19c-2-1-3-3-3.5-5 2 0 3 2 3.8 3.5z"/>
-    <path fill="${YE}" d="M34 4.5c-1-2-1-4 .5-5 .5 1.5.5 3.5 0 5z"/>
-    <circle cx="37" cy="6.2" r="0.9" fill="${BK}"/>
-    <circle cx="41.4" cy="8.6" r="0.6" fill="${BK}"/>`),
+  // A gazelle standing side-on: slender legs, dark side stripe, long
+  // ringed horns curving back.
+  gazelle: svg([0, -8, 44, 54], `
+    <path ${line(1.15)} d="M33 3.5C31.2 0 30.8-3.5 32-7.2M35.2 3.6C34-.2 34.2-3.4 35.8-7"/>
+    <path ${line(1.5, YE)} d="M9 24l-1.2 9.5.6 10.5M12.5 25.5l1 9-.6 9.5M24.5 25.5l-.8 9 .5 9.5M28 24l1.6 9.5-.6 10.5"/>
+    <path ${line(1)} d="M7.8 44.3h1.3M12.2 44.3h1.3M23.5 44.3h1.3M28.3 44.3h1.3"/>
+    <path ${line(1)} d="M6.8 18.5c-1.6.6-2.4 2-2.4 3.8"/>
+    <path fill="${YE}" d="M26.5 19c1-4.5 2.2-9.5 4.3-13.5l4.2 1.7c-1.2 4.2-2.2 9.2-3.6 13.3z"/>
+    <ellipse cx="18" cy="21" rx="12" ry="5.8" fill="${YE}"/>
+    <path fill="${YE}" d="M31 5.5c.8-2.8 4-3.4 6-1.8l3.4 3.3c.6 1-.1 2.2-1.4 2.2h-4.2c-2.2 0-3.8-1.5-3.8-3.7z"/>
+    <path fill="${YE}" d="M31.8 4.3l-4.2-2.4 1.6 3.4z"/>
+    <path fill="${BK}" d="M7.5 21.8c6.5 1.6 14.5 1.6 21.5-.4l.2 1.4c-7.2 2-15.5 2-21.7.4z"/>
+    <circle cx="35" cy="5.4" r="0.8" fill="${BK}"/>
+    <circle cx="39.7" cy="7.6" r="0.5" fill="${BK}"/>`),
+
+  // A leafy tree with apples: a lumpy crown on a forked trunk.
+  tree: svg([0, 0, 40, 50], `
+    <path fill="${MG}" d="M16.5 50l1.5-16-5-6 2-1.5 4.2 4.5.3-8h3l.3 8 4.2-4.5 2 1.5-5 6 1.5 16z"/>
+    <path ${line(0.7)} d="M19.5 49l.3-10M22 47l.2-6"/>
+    <g fill="${CY}">
+      <circle cx="20" cy="10" r="9.5"/><circle cx="10" cy="16" r="8"/><circle cx="30" cy="16" r="8"/>
+      <circle cx="7.5" cy="25" r="7"/><circle cx="32.5" cy="25" r="7"/><circle cx="14" cy="29" r="7"/>
+      <circle cx="26" cy="29" r="7"/><circle cx="20" cy="20" r="10"/>
+    </g>
+    <path ${line(0.7)} d="M11 13c1.5-1.5 3.5-2 5-1.5M25 8c1.5-.5 3 0 4 1M6 23c1-1.5 2.5-2 4-2M29 21c1.5-1 3-1 4.5 0M15 25c1.5-1 3-1 4 0M22 17c1.5-1 3-1 4 .2"/>
+    <g fill="${MG}">
+      <circle cx="14" cy="18" r="1.7"/><circle cx="25" cy="13" r="1.7"/><circle cx="31" cy="27" r="1.7"/>
+      <circle cx="9" cy="29" r="1.7"/><circle cx="20" cy="29" r="1.7"/><circle cx="19" cy="6" r="1.7"/>
+      <circle cx="27" cy="22" r="1.7"/>
+    </g>`),
+
+  // A zebra: the emoji horse, white with black stripes.
+  zebra: (emojiDir) => {
+    const horse = parseSvg(fs.readFileSync(path.join(emojiDir, '1f40e.svg'), 'utf8')).body;
+    const body = [...horse.matchAll(/<path fill="#(C1694F|8A4B38)" d="([^"]+)"\/>/g)].map((m) => `<path d="${m[2]}"/>`);
+    const stripes = Array.from({ length: 20 }, (_, k) => `<rect x="${-8 + k * 3.4}" y="-10" width="1.4" height="60"/>`).join('');
+    return svg([0, 0, 36, 36], `<defs><clipPath id="zebra-body">${body.join('')}</clipPath></defs>${horse}
+      <g clip-path="url(#zebra-body)"><g fill="${BK}" transform="rotate(-18 18 18)">${stripes}</g></g>`);
+  },
 
   // The sun: a white disk and twelve rays.
   sun: svg([-18, -18, 36, 36], `
     ${Array.from({ length: 12 }, (_, k) => `<path fill="${MG}" transform="rotate(${k * 30})" d="M-2.6-11L0-17.5 2.6-11z"/>`).join('')}
-    <circle r="10" fill="${WH}"/>`),
+    <circle r="10" fill="${WH}"/>
+    <circle r="10" ${line(0.6)}/>`),
 
   // A pair of shoes: the emoji shoe twice, the second one behind.
   shoes: (emojiDir) => {

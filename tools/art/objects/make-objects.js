@@ -72,7 +72,7 @@ function outline(pic, width, height) {
 function previewSheet(drawn, file) {
   const tileW = 150;
   const tileH = 125;
-  const cols = 5;
+  const cols = 4;
   const rows = Math.ceil(drawn.length / cols);
   const S = 2;
   const W = cols * tileW * S;

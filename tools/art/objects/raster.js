@@ -134,8 +134,11 @@ function rasterise(source, mode, opts, boxW, boxH) {
   const { body, palette } = numberColours(source.body, mode, opts.map || {});
   const group = `<g transform="${opts.transform || ''}">${body}</g>`;
   const bb = boundingBox(group, source.viewBox);
-  const unit = Math.min(boxW / bb[2], boxH / bb[3]); // target pixels per unit
-  const w = Math.max(1, Math.min(boxW, Math.round(bb[2] * unit)));
+  // Target pixels per unit; `stretchX` widens a drawing that would leave a
+  // wide frame half empty.
+  const sx = opts.stretchX || 1;
+  const unit = Math.min(boxW / (bb[2] * sx), boxH / bb[3]);
+  const w = Math.max(1, Math.min(boxW, Math.round(bb[2] * sx * unit)));
   const h = Math.max(1, Math.min(boxH, Math.round(bb[3] * unit)));
   const W = w * SCALE;
   const H = h * SCALE;
