@@ -294,8 +294,9 @@ void ObjectQuiz(const ObjectTheme& theme) {
     if (solved) {
       ShowLessonMessage("BRAVO!");
       Delay(1000);
-      // Erased with the message box's own fill, as the course always did; the
-      // next message covers all of it but a one-pixel ring.
+      // Erased with the message box's own fill (colour 3), as the course
+      // always did: the box stays a light patch until the next message, whose
+      // thick outline covers the patch's edge.
       ClearLessonMessage();
     } else {
       sentenceColour = 2;

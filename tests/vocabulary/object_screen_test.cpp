@@ -33,3 +33,84 @@ TEST(ObjectTranslation, LinesByItemAndKind) {
 }
 
 }  // namespace
+
+// What each piece of the lesson screen leaves behind, which the lessons rely
+// on: the drawing colour, the solid fill colour and the line thickness.
+#include "platform/graph.h"
+#include "shell/scripted_run.h"
+
+namespace {
+
+void StartScreen() {
+  int driver = CGA, mode = CGAC1;
+  InitGraph(driver, mode, "");
+}
+
+// "colour,fill,thickness" of the current drawing state. The fill is read back
+// from a probe bar, the thickness from a probe line drawn across it.
+std::string DrawingState() {
+  int colour = GetColor();
+  Bar(280, 176, 296, 186);
+  int fill = GetPixel(281, 177);
+  SetColor(fill == 1 ? 2 : 1);
+  Line(284, 181, 292, 181);
+  int thickness = 0;
+  for (int y = 179; y <= 183; ++y) thickness += GetPixel(288, y) != fill;
+  return std::to_string(colour) + "," + std::to_string(fill) + "," + std::to_string(thickness);
+}
+
+struct StateCase {
+  const char* routine;
+  int presetThickness;
+  void (*call)();
+};
+
+const StateCase StateCases[] = {
+    {"DrawObjectScreen", ThickWidth, [] { DrawObjectScreen(1); }},
+    {"ShowObjectTranslation", ThickWidth, [] { ShowObjectTranslation(1, 1); }},
+    {"ShowLessonHelp", ThickWidth, [] { ShowLessonHelp(); }},
+    {"ShowLessonMessage", ThickWidth, [] { ShowLessonMessage("NON"); }},
+    {"ClearLessonMessage", NormWidth, [] { ClearLessonMessage(); }},
+    {"ShowAnswerPrompt", ThickWidth, [] { ShowAnswerPrompt("a ....."); }},
+    {"ClearObjectTranslation", ThickWidth, [] { ClearObjectTranslation(); }},
+    {"ClearLessonHelp", ThickWidth, [] { ClearLessonHelp(); }},
+    {"ClearSentenceLine", ThickWidth, [] { ClearSentenceLine(); }},
+};
+
+void DrawingStatePiece() {
+  LoadWordTable(pictureMode, plural, takesAn, feminine, takesThe, WordTable);
+  std::string report;
+  for (const StateCase& c : StateCases) {
+    StartScreen();
+    SetColor(1);
+    SetFillStyle(SolidFill, 2);
+    SetLineStyle(SolidLn, 0, c.presetThickness);
+    c.call();
+    report += std::string(c.routine) + "=" + DrawingState() + ";";
+  }
+  // After ClearLessonMessage the next message box gets a 3-pixel outline,
+  // reaching the row above the box.
+  StartScreen();
+  SetFillStyle(SolidFill, 1);
+  Bar(0, 0, 319, 199);
+  SetLineStyle(SolidLn, 0, NormWidth);
+  ShowLessonMessage("NON");
+  int thinAbove = GetPixel(85, 10);
+  SetFillStyle(SolidFill, 1);
+  ClearLessonMessage();
+  ShowLessonMessage("NON");
+  report += "above=" + std::to_string(thinAbove) + "/" + std::to_string(GetPixel(85, 10));
+  ReportResult(report);
+}
+
+TEST(ObjectScreen, EachPieceLeavesTheDrawingStateTheLessonsRelyOn) {
+  ScriptedRun run = RunScripted("", DrawingStatePiece);
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.report,
+            "DrawObjectScreen=0,3,1;ShowObjectTranslation=0,3,1;ShowLessonHelp=0,3,1;"
+            "ShowLessonMessage=0,3,3;ClearLessonMessage=0,2,3;ShowAnswerPrompt=0,2,3;"
+            "ClearObjectTranslation=1,2,3;ClearLessonHelp=1,2,3;ClearSentenceLine=1,2,3;"
+            "above=1/0");
+}
+
+}  // namespace
