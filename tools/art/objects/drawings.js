@@ -30,7 +30,6 @@ const DRAWINGS = {
     <path fill="${MG}" d="M15.5 5h5v6.5c0 2.2 5.5 3.2 5.5 7.5v17.5c0 1.8-1.2 3-3 3h-10c-1.8 0-3-1.2-3-3V19c0-4.3 5.5-5.3 5.5-7.5z"/>
     <path ${line(0.9)} d="M14.5 5h7"/>
     <rect x="10" y="23" width="16" height="9" fill="${WH}"/>
-    <path ${line(0.9)} d="M10 23h16M10 32h16"/>
     <path ${line(0.8)} d="M13.5 26.5h9M15 29h6"/>
     <rect x="12.3" y="15.5" width="2" height="5.5" fill="${WH}"/>`),
 
@@ -130,20 +129,22 @@ const DRAWINGS = {
     <path ${line(0.6)} d="M1 18c2-2 5-1 6 1-1 2-4 3-6 2-1-1-1-2 0-3zM2 24c2-1 5 0 5 2-1 2-4 2-5 1-1-1-1-2 0-3z"/>
     <path fill="${YE}" d="M12 20c3-1 7-1 9 1-2 1-6 2-9 1z"/>`),
 
-  // A gazelle standing side-on: slender legs, dark side stripe, long
-  // ringed horns curving back.
-  gazelle: svg([0, -8, 44, 54], `
-    <path ${line(1.15)} d="M33 3.5C31.2 0 30.8-3.5 32-7.2M35.2 3.6C34-.2 34.2-3.4 35.8-7"/>
-    <path ${line(1.5, YE)} d="M9 24l-1.2 9.5.6 10.5M12.5 25.5l1 9-.6 9.5M24.5 25.5l-.8 9 .5 9.5M28 24l1.6 9.5-.6 10.5"/>
-    <path ${line(1)} d="M7.8 44.3h1.3M12.2 44.3h1.3M23.5 44.3h1.3M28.3 44.3h1.3"/>
-    <path ${line(1)} d="M6.8 18.5c-1.6.6-2.4 2-2.4 3.8"/>
-    <path fill="${YE}" d="M26.5 19c1-4.5 2.2-9.5 4.3-13.5l4.2 1.7c-1.2 4.2-2.2 9.2-3.6 13.3z"/>
-    <ellipse cx="18" cy="21" rx="12" ry="5.8" fill="${YE}"/>
-    <path fill="${YE}" d="M31 5.5c.8-2.8 4-3.4 6-1.8l3.4 3.3c.6 1-.1 2.2-1.4 2.2h-4.2c-2.2 0-3.8-1.5-3.8-3.7z"/>
-    <path fill="${YE}" d="M31.8 4.3l-4.2-2.4 1.6 3.4z"/>
-    <path fill="${BK}" d="M7.5 21.8c6.5 1.6 14.5 1.6 21.5-.4l.2 1.4c-7.2 2-15.5 2-21.7.4z"/>
-    <circle cx="35" cy="5.4" r="0.8" fill="${BK}"/>
-    <circle cx="39.7" cy="7.6" r="0.5" fill="${BK}"/>`),
+  // A gazelle standing side-on: fawn back, dark side stripe, pale belly,
+  // slender legs and long ringed horns curving back.
+  gazelle: svg([0, -8, 44, 48], `
+    <path ${line(0.7)} d="M32.4 3.2C30.8-.2 30.2-3.8 31.2-7.4M35.6 3.4C34.6 0 34.8-3.6 36.4-7.6"/>
+    <path ${line(2, RD)} d="M10 24l-1 6.5.4 7M13.5 25l.9 6-.4 6.5M24.5 25l-.7 6 .4 6.5M28 24l1.2 6.5-.4 7"/>
+    <path ${line(1.2)} d="M8.8 38h1.4M13.4 38h1.4M23.6 38h1.4M28.2 38h1.4"/>
+    <path ${line(1.1)} d="M7 17.5c-1.8.4-2.8 1.8-3 3.6"/>
+    <path fill="${RD}" d="M26 18c1-4.5 2.3-9 4.6-12.8l4.4 1.8c-1.3 4.1-2.3 8.8-3.7 13z"/>
+    <ellipse cx="19" cy="20" rx="12.5" ry="7" fill="${RD}"/>
+    <path fill="${YE}" d="M8 22.5c6.5 2 15 2 22.5-.3-1.5 3.8-5.5 4.8-11.5 4.8-5.2 0-9.5-1.3-11-4.5z"/>
+    <path fill="${BK}" d="M7.4 21.2c6.8 2.1 15.5 2.1 23.1-.4l.1 1.6c-7.5 2.4-16.2 2.4-23-.2z"/>
+    <path fill="${RD}" d="M31 5.5c.8-2.8 4-3.4 6-1.8l3.4 3.3c.6 1-.1 2.2-1.4 2.2h-4.2c-2.2 0-3.8-1.5-3.8-3.7z"/>
+    <path fill="${YE}" d="M35.5 6.8l3.6.5c.4.9-.2 1.7-1.2 1.7h-2.2z"/>
+    <path fill="${RD}" d="M31.8 4.3l-4.4-2.3 1.7 3.5z"/>
+    <circle cx="35" cy="5.2" r="0.85" fill="${BK}"/>
+    <circle cx="40" cy="7.4" r="0.5" fill="${BK}"/>`),
 
   // A leafy tree with apples: a lumpy crown on a forked trunk.
   tree: svg([0, 0, 40, 50], `

@@ -69,12 +69,11 @@ function outline(pic, width, height) {
 
 // Preview: each item as the lessons show it (picture area in colour 1, the
 // picture, the 3-pixel frame), at 2x, several to a sheet.
-function previewSheet(drawn, file) {
+function previewSheet(drawn, file, S = 2) {
   const tileW = 150;
   const tileH = 125;
-  const cols = 4;
+  const cols = S > 2 ? 2 : 4;
   const rows = Math.ceil(drawn.length / cols);
-  const S = 2;
   const W = cols * tileW * S;
   const H = rows * tileH * S;
   const rgb = Buffer.alloc(W * H * 3, 40);
@@ -119,9 +118,11 @@ function main() {
   const args = process.argv.slice(2);
   let preview = null;
   let only = null;
+  let zoom = 2;
   const rest = [];
   for (let i = 0; i < args.length; i++) {
     if (args[i] === '--preview') preview = args[++i];
+    else if (args[i] === '--zoom') zoom = Number(args[++i]);
     else if (args[i] === '--only') only = args[++i].split(',').map(Number);
     else rest.push(args[i]);
   }
@@ -139,8 +140,8 @@ function main() {
   }
   if (preview) {
     fs.mkdirSync(preview, { recursive: true });
-    previewSheet(drawn.filter((d) => d.item.mode === 1), path.join(preview, 'objects-1.png'));
-    previewSheet(drawn.filter((d) => d.item.mode === 0), path.join(preview, 'objects-0.png'));
+    previewSheet(drawn.filter((d) => d.item.mode === 1), path.join(preview, 'objects-1.png'), zoom);
+    previewSheet(drawn.filter((d) => d.item.mode === 0), path.join(preview, 'objects-0.png'), zoom);
   }
 }
 
