@@ -177,10 +177,25 @@ const DRAWINGS = {
     <circle r="10" fill="${WH}"/>
     <circle r="10" ${line(0.6)}/>`),
 
+  // A woollen glove: four fingers, the thumb, a ribbed cuff.
+  glove: svg([0, 0, 36, 36], `
+    <g fill="${MG}">
+      <rect x="10.5" y="4.5" width="3.8" height="14" rx="1.9"/>
+      <rect x="14.3" y="2.5" width="3.8" height="15" rx="1.9"/>
+      <rect x="18.1" y="3.5" width="3.8" height="15" rx="1.9"/>
+      <rect x="21.9" y="6.5" width="3.5" height="12" rx="1.75"/>
+      <path d="M10.5 14h14.9v8c0 3-.8 5.5-1.3 6H11.6c-.7-1-1.3-3-1.3-6z"/>
+      <path d="M11.5 22.5c-2.6-2-5.2-4.6-6.8-6.8-.9-1.2.7-2.8 2-1.8 2 1.5 4 3.3 5.3 4.5z"/>
+    </g>
+    <path ${line(0.6)} d="M14.3 8.5v8M18.1 7v9M21.9 9v7.5M11 18.8c.6 1.2 1 2.3.8 3.5"/>
+    <rect x="10.6" y="27.5" width="14.4" height="6.5" fill="${WH}"/>
+    <path ${line(0.6)} d="M10.6 27.5h14.4"/>
+    <path ${line(0.45)} d="M13.3 28.8v4M16.1 28.8v4M18.9 28.8v4M21.7 28.8v4"/>`),
+
   // A pair of shoes: the emoji shoe twice, the second one behind.
   shoes: (emojiDir) => {
     const shoe = parseSvg(fs.readFileSync(path.join(emojiDir, '1f45e.svg'), 'utf8')).body;
-    return svg([0, 0, 44, 36], `<g transform="translate(8 -6)">${shoe}</g><g transform="translate(0 0)">${shoe}</g>`);
+    return svg([0, 0, 44, 36], `<g transform="translate(10.5 -9)">${shoe}</g><g transform="translate(0 0)">${shoe}</g>`);
   },
 };
 

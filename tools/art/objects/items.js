@@ -36,7 +36,7 @@ const ITEMS = [
   { n: 17, stem: 'blouson', at: [50, 45], frame: [50, 45, 108, 101], emoji: '1f9e5', seams: true, map: { '#55ACEE': W, '#226699': W, '#3B88C3': W } },
   { n: 18, stem: 'bonnet', at: [50, 45], frame: [50, 45, 82, 75], own: 'beanie', margin: 1 },
   { n: 19, stem: 'robe', at: [50, 45], frame: [50, 45, 115, 152], emoji: '1f457', seams: true, map: { '#55ACEE': M, '#BBDDF5': W, '#3B88C3': M } },
-  { n: 20, stem: 'gant', at: [50, 45], frame: [50, 45, 115, 98], emoji: '1f9e4', map: { '#99AAB5': W, '#66757F': M } },
+  { n: 20, stem: 'gant', at: [50, 45], frame: [50, 45, 115, 98], own: 'glove', transform: 'rotate(-15 18 18)' },
   { n: 21, stem: 'chaussur', at: [50, 45], frame: [50, 45, 119, 111], own: 'shoes' },
   { n: 22, stem: 'botte', at: [50, 45], frame: [50, 45, 119, 111], emoji: '1f462' },
   { n: 23, stem: 'jupe', at: [50, 45], frame: [50, 45, 90, 112], own: 'skirt' },

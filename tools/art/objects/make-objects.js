@@ -17,8 +17,16 @@ const { encodePng } = require('./png');
 
 const EMOJI_DIR = path.join(path.dirname(require.resolve('@twemoji/svg/package.json')));
 
+// `drop` lists shapes of an emoji (by their order in the file) to leave out.
 function sourceOf(item) {
-  if (item.emoji) return parseSvg(fs.readFileSync(path.join(EMOJI_DIR, item.emoji + '.svg'), 'utf8'));
+  if (item.emoji) {
+    const source = parseSvg(fs.readFileSync(path.join(EMOJI_DIR, item.emoji + '.svg'), 'utf8'));
+    if (item.drop) {
+      let k = 0;
+      source.body = source.body.replace(/<(path|circle|ellipse)\b[^>]*\/>/g, (shape) => (item.drop.includes(k++) ? '' : shape));
+    }
+    return source;
+  }
   const d = DRAWINGS[item.own];
   if (!d) throw new Error('no drawing ' + item.own);
   return typeof d === 'function' ? d(EMOJI_DIR) : d;
