@@ -223,7 +223,7 @@ bool BrowseTranslation(const ObjectTheme& theme, int item) {
   return true;
 }
 
-void ObjectConsultation(const ObjectTheme& theme) {
+void RunConsultation(const ObjectTheme& theme) {
   StartActivity(theme, 0);
   for (int item = theme.firstItem; item <= theme.lastItem; ++item) {
     CheckItemMode(theme, item);
@@ -250,7 +250,7 @@ int DrawQuizItem(const ObjectTheme& theme, const bool asked[50]) {
   return item;
 }
 
-void ObjectQuiz(const ObjectTheme& theme) {
+void RunQuiz(const ObjectTheme& theme) {
   Randomize();
   bool asked[50] = {};
   int askedCount = 0;
@@ -334,10 +334,10 @@ void RunObjectLesson(const ObjectTheme& theme) {
     ErrorCount = 0;
     QuestionCount = 0;
     if (choice == 1) {
-      ObjectConsultation(theme);
+      RunConsultation(theme);
       ShowBackdrop();
     } else if (choice == 2) {
-      ObjectQuiz(theme);
+      RunQuiz(theme);
       if (QuestionCount != 0) ShowScore(ErrorCount, QuestionCount);
       ShowBackdrop();
     }
@@ -376,6 +376,9 @@ void DrawObjectPicture(int themeId, int item) {
   Rectangle(frame.frame.x1, frame.frame.y1, frame.frame.x2, frame.frame.y2);
   SetLineStyle(SolidLn, 0, NormWidth);
 }
+
+void ObjectConsultation(int theme) { RunConsultation(ThemeById(theme)); }
+void ObjectQuiz(int theme) { RunQuiz(ThemeById(theme)); }
 
 void ClothesLesson() { RunObjectLesson(Clothes); }
 void AnimalsLesson() { RunObjectLesson(Animals); }

@@ -13,3 +13,7 @@ extern uint8_t* ObjectFileBuffers[50];
 
 // theme: 0 clothes, 1 animals, 2 miscellaneous.
 void DrawObjectPicture(int theme, int item);
+// The consultation and the quiz of one theme, run by the lesson's submenu;
+// they need the lesson's pictures loaded.
+void ObjectConsultation(int theme);
+void ObjectQuiz(int theme);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "conjugation/verb_tables.h"
+#include "platform/text.h"
 #include "support/test_support.h"
 
 namespace {
@@ -137,9 +138,20 @@ TEST(ConjugationQuiz, FortyNineLinesThroughAPipe) {
           d.Type(lower);
           ++right;
           break;
-        case 1:  // Tab first (costs nothing), then right in capitals
-          d.Send("<Tab>", 1);
-          d.Type(upper);
+        case 1:
+          if (round % 2 == 0) {
+            // Tab with a wrong text shows the guide and the French forms and
+            // costs nothing; then right in capitals
+            d.Send("zz<Tab>", 3);
+            std::vector<std::string> shown = d.Settle();
+            EXPECT_EQ(CountText(shown, before, TextEvent(5, 10, 2, ToUtf8(PhoneticLine(verb, 1)))), 1);
+            EXPECT_EQ(CountText(shown, before, TextEvent(5, 150, 0, ToUtf8(FrenchLine(verb, 7)))), 1);
+            EXPECT_EQ(CountText(shown, before, TextEvent(150, 40 + 10 * line, 0, "......")), 1);  // over "zz"
+            EXPECT_EQ(CountText(shown, before, TextEvent(135, 8, 0, "NON")), 0);
+            d.Type(upper);
+          } else {
+            d.Send(lower + "<Tab>", static_cast<int>(lower.size()) + 1);  // Tab with the right text
+          }
           ++right;
           break;
         case 2:  // wrong, then right
@@ -180,6 +192,7 @@ TEST(ConjugationQuiz, AmWithACapitalIsRefusedForTheFirstLineOfToBe) {
   Driver d;
   d.Start();
   d.Send("x4<Enter>2<Enter>", 5);
+  int completed = 0;
   for (int round = 0; round < 7; ++round) {
     std::vector<std::string> lines = d.Settle();
     int verb = 0;
@@ -195,15 +208,46 @@ TEST(ConjugationQuiz, AmWithACapitalIsRefusedForTheFirstLineOfToBe) {
       d.Type("am");
       lines = d.Settle();
       EXPECT_EQ(CountText(lines, before, TextEvent(135, 8, 0, "BRAVO")), 1);
+      ++completed;
       break;
     }
     for (int line = 1; line <= 7; ++line) d.Type(EnglishForm(verb, line, true));
     d.Send("<Enter>", 1);
+    completed += 7;
   }
   std::size_t before = d.Settle().size();
-  d.Send("<Esc>", 1);  // ends the quiz; completed lines are scored
+  d.Send("<Esc>", 1);  // Esc in the next field: only the completed lines are scored
   std::vector<std::string> lines = d.Settle();
   EXPECT_EQ(CountText(lines, before, "\"text\":\"TU AS REPONDU A \""), 1);
+  std::string total = "SUR " + std::to_string(completed) + (completed > 1 ? " QUESTIONS" : " QUESTION");
+  EXPECT_EQ(CountText(lines, before, "\"text\":\"" + total + "\""), 1);
+  d.Send("x<Esc><Esc>", 3);
+  EXPECT_EQ(d.Finish(), 0);
+}
+
+TEST(ConjugationQuiz, EscAtTheEndOfAVerbScoresItsSevenLines) {
+  Driver d;
+  d.Start();
+  d.Send("x4<Enter>2<Enter>", 5);
+  std::vector<std::string> lines = d.Settle();
+  int verb = 0;
+  for (std::size_t i = lines.size(); i-- > 0 && verb == 0;)
+    for (int v = 1; v <= 7; ++v)
+      if (lines[i].find(TextEvent(105, 8, 0, VerbTitles[v])) != std::string::npos) verb = v;
+  ASSERT_NE(verb, 0);
+  for (int line = 1; line <= 6; ++line) d.Type(EnglishForm(verb, line, false));
+  d.Type("x");
+  d.Type("y");  // the seventh line given up
+  std::size_t before = d.Settle().size();
+  d.Send("<Tab>", 1);  // the guide again at the end of the verb
+  lines = d.Settle();
+  EXPECT_EQ(CountText(lines, before, TextEvent(5, 70, 2, ToUtf8(PhoneticLine(verb, 7)))), 1);
+  d.Send("<Esc>", 1);
+  lines = d.Settle();
+  auto scoreLine = [](const std::string& text) { return "\"font\":1,\"size\":1,\"text\":\"" + text + "\""; };
+  EXPECT_EQ(CountText(lines, before, scoreLine("6 QUESTIONS")), 1);
+  EXPECT_EQ(CountText(lines, before, scoreLine("SUR 7 QUESTIONS")), 1);
+  EXPECT_EQ(CountText(lines, before, scoreLine("soit 18/20")), 1);
   d.Send("x<Esc><Esc>", 3);
   EXPECT_EQ(d.Finish(), 0);
 }
