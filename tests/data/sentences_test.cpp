@@ -102,12 +102,18 @@ TEST(SentenceFiles, TheSpecialAnswersStandWhereTheExerciseLooks) {
                                     [&](const Record& r) { return r.answer == s.answer; });
     ASSERT_NE(found, records.end()) << s.theme << " has \"" << s.answer << "\"";
     // The exercise adds the snake's full stop itself.
-    if (std::string(s.answer) == "snake") EXPECT_NE(found->after.back(), '.');
-    else EXPECT_EQ(found->after.back(), '.') << s.theme;
+    if (std::string(s.answer) == "snake") {
+      EXPECT_NE(found->after.back(), '.');
+    }
   }
-  for (const char* theme : Themes)
-    for (const Record& r : Records(ReadDataFile(theme)))
-      if (r.answer != "snake") EXPECT_EQ(r.after.back(), '.') << theme << " " << r.answer;
+  // Every other sentence brings its own full stop.
+  for (const char* theme : Themes) {
+    for (const Record& r : Records(ReadDataFile(theme))) {
+      if (r.answer != "snake") {
+        EXPECT_EQ(r.after.back(), '.') << theme << " " << ToUtf8(r.answer);
+      }
+    }
+  }
 }
 
 TEST(SentenceFiles, EachIsTheConversionOfItsSource) {
