@@ -64,7 +64,7 @@ const DRAWINGS = {
     <path fill="${MG}" d="M8 7l5.5-3h9L28 7l2.5 54h-25z"/>
     <path fill="${WH}" d="M13.5 4L18 18l-6-9zM22.5 4L18 18l6-9z"/>
     <path ${line(0.6)} d="M13.5 4L18 18l-6-9zM22.5 4L18 18l6-9z"/>
-    <path ${line(0.7)} d="M18 18v43M8.5 20l-.5 14M27.5 20l.5 14"/>
+    <path ${line(0.7)} d="M18 18v42.3M8.5 20l-.5 14M27.5 20l.5 14"/>
     <circle cx="15" cy="24" r="1.3" fill="${BK}"/>
     <circle cx="15" cy="33" r="1.3" fill="${BK}"/>
     <circle cx="15" cy="42" r="1.3" fill="${BK}"/>
@@ -155,7 +155,6 @@ const DRAWINGS = {
       <circle cx="7.5" cy="25" r="7"/><circle cx="32.5" cy="25" r="7"/><circle cx="14" cy="29" r="7"/>
       <circle cx="26" cy="29" r="7"/><circle cx="20" cy="20" r="10"/>
     </g>
-    <path ${line(0.7)} d="M11 13c1.5-1.5 3.5-2 5-1.5M25 8c1.5-.5 3 0 4 1M6 23c1-1.5 2.5-2 4-2M29 21c1.5-1 3-1 4.5 0M15 25c1.5-1 3-1 4 0M22 17c1.5-1 3-1 4 .2"/>
     <g fill="${MG}">
       <circle cx="14" cy="18" r="1.7"/><circle cx="25" cy="13" r="1.7"/><circle cx="31" cy="27" r="1.7"/>
       <circle cx="9" cy="29" r="1.7"/><circle cx="20" cy="29" r="1.7"/><circle cx="19" cy="6" r="1.7"/>

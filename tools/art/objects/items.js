@@ -44,7 +44,11 @@ const ITEMS = [
   { n: 24, stem: 'chien', at: [50, 45], frame: [50, 45, 132, 127], emoji: '1f415' },
   { n: 25, stem: 'chat', at: [50, 45], frame: [50, 45, 115, 127], emoji: '1f408' },
   { n: 26, stem: 'poisson', at: [50, 45], frame: [50, 45, 121, 109], emoji: '1f41f', seams: true, map: { '#55ACEE': M, '#3B88C3': W, '#226699': M } },
-  { n: 27, stem: 'vache', at: [50, 45], frame: [50, 45, 160, 120], emoji: '1f404' },
+  { n: 27, stem: 'vache', at: [50, 45], frame: [50, 45, 160, 120], emoji: '1f404',
+    // A pink muzzle and udder.
+    extra: '<ellipse cx="3.6" cy="19.2" rx="3.4" ry="2.5" fill="#F4ABBA"/><circle cx="2.4" cy="18.6" r=".6"/>' +
+      '<path fill="#F4ABBA" d="M19.5 30.5h6c0 1.6-1.3 2.5-3 2.5s-3-.9-3-2.5z"/>',
+    map: { '#F4ABBA': M } },
   { n: 28, stem: 'poule', at: [50, 45], frame: [50, 45, 146, 138], emoji: '1f413' },
   { n: 29, stem: 'tortue', at: [50, 45], frame: [50, 45, 124, 90], emoji: '1f422', seams: true, map: { '#77B255': W, '#3E721D': K, '#5C913B': M } },
   { n: 30, stem: 'lapin', at: [50, 45], frame: [50, 45, 116, 108], emoji: '1f407', seams: true, map: { '#99AAB5': W, '#CCD6DD': W, '#F4ABBA': M } },
@@ -56,7 +60,12 @@ const ITEMS = [
   { n: 36, stem: 'autruche', at: [50, 45], frame: [50, 45, 123, 119], own: 'ostrich' },
   { n: 37, stem: 'crabe', at: [50, 45], frame: [50, 45, 118, 110], emoji: '1f980' },
   { n: 38, stem: 'chèvre', at: [50, 45], frame: [50, 45, 126, 103], emoji: '1f410' },
-  { n: 39, stem: 'porc', at: [50, 45], frame: [50, 45, 134, 107], emoji: '1f416', seams: true, map: { '#F4ABBA': M } },
+  { n: 39, stem: 'porc', at: [50, 45], frame: [50, 45, 134, 107], emoji: '1f416',
+    // The snout with its nostrils, a curly tail.
+    extra: '<ellipse cx="1.5" cy="20.5" rx="1.4" ry="3.1" fill="#F4ABBA" stroke="#000" stroke-width=".4"/>' +
+      '<circle cx="1.4" cy="19.4" r=".5"/><circle cx="1.4" cy="21.6" r=".5"/>' +
+      '<path fill="none" stroke="#F4ABBA" stroke-width="1" stroke-linecap="round" d="M33.8 21c1.8-1 3.4.2 2.6 1.7-.7 1.2-2.2.5-1.6-.6"/>',
+    map: { '#F4ABBA': M } },
   { n: 40, stem: 'pingouin', at: [50, 45], frame: [50, 45, 97, 117], emoji: '1f427' },
   { n: 41, stem: 'papillon', at: [50, 45], frame: [50, 45, 114, 107], emoji: '1f98b', map: { '#55ACEE': W, '#1C6399': M } },
   { n: 42, stem: 'singe', at: [50, 45], frame: [50, 45, 120, 112], emoji: '1f412' },

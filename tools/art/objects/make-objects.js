@@ -17,7 +17,8 @@ const { encodePng } = require('./png');
 
 const EMOJI_DIR = path.join(path.dirname(require.resolve('@twemoji/svg/package.json')));
 
-// `drop` lists shapes of an emoji (by their order in the file) to leave out.
+// `drop` lists shapes of an emoji (by their order in the file) to leave
+// out; `extra` is drawn over it, in the emoji's own units.
 function sourceOf(item) {
   if (item.emoji) {
     const source = parseSvg(fs.readFileSync(path.join(EMOJI_DIR, item.emoji + '.svg'), 'utf8'));
@@ -25,6 +26,7 @@ function sourceOf(item) {
       let k = 0;
       source.body = source.body.replace(/<(path|circle|ellipse)\b[^>]*\/>/g, (shape) => (item.drop.includes(k++) ? '' : shape));
     }
+    if (item.extra) source.body += item.extra;
     return source;
   }
   const d = DRAWINGS[item.own];
