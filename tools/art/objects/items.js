@@ -52,7 +52,7 @@ const ITEMS = [
   { n: 28, stem: 'poule', at: [50, 45], frame: [50, 45, 146, 138], emoji: '1f413' },
   { n: 29, stem: 'tortue', at: [50, 45], frame: [50, 45, 124, 90], emoji: '1f422', seams: true, map: { '#77B255': W, '#3E721D': K, '#5C913B': M } },
   { n: 30, stem: 'lapin', at: [50, 45], frame: [50, 45, 116, 108], emoji: '1f407', seams: true, map: { '#99AAB5': W, '#CCD6DD': W, '#F4ABBA': M } },
-  { n: 31, stem: 'éléphant', at: [50, 45], frame: [50, 45, 147, 108], emoji: '1f418', seams: true, map: { '#99AAB5': W, '#66757F': W } },
+  { n: 31, stem: 'éléphant', at: [50, 45], frame: [50, 45, 147, 108], emoji: '1f418', seams: true, map: { '#99AAB5': W, '#66757F': K } },
   { n: 32, stem: 'serpent', at: [50, 45], frame: [50, 45, 100, 127], emoji: '1f40d', seams: true, stretchX: 0.65, map: { '#77B255': W, '#DD2E44': M } },
   { n: 33, stem: 'cheval', at: [50, 45], frame: [50, 45, 130, 118], emoji: '1f40e' },
   { n: 34, stem: 'canard', at: [50, 45], frame: [50, 45, 122, 138], emoji: '1f986', map: { '#3E721D': B } },
