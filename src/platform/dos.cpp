@@ -38,12 +38,36 @@ struct Search {
 std::map<int, Search> searches;
 int nextSearch = 1;
 
-// Letter case folded the DOS way for comparing: Latin letters and the
-// accented letters that have a capital.
+// DOS capitals of code page 437, as DOS's own upper-case table has them:
+// a to z, the accented letters that have a capital in the code page (é É,
+// ç Ç, ü Ü, ä Ä, å Å, æ Æ, ö Ö, ñ Ñ), and the others their plain capital.
+unsigned char DosUpper(unsigned char c) {
+  if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 'a' + 'A');
+  switch (c) {
+    case 0x81: return 0x9A;  // ü
+    case 0x82: return 0x90;  // é
+    case 0x84: return 0x8E;  // ä
+    case 0x86: return 0x8F;  // å
+    case 0x87: return 0x80;  // ç
+    case 0x91: return 0x92;  // æ
+    case 0x94: return 0x99;  // ö
+    case 0xA4: return 0xA5;  // ñ
+    case 0x83: case 0x85: case 0xA0: return 'A';             // â à á
+    case 0x88: case 0x89: case 0x8A: return 'E';             // ê ë è
+    case 0x8B: case 0x8C: case 0x8D: case 0xA1: return 'I';  // ï î ì í
+    case 0x93: case 0x95: case 0xA2: return 'O';             // ô ò ó
+    case 0x96: case 0x97: case 0xA3: return 'U';             // û ù ú
+    case 0x98: return 'Y';                                   // ÿ
+    default: return c;
+  }
+}
+
+// Letter case folded the DOS way for comparing: two names match when DOS
+// would write them with the same capitals.
 char32_t Fold(char32_t c) {
-  if (c >= 'a' && c <= 'z') return c - 'a' + 'A';
-  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
-  return c;
+  const int code = Cp437Code(c);
+  if (code < 0) return c;
+  return Cp437ToUnicode(DosUpper(static_cast<unsigned char>(code)));
 }
 
 std::u32string FoldCp437(const Text& name) {
@@ -83,8 +107,8 @@ bool FoldUtf8(const std::string& name, std::u32string& out) {
   return true;
 }
 
-// The host name as DOS lists it: CP437 with a to z in capitals; false if a
-// letter has no CP437 code.
+// The host name as DOS lists it: CP437 in DOS capitals; false if a letter
+// has no CP437 code.
 bool HostNameToDos(const std::string& name, Text& dos) {
   std::u32string points;
   if (!DecodeUtf8(name, points)) return false;
@@ -92,15 +116,14 @@ bool HostNameToDos(const std::string& name, Text& dos) {
   for (char32_t p : points) {
     const int code = Cp437Code(p);
     if (code < 32) return false;
-    dos += static_cast<char>(code >= 'a' && code <= 'z' ? code - 'a' + 'A' : code);
+    dos += static_cast<char>(DosUpper(static_cast<unsigned char>(code)));
   }
   return true;
 }
 
 Text DosCapitals(const Text& name) {
   Text out = name;
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (char& c : out) c = static_cast<char>(DosUpper(static_cast<unsigned char>(c)));
   return out;
 }
 

@@ -113,6 +113,17 @@ TEST_F(Dos, CreatedFilesGetDosCapitalsAndLinesEndInCrLf) {
   EXPECT_EQ(Slurp("STEXTE/old.txt"), "new\r\n");
   EXPECT_FALSE(fs::exists("STEXTE/OLD.TXT"));
 
+  // Accented letters take the capitals DOS gives them: é É, ê E.
+  ASSERT_EQ(DosCreate(Cp437("stexte\\été.txt"), file), 0);
+  DosClose(file);
+  EXPECT_TRUE(fs::exists("STEXTE/ÉTÉ.TXT"));
+  ASSERT_EQ(DosCreate(Cp437("stexte\\fête.txt"), file), 0);
+  DosClose(file);
+  EXPECT_TRUE(fs::exists("STEXTE/FETE.TXT"));
+  DosFile again;
+  EXPECT_EQ(DosOpenRead(Cp437("stexte\\fête.txt"), again), 0);  // found again under its capitals
+  DosClose(again);
+
   EXPECT_EQ(DosErase(Cp437("stexte\\Essai.Txt")), 0);
   EXPECT_FALSE(fs::exists("STEXTE/ESSAI.TXT"));
   EXPECT_EQ(DosErase(Cp437("stexte\\essai.txt")), 2);
@@ -159,7 +170,8 @@ TEST_F(Dos, FindListsMatchingFilesInCapitalsSorted) {
     }
     EXPECT_EQ(rec.attr, FaArchive);
   }
-  EXPECT_EQ(names, (std::vector<Text>{"ABC.TXT", Cp437("FORêT.TXT"), "ZEBRE.TXT"}));
+  // ê has no capital in the code page: DOS writes it as a plain E.
+  EXPECT_EQ(names, (std::vector<Text>{"ABC.TXT", "FORET.TXT", "ZEBRE.TXT"}));
   EXPECT_EQ(FindNext(rec), 18);
 }
 
