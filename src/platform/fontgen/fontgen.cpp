@@ -141,6 +141,16 @@ constexpr DrawnGlyph kDrawnGlyphs[] = {
     {237, {0x00, 0x10, 0x7C, 0xD6, 0xD6, 0x7C, 0x10, 0x00}},  // phi
 };
 
+// The console fonts give the circumflex a flat, wide cap that reads as a
+// macron on a small screen; French learners need a pointed one.
+constexpr DrawnGlyph kRedrawnGlyphs[] = {
+    {131, {0x30, 0x48, 0x78, 0x0C, 0x7C, 0xCC, 0x76, 0x00}},  // a circumflex
+    {136, {0x38, 0x44, 0x7C, 0xC6, 0xFE, 0xC0, 0x7C, 0x00}},  // e circumflex
+    {140, {0x18, 0x24, 0x38, 0x18, 0x18, 0x18, 0x3C, 0x00}},  // i circumflex
+    {147, {0x38, 0x44, 0x7C, 0xC6, 0xC6, 0xC6, 0x7C, 0x00}},  // o circumflex
+    {150, {0x30, 0x48, 0x00, 0xCC, 0xCC, 0xCC, 0x76, 0x00}},  // u circumflex
+};
+
 struct HersheyGlyph {
   int left = 0;
   int right = 0;
@@ -284,6 +294,7 @@ int main(int argc, char** argv) {
     std::memcpy(glyphs[drawn.code], drawn.rows, 8);
     have[drawn.code] = true;
   }
+  for (const DrawnGlyph& drawn : kRedrawnGlyphs) std::memcpy(glyphs[drawn.code], drawn.rows, 8);
   if (!missing.empty()) Fail("no console font given has a glyph for the CP437 codes" + missing);
   for (int code = 0; code < 256; ++code) {
     out << "    {";
