@@ -23,13 +23,6 @@ void SetColourEntry(int n, const char* english, const char* upper, const char* f
   ColourTable[n].phonetic = CutText(Cp437(phonetic), WordFieldMax);
 }
 
-void RestartGraphics(int mode) {
-  GraphDriver = CGA;
-  CloseGraph();
-  GraphMode = mode;
-  InitGraph(GraphDriver, GraphMode, "");
-}
-
 void SolidFillFrom(int colour, int x, int y) {
   SetFillStyle(SolidFill, colour);
   FloodFill(x, y, 0);

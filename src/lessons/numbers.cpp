@@ -87,10 +87,7 @@ void ClearNumberMessage() {
 void ClearNumberTranslation() { Bar(0, 146, 210, 200); }
 
 void DrawTeacherScene() {
-  CloseGraph();
-  GraphDriver = CGA;
-  GraphMode = CGAC1;
-  InitGraph(GraphDriver, GraphMode, "");
+  RestartGraphics(CGAC1);
   SetFillStyle(SolidFill, 3);
   Bar(0, 0, 320, 200);
   PutImage(200, 120, teacherImage, NormalPut);

@@ -88,12 +88,7 @@ ScoreSheet ScoreLines(int errors, int questions) {
 }
 
 void ShowScore(int errors, int questions) {
-  if (GetGraphMode() != CGAC1) {
-    CloseGraph();
-    GraphDriver = CGA;
-    GraphMode = CGAC1;
-    InitGraph(GraphDriver, GraphMode, "");
-  }
+  if (GetGraphMode() != CGAC1) RestartGraphics(CGAC1);
   SetFillStyle(SolidFill, 1);
   Bar(0, 0, 320, 200);
   DrawPanel(20, 30, 300, 170, 3);

@@ -7,8 +7,6 @@
 #include "platform/runtime.h"
 #include "shell/shell.h"
 
-namespace {
-
 // Restarting the screen is the only way to change the palette; it also
 // clears the screen and resets the drawing state.
 void RestartGraphics(int mode) {
@@ -17,8 +15,6 @@ void RestartGraphics(int mode) {
   GraphMode = mode;
   InitGraph(GraphDriver, GraphMode, "");
 }
-
-}  // namespace
 
 void WaitKey() {
   // Keys typed ahead (and the scan code left over from an extended key) are

@@ -43,6 +43,9 @@ int MenuTextLeft(int x, int textWidth, int length);
 int MenuTextRight(int x, int textWidth, int length);
 
 // --- screen helpers --------------------------------------------------------
+// CloseGraph, then InitGraph with driver 1 and `mode` (0 or 1), recorded in
+// GraphDriver and GraphMode: clears the screen and resets the drawing state.
+void RestartGraphics(int mode);
 void WaitKey();
 void DrawCharAt(int x, int y, int colour, uint8_t ch);
 void DrawPanel(int x1, int y1, int x2, int y2, int colour);

@@ -203,10 +203,7 @@ void RunSentenceExercise(const Text& theme) {
     uint8_t* image = GetMem(ImageBufferSize);
     uint8_t* fileBuffer = GetMem(ImageBufferSize);
     ShowPcxPicture(Text("anglpic\\som.pcx"), image, fileBuffer);
-    CloseGraph();
-    GraphDriver = CGA;
-    GraphMode = CGAC1;
-    InitGraph(GraphDriver, GraphMode, "");
+    RestartGraphics(CGAC1);
     PutImage(0, 0, image, NormalPut);
     ReleaseHeap(blocks);
   }

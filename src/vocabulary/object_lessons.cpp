@@ -157,16 +157,9 @@ int CurrentScreenMode(const ObjectTheme& theme) {
   return activityMode;
 }
 
-void RestartScreen(int mode) {
-  CloseGraph();
-  GraphDriver = CGA;
-  GraphMode = mode;
-  InitGraph(GraphDriver, GraphMode, "");
-}
-
 void StartActivity(const ObjectTheme& theme, int miscStartMode) {
   if (theme.id == ClothesTheme) {
-    RestartScreen(1);
+    RestartGraphics(1);
     DrawObjectScreen(1);
   } else if (theme.id == AnimalsTheme) {
     DrawObjectScreen(0);
@@ -178,7 +171,7 @@ void StartActivity(const ObjectTheme& theme, int miscStartMode) {
 void CheckItemMode(const ObjectTheme& theme, int item) {
   if (theme.id != MiscTheme || pictureMode[item] == activityMode) return;
   activityMode = pictureMode[item];
-  RestartScreen(activityMode);
+  RestartGraphics(activityMode);
   DrawObjectScreen(activityMode);
 }
 
