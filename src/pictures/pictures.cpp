@@ -115,3 +115,17 @@ void ShowPccPicture(const Text& name, uint8_t* image, uint8_t* fileBuffer) {
   int height = 0;
   if (DecodePcc(name, image, fileBuffer, width, height) != 0) PictureNotFound(name);
 }
+
+uint8_t* LoadPcxPicture(const Text& name) {
+  uint8_t* image = GetMem(ImageBufferSize);
+  uint8_t* fileBuffer = GetMem(ImageBufferSize);
+  ShowPcxPicture(name, image, fileBuffer);
+  return image;
+}
+
+uint8_t* LoadPccPicture(const Text& name) {
+  uint8_t* image = GetMem(SmallImageBufferSize);
+  uint8_t* fileBuffer = GetMem(SmallImageBufferSize);
+  ShowPccPicture(name, image, fileBuffer);
+  return image;
+}

@@ -12,6 +12,10 @@ constexpr std::size_t SmallImageBufferSize = 2501;  // ".pcc" pictures
 // Load and decode; return only on success (a missing picture ends the program).
 void ShowPcxPicture(const Text& name, uint8_t* image, uint8_t* fileBuffer);
 void ShowPccPicture(const Text& name, uint8_t* image, uint8_t* fileBuffer);
+// The same, taking the image and its file buffer from the heap (so from the
+// innermost open scope); returns the image.
+uint8_t* LoadPcxPicture(const Text& name);
+uint8_t* LoadPccPicture(const Text& name);
 // 0 on success, -1 when the file cannot be opened.
 int DecodePcx(const Text& name, uint8_t* image, uint8_t* fileBuffer, int& width, int& height);
 int DecodePcc(const Text& name, uint8_t* image, uint8_t* fileBuffer, int& width, int& height);

@@ -69,10 +69,7 @@ void ShowTitleScreen() {
   DrawFlag();
   {
     LessonScope logoScope;
-    uint8_t* image = GetMem(SmallImageBufferSize);
-    uint8_t* fileBuffer = GetMem(SmallImageBufferSize);
-    ShowPccPicture(Text("anglpic\\zelmor.pcc"), image, fileBuffer);
-    PutImage(128, 0, image, NormalPut);
+    PutImage(128, 0, LoadPccPicture(Text("anglpic\\zelmor.pcc")), NormalPut);
   }
   SetColor(0);
   SetLineStyle(SolidLn, 0, ThickWidth);
@@ -84,10 +81,7 @@ void ShowTitleScreen() {
   OutTextXY(CentreX - 30, CentreY - 3, Text("PRESENTE"));
   {
     LessonScope presentationScope;
-    uint8_t* image = GetMem(ImageBufferSize);
-    uint8_t* fileBuffer = GetMem(ImageBufferSize);
-    ShowPcxPicture(Text("anglpic\\pres.pcx"), image, fileBuffer);
-    PutImage(0, 0, image, NormalPut);
+    PutImage(0, 0, LoadPcxPicture(Text("anglpic\\pres.pcx")), NormalPut);
   }
   WaitKey();
   RegisterBGIfont(GothicFont);

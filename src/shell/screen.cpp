@@ -80,15 +80,9 @@ void ShowBackdrop() {
 
 void ShowBodyPicture() {
   LessonScope scope;  // the six picture buffers live only during this call
-  uint8_t* topImage = GetMem(SmallImageBufferSize);
-  uint8_t* topFile = GetMem(SmallImageBufferSize);
-  ShowPccPicture(Text("anglpic\\haut_cor.pcc"), topImage, topFile);
-  uint8_t* middleImage = GetMem(SmallImageBufferSize);
-  uint8_t* middleFile = GetMem(SmallImageBufferSize);
-  ShowPccPicture(Text("anglpic\\milieu_c.pcc"), middleImage, middleFile);
-  uint8_t* bottomImage = GetMem(SmallImageBufferSize);
-  uint8_t* bottomFile = GetMem(SmallImageBufferSize);
-  ShowPccPicture(Text("anglpic\\bas_corp.pcc"), bottomImage, bottomFile);
+  uint8_t* topImage = LoadPccPicture(Text("anglpic\\haut_cor.pcc"));
+  uint8_t* middleImage = LoadPccPicture(Text("anglpic\\milieu_c.pcc"));
+  uint8_t* bottomImage = LoadPccPicture(Text("anglpic\\bas_corp.pcc"));
   if (GetGraphMode() != CGAC1) RestartGraphics(CGAC1);
   MaxX = GetMaxX();
   MaxY = GetMaxY();

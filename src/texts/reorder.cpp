@@ -66,10 +66,7 @@ void RunReorderExercise() {
 
   {
     const HeapMark blocks = MarkHeap();
-    uint8_t* image = GetMem(ImageBufferSize);
-    uint8_t* fileBuffer = GetMem(ImageBufferSize);
-    ShowPcxPicture(Text("anglpic\\gene.pcx"), image, fileBuffer);
-    PutImage(0, 0, image, NormalPut);
+    PutImage(0, 0, LoadPcxPicture(Text("anglpic\\gene.pcx")), NormalPut);
     SetTextStyle(DefaultFont, HorizDir, 1);
     SetColor(3);
     OutTextXY(180, 191, Cp437("<ENTER> sélection"));

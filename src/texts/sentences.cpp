@@ -200,9 +200,7 @@ void RunSentenceExercise(const Text& theme) {
   Randomize();
   {
     const HeapMark blocks = MarkHeap();
-    uint8_t* image = GetMem(ImageBufferSize);
-    uint8_t* fileBuffer = GetMem(ImageBufferSize);
-    ShowPcxPicture(Text("anglpic\\som.pcx"), image, fileBuffer);
+    uint8_t* image = LoadPcxPicture(Text("anglpic\\som.pcx"));
     RestartGraphics(CGAC1);
     PutImage(0, 0, image, NormalPut);
     ReleaseHeap(blocks);

@@ -19,10 +19,7 @@ constexpr long long TextFileRoom = 4 * (4 * 18 + 3);
 
 void ShowGenePicture() {
   const HeapMark blocks = MarkHeap();
-  uint8_t* image = GetMem(ImageBufferSize);
-  uint8_t* fileBuffer = GetMem(ImageBufferSize);
-  ShowPcxPicture(Text("anglpic\\gene.pcx"), image, fileBuffer);
-  PutImage(0, 0, image, NormalPut);
+  PutImage(0, 0, LoadPcxPicture(Text("anglpic\\gene.pcx")), NormalPut);
   ReleaseHeap(blocks);
 }
 

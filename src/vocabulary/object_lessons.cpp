@@ -123,22 +123,15 @@ void LoadObjectPicture(int item) {
   ShowPccPicture(name, ObjectImages[item], ObjectFileBuffers[item]);
 }
 
-void LoadSmallPicture(const char* name, uint8_t*& image) {
-  image = GetMem(SmallImageBufferSize);
-  uint8_t* fileBuffer = GetMem(SmallImageBufferSize);
-  ShowPccPicture(name, image, fileBuffer);
-}
-
 void LoadThemePictures(const ObjectTheme& theme) {
   int lastBeforePersons = theme.id == ClothesTheme ? theme.lastItem - 1 : theme.lastItem;
   for (int item = theme.firstItem; item <= lastBeforePersons; ++item) LoadObjectPicture(item);
   if (theme.id == AnimalsTheme) {
-    EnglishmanImage = GetMem(ImageBufferSize);
-    uint8_t* fileBuffer = GetMem(ImageBufferSize);
-    ShowPcxPicture("anglpic\\anglais.pcc", EnglishmanImage, fileBuffer);
+    // Read as a full-size picture, despite its name.
+    EnglishmanImage = LoadPcxPicture("anglpic\\anglais.pcc");
   } else {
-    LoadSmallPicture("anglpic\\haut_cor.pcc", UpperBodyImage);
-    LoadSmallPicture("anglpic\\prof.pcc", TeacherImage);
+    UpperBodyImage = LoadPccPicture("anglpic\\haut_cor.pcc");
+    TeacherImage = LoadPccPicture("anglpic\\prof.pcc");
   }
   // The clothes lesson has always read its last picture after the persons.
   if (theme.id == ClothesTheme) LoadObjectPicture(theme.lastItem);
