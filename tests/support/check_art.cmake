@@ -1,0 +1,21 @@
+# Runs a picture generator into a scratch directory and checks that every
+# picture it draws is byte for byte the one committed in data/anglpic.
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+execute_process(COMMAND ${TOOL} ${OUT} RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${TOOL} failed: ${result}")
+endif()
+file(GLOB drawn RELATIVE ${OUT} ${OUT}/*)
+list(LENGTH drawn count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "${TOOL} drew nothing")
+endif()
+foreach(name ${drawn})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${name} ${DATA}/anglpic/${name}
+                  RESULT_VARIABLE differs)
+  if(NOT differs EQUAL 0)
+    message(FATAL_ERROR "${name} drawn by ${TOOL} differs from data/anglpic/${name}: run tools/art/make-all")
+  endif()
+endforeach()
+message(STATUS "${count} pictures as committed")
