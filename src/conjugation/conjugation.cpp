@@ -15,9 +15,8 @@ MenuItems VerbMenu;
 Text VerbTitles[VerbCount + 1];
 
 void FillVerbMenu() {
-  const char* const entries[] = {"1 TO BE  ",  "2 TO HAVE  ", "3 TO PAINT ", "4 TO FIND ",     "5 TO DRINK ",
-                                 "6 TO EAT ", "7 TO SPEAK ", "8 RETOUR MENU ", " CONJUGAISON "};
-  for (int k = 1; k <= 9; ++k) SetMenuItem(VerbMenu, k, entries[k - 1]);
+  SetMenuItems(VerbMenu, {"1 TO BE  ", "2 TO HAVE  ", "3 TO PAINT ", "4 TO FIND ", "5 TO DRINK ", "6 TO EAT ",
+                          "7 TO SPEAK ", "8 RETOUR MENU ", " CONJUGAISON "});
   const char* const titles[] = {" TO BE  ", " TO HAVE  ", " TO PAINT ", " TO FIND ",
                                 " TO DRINK ", " TO EAT ",   " TO SPEAK "};
   for (int verb = 1; verb <= VerbCount; ++verb) VerbTitles[verb] = titles[verb - 1];

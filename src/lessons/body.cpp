@@ -57,8 +57,6 @@ const PointerLine PointerLines[19] = {
     {273, 155, 263, 155}, {233, 145, 243, 145}, {196, 180, 220, 180},
 };
 
-constexpr std::size_t WordFieldMax = 20;
-
 }  // namespace
 
 void LoadBodyLabels() {
@@ -71,10 +69,8 @@ void LoadBodyLabels() {
 
 void FillBodyTable() {
   for (int i = 1; i <= 15; ++i) {
-    BodyTable[i].english = CutText(Cp437(BodyParts[i].lower), WordFieldMax);
-    BodyTable[i].englishUpper = CutText(Cp437(BodyParts[i].upper), WordFieldMax);
-    BodyTable[i].french = CutText(Cp437(BodyParts[i].french), WordFieldMax);
-    BodyTable[i].phonetic = CutText(Cp437(BodyParts[i].phonetic), WordFieldMax);
+    const BodyPart& part = BodyParts[i];
+    BodyTable[i] = MakeWordEntry(part.lower, part.upper, part.french, part.phonetic);
     SetMenuItem(BodyMenuItems, i, BodyParts[i].menuEntry);
   }
   SetMenuItem(BodyMenuItems, 16, "LE CORPS");

@@ -11,16 +11,9 @@ uint8_t* GuitarImage = nullptr;
 
 namespace {
 
-uint8_t* guitarFileBuffer = nullptr;  // the decoder's buffer for the file's bytes
-
-constexpr std::size_t WordFieldMax = 20;
-
 void SetColourEntry(int n, const char* english, const char* upper, const char* french,
                     const char* phonetic) {
-  ColourTable[n].english = CutText(Cp437(english), WordFieldMax);
-  ColourTable[n].englishUpper = CutText(Cp437(upper), WordFieldMax);
-  ColourTable[n].french = CutText(Cp437(french), WordFieldMax);
-  ColourTable[n].phonetic = CutText(Cp437(phonetic), WordFieldMax);
+  ColourTable[n] = MakeWordEntry(english, upper, french, phonetic);
 }
 
 void SolidFillFrom(int colour, int x, int y) {
@@ -191,9 +184,7 @@ void ColourQuiz() {
 
 void ColoursLesson() {
   LessonScope scope;
-  GuitarImage = GetMem(ImageBufferSize);
-  guitarFileBuffer = GetMem(ImageBufferSize);
-  ShowPcxPicture("anglpic\\couleur.pcx", GuitarImage, guitarFileBuffer);
+  GuitarImage = LoadPcxPicture("anglpic\\couleur.pcx");
   FillColourTable();
   int choice;
   do {
@@ -209,5 +200,4 @@ void ColoursLesson() {
     }
   } while (choice != 3);
   GuitarImage = nullptr;
-  guitarFileBuffer = nullptr;
 }

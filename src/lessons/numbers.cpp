@@ -11,9 +11,8 @@
 
 namespace {
 
-// The teacher picture and the decoder's file buffer, held while the lesson runs.
+// The teacher picture, held while the lesson runs.
 uint8_t* teacherImage = nullptr;
-uint8_t* teacherFileBuffer = nullptr;
 
 constexpr int DigitX[3] = {9, 51, 93};
 constexpr int BoxLeft[3] = {5, 47, 89};
@@ -174,11 +173,7 @@ void NumberConsultation() {
 
 void NumberQuiz() {
   MenuItems items;
-  SetMenuItem(items, 1, "1 DE 1 A 12");
-  SetMenuItem(items, 2, "2 DE 1 A 50");
-  SetMenuItem(items, 3, "3 DE 1 A 100");
-  SetMenuItem(items, 4, "4 RETOUR MENU");
-  SetMenuItem(items, 5, " CHOIX ");
+  SetMenuItems(items, {"1 DE 1 A 12", "2 DE 1 A 50", "3 DE 1 A 100", "4 RETOUR MENU", " CHOIX "});
   ShowBackdrop();
   int choice = RunMenu(160, 10, 5, items);
   if (choice == 4) return;
@@ -265,9 +260,7 @@ void NumberQuiz() {
 
 void NumbersLesson() {
   LessonScope scope;
-  teacherImage = GetMem(SmallImageBufferSize);
-  teacherFileBuffer = GetMem(SmallImageBufferSize);
-  ShowPccPicture("anglpic\\prof.pcc", teacherImage, teacherFileBuffer);
+  teacherImage = LoadPccPicture("anglpic\\prof.pcc");
   ShowBackdrop();
   int choice;
   do {
@@ -284,5 +277,4 @@ void NumbersLesson() {
     }
   } while (choice != 3);
   teacherImage = nullptr;
-  teacherFileBuffer = nullptr;
 }

@@ -56,10 +56,7 @@ Text ReadNumberAnswer(int x, int y, int maxLen) { return ReadAnswer(x, y, maxLen
 
 int LessonModeMenu(const Text& title) {
   MenuItems items;
-  SetMenuItem(items, 1, Text("1 CONSULTATION"));
-  SetMenuItem(items, 2, Text("2 INTERROGATION"));
-  SetMenuItem(items, 3, Text("3 RETOUR MENU"));
-  SetMenuItem(items, 4, title);
+  SetMenuItems(items, {"1 CONSULTATION", "2 INTERROGATION", "3 RETOUR MENU", title});
   return RunMenu(160, 10, 4, items);
 }
 

@@ -29,6 +29,11 @@ void SetMenuItem(MenuItems& items, int k, const Text& text) {
   items.slot[k] = CutText(text, MenuTextMax);
 }
 
+void SetMenuItems(MenuItems& items, std::initializer_list<Text> texts) {
+  int k = 1;
+  for (const Text& text : texts) SetMenuItem(items, k++, text);
+}
+
 int MenuTextWidth(int n, const MenuItems& items) {
   std::size_t longest = 0;
   for (int k = 1; k <= std::min(n, LastSlot); ++k) longest = std::max(longest, items.slot[k].size());

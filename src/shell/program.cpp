@@ -96,12 +96,7 @@ void ShowTitleScreen() {
 
 void RunMainMenu() {
   MenuItems items;
-  SetMenuItem(items, 1, Text("1 DICTIONNAIRE"));
-  SetMenuItem(items, 2, Text("2 LES PHRASES"));
-  SetMenuItem(items, 3, Text("3 LES TEXTES"));
-  SetMenuItem(items, 4, Text("4 CONJUGAISON"));
-  SetMenuItem(items, 5, Text("5 FIN"));
-  SetMenuItem(items, 6, Text("SOMMAIRE"));
+  SetMenuItems(items, {"1 DICTIONNAIRE", "2 LES PHRASES", "3 LES TEXTES", "4 CONJUGAISON", "5 FIN", "SOMMAIRE"});
   int choice = 0;
   do {
     ShowBackdrop();
@@ -126,14 +121,8 @@ void RunMainMenu() {
 }
 
 void RunDictionaryMenu() {
-  SetMenuItem(DictionaryItems, 1, Text("1 LES COULEURS"));
-  SetMenuItem(DictionaryItems, 2, Text("2 LES NOMBRES"));
-  SetMenuItem(DictionaryItems, 3, Text("3 LES ANIMAUX"));
-  SetMenuItem(DictionaryItems, 4, Text("4 LES VETEMENTS"));
-  SetMenuItem(DictionaryItems, 5, Text("5 LE CORPS"));
-  SetMenuItem(DictionaryItems, 6, Text("6 DIVERS"));
-  SetMenuItem(DictionaryItems, 7, Text("7 RETOUR MENU"));
-  SetMenuItem(DictionaryItems, 8, Text("DICTIONNAIRE"));
+  SetMenuItems(DictionaryItems, {"1 LES COULEURS", "2 LES NOMBRES", "3 LES ANIMAUX", "4 LES VETEMENTS",
+                                 "5 LE CORPS", "6 DIVERS", "7 RETOUR MENU", "DICTIONNAIRE"});
   int choice = 0;
   do {
     ShowBackdrop();

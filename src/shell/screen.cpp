@@ -16,10 +16,18 @@ void RestartGraphics(int mode) {
   InitGraph(GraphDriver, GraphMode, "");
 }
 
-void WaitKey() {
-  // Keys typed ahead (and the scan code left over from an extended key) are
-  // dropped: the caller wants a fresh key.
+namespace {
+
+// Keys typed ahead (and the scan code left over from an extended key) are
+// dropped, each passing through LastKey.
+void FlushKeys() {
   while (KeyPressed()) LastKey = ReadKey();
+}
+
+}  // namespace
+
+void WaitKey() {
+  FlushKeys();
   LastKey = ReadKey();
 }
 
@@ -72,7 +80,7 @@ void ShowBackdrop() {
     ShowPcxPicture(Text("anglpic\\quimbel.pcx"), BackdropImage, BackdropFileBuffer);
     RestartGraphics(CGAC0);
   }
-  while (KeyPressed()) LastKey = ReadKey();
+  FlushKeys();
   PutImage(0, 0, BackdropImage, NormalPut);
   SetFillStyle(SolidFill, 0);
   Bar(315, 0, 320, 200);

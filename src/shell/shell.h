@@ -2,6 +2,7 @@
 // screen and keyboard helpers, answer fields, lesson submenu and score.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include "platform/text.h"
 
 // --- globals -------------------------------------------------------------
@@ -20,6 +21,8 @@ struct MenuItems {
   Text slot[31];
 };
 void SetMenuItem(MenuItems& items, int k, const Text& text);  // cuts to 20
+// Slots 1, 2, ... in order: the items, then the title last.
+void SetMenuItems(MenuItems& items, std::initializer_list<Text> texts);
 
 // --- start-up and menus ----------------------------------------------------
 void ProgramMain();  // the whole run, from start-up to the end

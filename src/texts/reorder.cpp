@@ -64,14 +64,10 @@ void RunReorderExercise() {
     order[f] = k;
   }
 
-  {
-    const HeapMark blocks = MarkHeap();
-    PutImage(0, 0, LoadPcxPicture(Text("anglpic\\gene.pcx")), NormalPut);
-    SetTextStyle(DefaultFont, HorizDir, 1);
-    SetColor(3);
-    OutTextXY(180, 191, Cp437("<ENTER> sélection"));
-    ReleaseHeap(blocks);
-  }
+  ShowGenePicture();
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  SetColor(3);
+  OutTextXY(180, 191, Cp437("<ENTER> sélection"));
 
   SetFillStyle(SolidFill, 3);
   SetTextStyle(DefaultFont, HorizDir, 1);

@@ -199,11 +199,10 @@ void ShowSentenceTranslation(int n) {
 void RunSentenceExercise(const Text& theme) {
   Randomize();
   {
-    const HeapMark blocks = MarkHeap();
+    LessonScope pictureScope;
     uint8_t* image = LoadPcxPicture(Text("anglpic\\som.pcx"));
     RestartGraphics(CGAC1);
     PutImage(0, 0, image, NormalPut);
-    ReleaseHeap(blocks);
   }
   ReadSentenceFile(theme);
 
@@ -223,14 +222,8 @@ void RunSentenceExercise(const Text& theme) {
 void SentenceMenu() {
   LessonScope scope;
   MenuItems items;
-  SetMenuItem(items, 1, Text("1 LES COULEURS"));
-  SetMenuItem(items, 2, Text("2 LES ANIMAUX"));
-  SetMenuItem(items, 3, Text("3 LES NOMBRES"));
-  SetMenuItem(items, 4, Text("4 LES VETEMENTS"));
-  SetMenuItem(items, 5, Text("5 LE CORPS"));
-  SetMenuItem(items, 6, Text("6 DIVERS"));
-  SetMenuItem(items, 7, Text("7 RETOUR MENU"));
-  SetMenuItem(items, 8, Text("LES PHRASES"));
+  SetMenuItems(items, {"1 LES COULEURS", "2 LES ANIMAUX", "3 LES NOMBRES", "4 LES VETEMENTS", "5 LE CORPS",
+                       "6 DIVERS", "7 RETOUR MENU", "LES PHRASES"});
   int choice = 0;
   do {
     ShowBackdrop();

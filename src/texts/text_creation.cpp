@@ -17,12 +17,6 @@ namespace {
 // each piece followed by "\" and CR LF.
 constexpr long long TextFileRoom = 4 * (4 * 18 + 3);
 
-void ShowGenePicture() {
-  const HeapMark blocks = MarkHeap();
-  PutImage(0, 0, LoadPcxPicture(Text("anglpic\\gene.pcx")), NormalPut);
-  ReleaseHeap(blocks);
-}
-
 void ClearMessageArea() { Bar(180, 140, 300, 170); }
 
 // The name would leave STEXTE or DOS would refuse it: said for a second in
@@ -47,6 +41,11 @@ void CloseTextFile(DosFile& file, const Text& path) {
 }
 
 }  // namespace
+
+void ShowGenePicture() {
+  LessonScope pictureScope;
+  PutImage(0, 0, LoadPcxPicture(Text("anglpic\\gene.pcx")), NormalPut);
+}
 
 void DrawPieceFrame(int piece, int colour) {
   SetColor(colour);
@@ -145,11 +144,7 @@ void DeleteText() {
 void TextsMenu() {
   LessonScope scope;
   MenuItems items;
-  SetMenuItem(items, 1, Text("1 CHARGER"));
-  SetMenuItem(items, 2, Text("2 CREER "));
-  SetMenuItem(items, 3, Text("3 EFFACER"));
-  SetMenuItem(items, 4, Text("4 FIN"));
-  SetMenuItem(items, 5, Text("LES TEXTES"));
+  SetMenuItems(items, {"1 CHARGER", "2 CREER ", "3 EFFACER", "4 FIN", "LES TEXTES"});
   int choice = 0;
   do {
     ShowBackdrop();

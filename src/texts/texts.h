@@ -15,6 +15,8 @@ void CreateText();
 void DeleteText();
 bool Confirm();
 void DrawPieceFrame(int piece, int colour);
+// The texts screen (picture only; its buffers are given back at once).
+void ShowGenePicture();
 
 // The reordering exercise (reorder.cpp).
 void RunReorderExercise();

@@ -103,14 +103,16 @@ constexpr int WordTextMax = 20;
 
 }  // namespace
 
+WordEntry MakeWordEntry(const char* english, const char* englishUpper, const char* french, const char* phonetic) {
+  return WordEntry{CutText(Cp437(english), WordTextMax), CutText(Cp437(englishUpper), WordTextMax),
+                   CutText(Cp437(french), WordTextMax), CutText(Cp437(phonetic), WordTextMax)};
+}
+
 void LoadWordTable(ObjectFlags& pictureModeList, ObjectFlags& pluralList, ObjectFlags& takesAnList,
                    ObjectFlags& feminineList, ObjectFlags& takesTheList, WordEntry (&table)[81]) {
   for (int entry = 1; entry <= 76; ++entry) {
     const WordSource& source = WordSources[entry - 1];
-    table[entry].english = CutText(Cp437(source.english), WordTextMax);
-    table[entry].englishUpper = CutText(Cp437(source.englishUpper), WordTextMax);
-    table[entry].french = CutText(Cp437(source.french), WordTextMax);
-    table[entry].phonetic = CutText(Cp437(source.phonetic), WordTextMax);
+    table[entry] = MakeWordEntry(source.english, source.englishUpper, source.french, source.phonetic);
   }
   for (int item = 1; item <= 49; ++item) {
     pictureModeList[item] = 1;

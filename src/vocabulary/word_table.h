@@ -9,6 +9,9 @@ struct WordEntry {
   Text phonetic;
 };
 
+// An entry from UTF-8 literals, each text cut to 20 characters.
+WordEntry MakeWordEntry(const char* english, const char* englishUpper, const char* french, const char* phonetic);
+
 // Numbered from 1 (index 0 unused): 80 entries, 76 used.
 extern WordEntry WordTable[81];
 
