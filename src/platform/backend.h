@@ -7,10 +7,14 @@
 // by sleeping in the operating system (a blocking event wait with a timeout),
 // never by a polling loop, so a course left on a menu uses no CPU.
 //
-// Two backends exist:
+// Backends:
 //   headless    (backends/headless.cpp)   shows nothing; used by scripted runs.
-//   window      (backends/sdl_window.cpp) an SDL2 window; the only file that
-//                                         includes SDL headers.
+//   window      (backends/sdl_window.cpp) an SDL2 window; with the voice
+//                                         (backends/espeak_voice.cpp), the
+//                                         only files that include SDL headers.
+//   canvas      (backends/canvas.cpp)     the browser page; the only file
+//                                         (with its JS library) that touches
+//                                         browser APIs.
 // Screenshots (backends/png_shot.cpp) are written with libpng, independent
 // of the backend.
 #pragma once
@@ -25,6 +29,8 @@ struct HostEvent {
     Key,    // a key: `code` is its CP437 code, or its scan code if `extended`
     Break,  // Ctrl-Break (Ctrl+C, Ctrl+Pause)
     Quit,   // the window was closed or the process was asked to end
+    SpeakAgain,   // F2 (or the page's "Écouter" key): say the current English
+    ToggleSpeech, // F3: automatic speech on or off
   };
   Kind kind = None;
   uint8_t code = 0;
@@ -56,7 +62,32 @@ class Backend {
 
   // True when the keys come from the backend (a real keyboard).
   virtual bool HasKeyboard() const = 0;
+
+  // Automatic speech was turned on or off: the window says so in its title
+  // bar, the page beside the screen. Headless: nothing.
+  virtual void ShowAutoSpeech(bool on) {}
 };
+
+// A voice that says English aloud. Say() returns at once (synthesis runs off
+// the program's thread or in the host) and stops whatever was being said.
+class Voice {
+ public:
+  virtual ~Voice() = default;
+  virtual void Say(const std::string& englishUtf8) = 0;
+  virtual void Stop() = 0;
+};
+// Desktop: espeak-ng played through SDL audio (backends/espeak_voice.cpp).
+// Browser: the Web Speech API (backends/canvas.cpp). Null, with a one-line
+// reason in `error`, when there is no audio device or no engine; the course
+// then runs silent.
+std::unique_ptr<Voice> MakeVoice(std::string& error);
+
+// Small settings kept between runs (automatic speech on or off). Desktop: a
+// file in the XDG config directory (backends/settings_file.cpp); browser:
+// local storage (backends/canvas.cpp). Scripted runs neither read nor write
+// them, so tests stay isolated. Load: false when the setting is not stored.
+bool LoadSetting(const std::string& name, std::string& value);
+void SaveSetting(const std::string& name, const std::string& value);
 
 std::unique_ptr<Backend> MakeHeadlessBackend();
 // Null, with a one-line reason in `error`, when no display can be opened.
