@@ -33,22 +33,37 @@ foreach(font ${LEXITUT_STROKE_FONTS})
   endif()
 endforeach()
 
-find_package(ZLIB)
-if(NOT ZLIB_FOUND)
-  message(FATAL_ERROR "zlib is missing: install the Debian package zlib1g-dev "
-    "(sudo apt-get install zlib1g-dev).")
+set(LEXITUT_FONTGEN_SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/fontgen/fontgen.cpp)
+if(CMAKE_CROSSCOMPILING)
+  # The tables are made on the build machine, by a generator built with its
+  # own compiler and zlib.
+  find_program(LEXITUT_HOST_CXX NAMES c++ g++ clang++ REQUIRED)
+  set(LEXITUT_FONTGEN ${CMAKE_CURRENT_BINARY_DIR}/lexitut_fontgen_host)
+  add_custom_command(
+    OUTPUT ${LEXITUT_FONTGEN}
+    COMMAND ${LEXITUT_HOST_CXX} -std=c++20 -O2 -I${CMAKE_SOURCE_DIR}/src ${LEXITUT_FONTGEN_SOURCE}
+            -lz -o ${LEXITUT_FONTGEN}
+    DEPENDS ${LEXITUT_FONTGEN_SOURCE} ${CMAKE_CURRENT_SOURCE_DIR}/fontgen/cp437_table.h
+    COMMENT "Building the font table generator for the build machine"
+    VERBATIM)
+else()
+  find_package(ZLIB)
+  if(NOT ZLIB_FOUND)
+    message(FATAL_ERROR "zlib is missing: install the Debian package zlib1g-dev "
+      "(sudo apt-get install zlib1g-dev).")
+  endif()
+  add_executable(lexitut_fontgen ${LEXITUT_FONTGEN_SOURCE})
+  target_include_directories(lexitut_fontgen PRIVATE ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(lexitut_fontgen PRIVATE ZLIB::ZLIB)
+  set(LEXITUT_FONTGEN lexitut_fontgen)
 endif()
-
-add_executable(lexitut_fontgen ${CMAKE_CURRENT_SOURCE_DIR}/fontgen/fontgen.cpp)
-target_include_directories(lexitut_fontgen PRIVATE ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(lexitut_fontgen PRIVATE ZLIB::ZLIB)
 
 set(LEXITUT_FONT_TABLES ${CMAKE_CURRENT_BINARY_DIR}/font_tables.cpp)
 add_custom_command(
   OUTPUT ${LEXITUT_FONT_TABLES}
-  COMMAND lexitut_fontgen ${LEXITUT_FONT_TABLES}
+  COMMAND ${LEXITUT_FONTGEN} ${LEXITUT_FONT_TABLES}
           --psf ${LEXITUT_CONSOLE_FONTS} --jhf ${LEXITUT_STROKE_FONTS}
-  DEPENDS lexitut_fontgen ${LEXITUT_CONSOLE_FONTS} ${LEXITUT_STROKE_FONTS}
+  DEPENDS ${LEXITUT_FONTGEN} ${LEXITUT_CONSOLE_FONTS} ${LEXITUT_STROKE_FONTS}
   COMMENT "Generating the font tables"
   VERBATIM)
 # lexitut_core belongs to the top directory: it learns of the generated

@@ -1,0 +1,211 @@
+// The browser backend: the page's canvas, its keyboard and touch keys, the
+// Web Speech voice and the settings in local storage. With its JS library
+// (web/canvas.js) the only code that touches browser APIs; the page around
+// it (web/page.js) only shows, stores and forwards.
+//
+// In the web edition this backend is the course's "window": PlatformMain
+// opens it as it opens the SDL window on the desktop, and scripted runs use
+// it the same way, so the browser runs the very code the desktop runs.
+#include <emscripten.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/graph.h"
+#include "platform/host.h"
+#include "platform/text.h"
+#include "texts/text_files.h"
+
+extern "C" {
+// canvas.js. Events are packed in one number: the kind in the top byte,
+// then a Unicode code point (typed), a code (named key) or a scan code.
+void lexitut_present(const uint8_t* rgba);
+int lexitut_wait_event(int timeoutMs);  // suspends the program (Asyncify)
+int lexitut_poll_event();
+void lexitut_close_screen();
+int lexitut_speech_available();
+void lexitut_say(const char* utf8);
+void lexitut_stop_speech();
+void lexitut_show_auto_speech(int on);
+int lexitut_load_setting(const char* name, char* value, int room);
+void lexitut_save_setting(const char* name, const char* value);
+void lexitut_shot(const char* name, const uint8_t* rgb, int size);
+}
+
+namespace {
+
+// The kinds of the packed events (the same numbers in canvas.js).
+enum PageEvent {
+  PageNone = 0,
+  PageTyped = 1,     // a character: its Unicode code point
+  PageKey = 2,       // Enter, Esc, Tab, Backspace: the code
+  PageExtended = 3,  // arrows, Home, End, PgUp, PgDn: the scan code
+  PageBreak = 4,
+  PageSpeakAgain = 5,
+  PageToggleSpeech = 6,
+};
+
+// False for what the course has no code for (the event is dropped).
+bool Translate(int packed, HostEvent& host) {
+  const int kind = (packed >> 24) & 0xFF;
+  const int value = packed & 0xFFFFFF;
+  host = HostEvent{};
+  switch (kind) {
+    case PageTyped: {
+      const int code = Cp437Code(static_cast<char32_t>(value));
+      if (code < 32 || code == 127) return false;
+      host.kind = HostEvent::Key;
+      host.code = static_cast<uint8_t>(code);
+      return true;
+    }
+    case PageKey:
+    case PageExtended:
+      host.kind = HostEvent::Key;
+      host.code = static_cast<uint8_t>(value);
+      host.extended = kind == PageExtended;
+      return true;
+    case PageBreak: host.kind = HostEvent::Break; return true;
+    case PageSpeakAgain: host.kind = HostEvent::SpeakAgain; return true;
+    case PageToggleSpeech: host.kind = HostEvent::ToggleSpeech; return true;
+    default: return false;
+  }
+}
+
+class Canvas final : public Backend {
+ public:
+  void Present(const uint8_t* indices, const uint32_t palette[4]) override {
+    if (closed_) return;
+    for (int i = 0; i < ScreenWidth * ScreenHeight; ++i) {
+      const uint32_t rgb = palette[indices[i] & 3];
+      uint8_t* pixel = &rgba_[i * 4];
+      pixel[0] = static_cast<uint8_t>(rgb >> 16);
+      pixel[1] = static_cast<uint8_t>(rgb >> 8);
+      pixel[2] = static_cast<uint8_t>(rgb);
+      pixel[3] = 255;
+    }
+    lexitut_present(rgba_);
+  }
+
+  HostEvent WaitEvent(int timeoutMs) override {
+    const double end = emscripten_get_now() + timeoutMs;
+    for (;;) {
+      int left = -1;
+      if (timeoutMs >= 0) {
+        left = static_cast<int>(end - emscripten_get_now() + 0.5);
+        if (left <= 0) return HostEvent{};
+      }
+      const int packed = lexitut_wait_event(left);
+      if (packed == PageNone) return HostEvent{};
+      HostEvent host;
+      if (Translate(packed, host)) return host;
+    }
+  }
+
+  HostEvent PollEvent() override {
+    for (;;) {
+      const int packed = lexitut_poll_event();
+      if (packed == PageNone) return HostEvent{};
+      HostEvent host;
+      if (Translate(packed, host)) return host;
+    }
+  }
+
+  void Close() override {
+    if (closed_) return;
+    closed_ = true;
+    lexitut_close_screen();
+  }
+
+  bool HasKeyboard() const override { return true; }
+
+  void ShowAutoSpeech(bool on) override { lexitut_show_auto_speech(on ? 1 : 0); }
+
+ private:
+  bool closed_ = false;
+  uint8_t rgba_[ScreenWidth * ScreenHeight * 4] = {};
+};
+
+class WebVoice final : public Voice {
+ public:
+  void Say(const std::string& englishUtf8) override { lexitut_say(englishUtf8.c_str()); }
+  void Stop() override { lexitut_stop_speech(); }
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeWindowBackend(std::string& error) {
+  return std::make_unique<Canvas>();
+}
+
+std::unique_ptr<Voice> MakeVoice(std::string& error) {
+  if (!lexitut_speech_available()) {
+    error = "this browser has no speech synthesis";
+    return nullptr;
+  }
+  return std::make_unique<WebVoice>();
+}
+
+bool LoadSetting(const std::string& name, std::string& value) {
+  char room[256];
+  if (!lexitut_load_setting(name.c_str(), room, sizeof room)) return false;
+  value = room;
+  return true;
+}
+
+void SaveSetting(const std::string& name, const std::string& value) {
+  lexitut_save_setting(name.c_str(), value.c_str());
+}
+
+// The screen at a wait of a scripted run goes to the page, which hands it
+// to whoever drives the run (as RGB bytes, the colours a PNG would have).
+bool WritePngShot(const std::string& path, const uint8_t* indices, const uint32_t palette[4],
+                  std::string& error) {
+  static uint8_t rgb[ScreenWidth * ScreenHeight * 3];
+  for (int i = 0; i < ScreenWidth * ScreenHeight; ++i) {
+    const uint32_t colour = palette[indices[i] & 3];
+    rgb[i * 3] = static_cast<uint8_t>(colour >> 16);
+    rgb[i * 3 + 1] = static_cast<uint8_t>(colour >> 8);
+    rgb[i * 3 + 2] = static_cast<uint8_t>(colour);
+  }
+  const std::size_t slash = path.rfind('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  lexitut_shot(name.c_str(), rgb, static_cast<int>(sizeof rgb));
+  return true;
+}
+
+// A text file brought in by the page's "Importer des textes": the name is
+// checked by the rule the course applies to a name typed in, the file is
+// stored where the course would write that text (an existing text of the
+// same name is replaced). `utf8`: the bytes are UTF-8, to be turned into
+// the code page; otherwise they are the code page's already. Line ends
+// become CR LF, as the course writes them. Returns 0, or why it was
+// refused: 1 not a .TXT name, 2 not a text name, 3 no texts directory,
+// 4 the file could not be written.
+extern "C" EMSCRIPTEN_KEEPALIVE int lexitut_import_text(const char* fileName, const uint8_t* bytes,
+                                                        int size, int utf8) {
+  const std::string name = fileName;
+  if (name.size() < 5) return 1;
+  std::string extension = name.substr(name.size() - 4);
+  for (char& c : extension) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  if (extension != ".TXT") return 1;
+  const std::string base = name.substr(0, name.size() - 4);
+  const Text dosName = Cp437(base);
+  if (ToUtf8(dosName) != base || !IsValidTextName(dosName)) return 2;
+  int error = 0;
+  const std::string host = DosHostPath(TextFilePath(dosName), true, error);
+  if (error != 0) return 3;
+
+  const std::string raw(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size));
+  const Text contents = utf8 ? Cp437(raw) : raw;
+  std::string dos;
+  for (std::size_t i = 0; i < contents.size(); ++i) {
+    if (contents[i] == '\n' && (i == 0 || contents[i - 1] != '\r')) dos += '\r';
+    dos += contents[i];
+  }
+  std::FILE* out = std::fopen(host.c_str(), "wb");
+  if (out == nullptr) return 4;
+  const bool written = std::fwrite(dos.data(), 1, dos.size(), out) == dos.size();
+  return std::fclose(out) == 0 && written ? 0 : 4;
+}

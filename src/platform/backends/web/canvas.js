@@ -1,0 +1,294 @@
+// The browser side of the canvas backend (backends/canvas.cpp): draws the
+// screen, turns the page's keys into events, waits for them without any
+// timer, speaks with the Web Speech API and keeps settings in local storage.
+//
+// Events cross to C++ as one number: kind * 2^24 + value (the kinds are
+// those of canvas.cpp).
+
+mergeInto(LibraryManager.library, {
+  $LexitutScreen__deps: ['$Asyncify'],
+  $LexitutScreen: {
+    started: false,
+    closed: false,
+    queue: [],
+    waiter: null,
+    timer: null,
+    source: null,    // 320 x 200, one canvas pixel per screen pixel
+    scaled: null,    // the whole-factor nearest-neighbour step
+    visible: null,   // the page's canvas
+    frames: 0,
+    keyStamps: [],   // when each key not yet shown was pressed
+    keyToFrame: [],  // milliseconds from a key to the frame it brought
+    voice: null,
+    voiceKnown: false,
+
+    Typed: 1, Key: 2, Extended: 3, Break: 4, SpeakAgain: 5, ToggleSpeech: 6,
+
+    start: function() {
+      if (LexitutScreen.started) return;
+      LexitutScreen.started = true;
+      var page = Module['lexitutPage'] || {};
+      LexitutScreen.page = page;
+      LexitutScreen.visible = page.canvas || document.getElementById('screen');
+      LexitutScreen.source = document.createElement('canvas');
+      LexitutScreen.source.width = 320;
+      LexitutScreen.source.height = 200;
+      LexitutScreen.scaled = document.createElement('canvas');
+      window.addEventListener('keydown', LexitutScreen.onKeyDown, true);
+      window.addEventListener('resize', LexitutScreen.render);
+      if (window.ResizeObserver && LexitutScreen.visible.parentElement)
+        new ResizeObserver(LexitutScreen.render).observe(LexitutScreen.visible.parentElement);
+      LexitutScreen.bindKeyBar(document);
+      LexitutScreen.bindTyping(document.getElementById('typing'));
+      Module['lexitutSend'] = LexitutScreen.send;
+      Module['lexitutScreen'] = LexitutScreen;
+    },
+
+    send: function(kind, value, stamp) {
+      if (LexitutScreen.closed) return;
+      LexitutScreen.keyStamps.push(stamp === undefined ? performance.now() : stamp);
+      var packed = kind * 16777216 + (value || 0);
+      if (LexitutScreen.waiter) {
+        var wake = LexitutScreen.waiter;
+        LexitutScreen.waiter = null;
+        if (LexitutScreen.timer !== null) clearTimeout(LexitutScreen.timer);
+        LexitutScreen.timer = null;
+        wake(packed);
+      } else {
+        LexitutScreen.queue.push(packed);
+      }
+    },
+
+    // The course's keys. Everything else (F5, F11, Ctrl+R, ...) stays the
+    // browser's; Tab never moves the focus.
+    named: {
+      'Enter': [2, 13], 'Escape': [2, 27], 'Tab': [2, 9], 'Backspace': [2, 8],
+      'ArrowUp': [3, 72], 'ArrowDown': [3, 80], 'ArrowLeft': [3, 75], 'ArrowRight': [3, 77],
+      'Home': [3, 71], 'End': [3, 79], 'PageUp': [3, 73], 'PageDown': [3, 81],
+      'F2': [5, 0], 'F3': [6, 0], 'Pause': [4, 0], 'Cancel': [4, 0],
+    },
+
+    onKeyDown: function(e) {
+      if (e.key === 'Tab') e.preventDefault();
+      if (LexitutScreen.closed) return;
+      // Text still being composed (a phone's keyboard, an input method)
+      // arrives through the typing field instead; a dead key gives nothing
+      // here and the accented letter on the next key.
+      if (e.isComposing || e.keyCode === 229 || e.key === 'Dead') return;
+      var target = e.target;
+      if (target && target.tagName === 'INPUT' && target.id !== 'typing') return;
+      var named = LexitutScreen.named[e.key];
+      if (named) {
+        if (e.altKey && !(e.getModifierState && e.getModifierState('AltGraph'))) return;
+        e.preventDefault();
+        LexitutScreen.send(named[0], named[1], e.timeStamp);
+        return;
+      }
+      var chars = Array.from(e.key || '');
+      if (chars.length !== 1) return;
+      var altGraph = e.getModifierState && e.getModifierState('AltGraph');
+      if ((e.ctrlKey || e.metaKey || e.altKey) && !altGraph) return;
+      e.preventDefault();
+      LexitutScreen.send(1, chars[0].codePointAt(0), e.timeStamp);
+    },
+
+    // The bar of large keys for touch screens: each button names its event
+    // in data-kind / data-value. Taking the pointer, not the click, keeps
+    // the focus (and a phone's open keyboard) where it was.
+    bindKeyBar: function(root) {
+      var buttons = root.querySelectorAll('[data-kind]');
+      for (var i = 0; i < buttons.length; i++) {
+        (function(button) {
+          button.addEventListener('pointerdown', function(e) {
+            e.preventDefault();
+            if (button.disabled) return;
+            LexitutScreen.send(Number(button.dataset.kind), Number(button.dataset.value || 0),
+                               e.timeStamp);
+          });
+          button.addEventListener('click', function(e) { e.preventDefault(); });
+        })(buttons[i]);
+      }
+    },
+
+    // The field that opens a phone's own keyboard ("Clavier"). It always
+    // holds one blank, so that a deletion can be told from a letter.
+    bindTyping: function(field) {
+      if (!field) return;
+      var reset = function() { field.value = ' '; };
+      reset();
+      var take = function() {
+        var value = field.value;
+        if (value.length === 0) {
+          LexitutScreen.send(2, 8);
+        } else {
+          var typed = Array.from(value.slice(1));
+          for (var i = 0; i < typed.length; i++) {
+            var point = typed[i].codePointAt(0);
+            if (point === 10) LexitutScreen.send(2, 13);
+            else LexitutScreen.send(1, point);
+          }
+        }
+        reset();
+      };
+      field.addEventListener('input', function(e) { if (!e.isComposing) take(); });
+      field.addEventListener('compositionend', take);
+      field.addEventListener('focus', reset);
+    },
+
+    render: function() {
+      var self = LexitutScreen;
+      var canvas = self.visible;
+      if (!canvas || !self.frames) return;
+      var area = canvas.parentElement.getBoundingClientRect();
+      var ratio = window.devicePixelRatio || 1;
+      var roomW = Math.max(1, Math.floor(area.width * ratio));
+      var roomH = Math.max(1, Math.floor(area.height * ratio));
+      // The largest 4:3 area that fits; a whole factor at least as big,
+      // nearest-neighbour, so every pixel stays sharp; then smoothed down.
+      var h = Math.min(roomH, Math.floor(roomW * 3 / 4));
+      var w = Math.floor(h * 4 / 3);
+      var factor = Math.max(1, Math.ceil(w / 320), Math.ceil(h / 200));
+      if (self.scaled.width !== 320 * factor) {
+        self.scaled.width = 320 * factor;
+        self.scaled.height = 200 * factor;
+      }
+      var step = self.scaled.getContext('2d');
+      step.imageSmoothingEnabled = false;
+      step.drawImage(self.source, 0, 0, 320 * factor, 200 * factor);
+      if (canvas.width !== w || canvas.height !== h) {
+        canvas.width = w;
+        canvas.height = h;
+      }
+      canvas.style.width = (w / ratio) + 'px';
+      canvas.style.height = (h / ratio) + 'px';
+      var out = canvas.getContext('2d');
+      out.imageSmoothingEnabled = true;
+      out.imageSmoothingQuality = 'high';
+      out.drawImage(self.scaled, 0, 0, w, h);
+    },
+
+    englishVoice: function() {
+      if (!window.speechSynthesis) return null;
+      var voices = speechSynthesis.getVoices() || [];
+      var wanted = ['en-GB', 'en-US'];
+      for (var w = 0; w < wanted.length; w++)
+        for (var i = 0; i < voices.length; i++)
+          if ((voices[i].lang || '').replace('_', '-').toLowerCase() === wanted[w].toLowerCase())
+            return voices[i];
+      for (var j = 0; j < voices.length; j++)
+        if (/^en/i.test(voices[j].lang || '')) return voices[j];
+      return null;
+    },
+
+    // The "Écouter" key works only with an English voice; without one it is
+    // shown disabled, with a short note.
+    showVoice: function() {
+      LexitutScreen.voice = LexitutScreen.englishVoice();
+      var page = LexitutScreen.page || {};
+      if (page.showVoice) page.showVoice(LexitutScreen.voice !== null);
+    },
+  },
+
+  lexitut_present__deps: ['$LexitutScreen'],
+  lexitut_present: function(rgba) {
+    var self = LexitutScreen;
+    self.start();
+    var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, 320 * 200 * 4);
+    self.source.getContext('2d').putImageData(new ImageData(pixels, 320, 200), 0, 0);
+    self.frames++;
+    self.render();
+    var now = performance.now();
+    while (self.keyStamps.length) self.keyToFrame.push(now - self.keyStamps.shift());
+    if (self.page && self.page.onFrame) self.page.onFrame(self.frames, now);
+  },
+
+  lexitut_wait_event__deps: ['$LexitutScreen'],
+  lexitut_wait_event: function(timeoutMs) {
+    var self = LexitutScreen;
+    self.start();
+    if (self.queue.length) return self.queue.shift();
+    return Asyncify.handleSleep(function(wakeUp) {
+      self.waiter = wakeUp;
+      if (timeoutMs >= 0) {
+        self.timer = setTimeout(function() {
+          self.timer = null;
+          self.waiter = null;
+          wakeUp(0);
+        }, timeoutMs);
+      }
+    });
+  },
+
+  lexitut_poll_event__deps: ['$LexitutScreen'],
+  lexitut_poll_event: function() {
+    LexitutScreen.start();
+    return LexitutScreen.queue.length ? LexitutScreen.queue.shift() : 0;
+  },
+
+  lexitut_close_screen__deps: ['$LexitutScreen'],
+  lexitut_close_screen: function() {
+    LexitutScreen.closed = true;
+    LexitutScreen.queue = [];
+    window.removeEventListener('keydown', LexitutScreen.onKeyDown, true);
+    // Tab still must not move the focus on the goodbye screen.
+    window.addEventListener('keydown', function(e) { if (e.key === 'Tab') e.preventDefault(); }, true);
+    if (window.speechSynthesis) speechSynthesis.cancel();
+  },
+
+  lexitut_speech_available__deps: ['$LexitutScreen'],
+  lexitut_speech_available: function() {
+    LexitutScreen.start();
+    if (!window.speechSynthesis || !window.SpeechSynthesisUtterance) {
+      if (LexitutScreen.page && LexitutScreen.page.showVoice) LexitutScreen.page.showVoice(false);
+      return 0;
+    }
+    LexitutScreen.showVoice();
+    speechSynthesis.addEventListener('voiceschanged', LexitutScreen.showVoice);
+    return 1;
+  },
+
+  lexitut_say__deps: ['$LexitutScreen'],
+  lexitut_say: function(text) {
+    if (!window.speechSynthesis) return;
+    var voice = LexitutScreen.voice || LexitutScreen.englishVoice();
+    speechSynthesis.cancel();
+    if (!voice) return;
+    var utterance = new SpeechSynthesisUtterance(UTF8ToString(text));
+    utterance.voice = voice;
+    utterance.lang = voice.lang;
+    speechSynthesis.speak(utterance);
+  },
+
+  lexitut_stop_speech: function() {
+    if (window.speechSynthesis) speechSynthesis.cancel();
+  },
+
+  lexitut_show_auto_speech__deps: ['$LexitutScreen'],
+  lexitut_show_auto_speech: function(on) {
+    LexitutScreen.start();
+    if (LexitutScreen.page && LexitutScreen.page.showAutoSpeech) LexitutScreen.page.showAutoSpeech(!!on);
+  },
+
+  lexitut_load_setting: function(name, value, room) {
+    try {
+      var stored = window.localStorage.getItem('lexitut.' + UTF8ToString(name));
+      if (stored === null) return 0;
+      stringToUTF8(stored, value, room);
+      return 1;
+    } catch (e) {
+      return 0;  // storage blocked: the setting is simply not kept
+    }
+  },
+
+  lexitut_save_setting: function(name, value) {
+    try {
+      window.localStorage.setItem('lexitut.' + UTF8ToString(name), UTF8ToString(value));
+    } catch (e) {
+    }
+  },
+
+  lexitut_shot: function(name, rgb, size) {
+    var shots = Module['lexitutShots'];
+    if (shots) shots.push([UTF8ToString(name), HEAPU8.slice(rgb, rgb + size)]);
+  },
+});

@@ -1,0 +1,247 @@
+// The page around the course: starts the program, shows its end ("Au
+// revoir !"), the storage notices and the speech state, exports and imports
+// the learner's texts, and offers scripted runs to tests.
+//
+//   index.html                  the course, as a learner opens it
+//   index.html?keys=K&seed=S    a scripted run of the key script K (shots=1:
+//                               the screen at every wait); the outcome is
+//                               window.lexitut.done (a promise)
+//   index.html?test             nothing runs until window.lexitut.start(run)
+//
+// A run: {keys, seed, shots, env: {NAME: VALUE}, files: [[path, bytes]],
+// nodata}. Its outcome: {code, stdout, stderr, trace: [lines],
+// shots: [[name, sha256 of the RGB bytes]]}.
+(function() {
+  'use strict';
+
+  var $ = function(id) { return document.getElementById(id); };
+  var params = new URLSearchParams(location.search);
+  var api = {frames: 0, firstFrameAt: null, module: null, stdout: '', stderr: ''};
+  window.lexitut = api;
+
+  function say(text) {
+    var item = document.createElement('li');
+    item.textContent = text;
+    $('messages').appendChild(item);
+  }
+
+  function showStorage(text) {
+    var notice = $('storage');
+    notice.textContent = text;
+    notice.hidden = false;
+  }
+
+  var page = {
+    canvas: $('screen'),
+    onFrame: function(count, now) {
+      api.frames = count;
+      if (api.firstFrameAt === null) api.firstFrameAt = now;
+    },
+    showVoice: function(available) {
+      $('ecouter').disabled = !available;
+      $('voice-note').hidden = available;
+    },
+    showAutoSpeech: function(on) {
+      $('speech-state').textContent = 'Écoute automatique : ' + (on ? 'oui' : 'non');
+    },
+    storageReady: function() {
+      api.storage = 'ready';
+      if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function() {});
+    },
+    storageUnavailable: function(reason) {
+      api.storage = 'unavailable';
+      showStorage('Ce navigateur ne peut pas garder tes textes : ils seront perdus ' +
+                  'quand tu fermeras cet onglet. (' + reason + ')');
+    },
+    storageFailed: function(reason) {
+      api.storageFailures = (api.storageFailures || 0) + 1;
+      showStorage('Attention : ton texte n\'a pas pu être enregistré dans le navigateur. (' +
+                  reason + ')');
+    },
+  };
+
+  function goodbye(code, aborted) {
+    var detail = '';
+    if (aborted) {
+      detail = 'Le cours s\'est arrêté sur une erreur.';
+    } else if (code !== 0 && code !== 255) {
+      var lines = api.stderr.trim().split('\n');
+      detail = 'Le cours s\'est arrêté sur une erreur :\n' + lines[lines.length - 1];
+    }
+    $('goodbye-detail').textContent = detail;
+    $('goodbye').hidden = false;
+    $('restart').focus();
+  }
+
+  function hex(buffer) {
+    return Array.from(new Uint8Array(buffer), function(b) { return (b + 256).toString(16).slice(1); }).join('');
+  }
+
+  // The outcome of a scripted run, once the program has ended.
+  function outcome(module, code, shots) {
+    var trace = '';
+    try {
+      trace = module.FS.readFile('/scripted/trace', {encoding: 'utf8'});
+    } catch (e) {
+    }
+    return Promise.all(shots.map(function(shot) {
+      return crypto.subtle.digest('SHA-256', shot[1]).then(function(d) { return [shot[0], hex(d)]; });
+    })).then(function(hashes) {
+      api.shotBytes = {};
+      shots.forEach(function(shot) { api.shotBytes[shot[0]] = shot[1]; });
+      return {code: code, stdout: api.stdout, stderr: api.stderr,
+              trace: trace.split('\n').filter(function(l) { return l !== ''; }), shots: hashes};
+    });
+  }
+
+  var started = false;
+  api.start = function(run) {
+    if (started) throw new Error('one run per page: load the page again');
+    started = true;
+    var shots = [];
+    var finished;
+    api.done = new Promise(function(resolve) { finished = resolve; });
+    var module = {
+      lexitutPage: page,
+      lexitutRun: run || undefined,
+      lexitutShots: shots,
+      print: function(text) { api.stdout += text + '\n'; },
+      printErr: function(text) { api.stderr += text + '\n'; if (window.console) console.warn(text); },
+      onExit: function(code) {
+        api.exitCode = code;
+        goodbye(code, false);
+        if (run) outcome(module, code, shots).then(finished);
+        else finished({code: code, stdout: api.stdout, stderr: api.stderr});
+      },
+      onAbort: function(what) {
+        api.exitCode = 'abort';
+        api.stderr += String(what) + '\n';
+        goodbye(1, true);
+        finished({code: 'abort', stdout: api.stdout, stderr: api.stderr, trace: [], shots: []});
+      },
+    };
+    api.ready = createLexitut(module).then(function(m) {
+      api.module = m;
+      return m;
+    });
+    return api.done;
+  };
+
+  // --- the texts: export as a zip, import .TXT files -------------------
+
+  function textFiles(module) {
+    var dir = module.lexitutTexts;
+    if (!dir) return [];
+    return module.FS.readdir(dir).filter(function(name) {
+      return /\.txt$/i.test(name) && module.FS.isFile(module.FS.stat(dir + '/' + name).mode);
+    }).sort();
+  }
+
+  api.exportTexts = function() {
+    var module = api.module;
+    if (!module) return null;
+    var files = {};
+    textFiles(module).forEach(function(name) {
+      files[name] = module.FS.readFile(module.lexitutTexts + '/' + name);
+    });
+    return fflate.zipSync(files, {level: 6, mtime: new Date(2000, 0, 1)});
+  };
+
+  function download(bytes, name) {
+    var url = URL.createObjectURL(new Blob([bytes], {type: 'application/zip'}));
+    var link = document.createElement('a');
+    link.href = url;
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function() { URL.revokeObjectURL(url); }, 10000);
+  }
+
+  var refusals = {
+    1: 'ce n\'est pas un fichier .TXT',
+    2: 'le nom doit avoir de 1 à 8 lettres (lettres accentuées, - et _ compris)',
+    3: 'le dossier des textes est introuvable',
+    4: 'le fichier n\'a pas pu être écrit',
+    5: 'le fichier est trop grand pour être un texte',
+  };
+  var MaxTextBytes = 16384;
+
+  // Imports one file: its name is checked by the course's own rule, UTF-8
+  // is turned into the course's code page, and the text lands in STEXTE.
+  // Returns "" or the reason it was refused.
+  api.importText = function(name, bytes) {
+    var module = api.module;
+    name = name.normalize('NFC');
+    if (!/\.txt$/i.test(name)) return refusals[1];
+    if (bytes.length > MaxTextBytes) return refusals[5];
+    var utf8 = 0;
+    try {
+      var decoded = new TextDecoder('utf-8', {fatal: true}).decode(bytes);
+      utf8 = /[^\x00-\x7f]/.test(decoded) ? 1 : 0;
+    } catch (e) {
+      utf8 = 0;  // not UTF-8: the bytes are the code page's already
+    }
+    var nameBytes = new TextEncoder().encode(name);
+    var namePtr = module._malloc(nameBytes.length + 1);
+    var dataPtr = module._malloc(bytes.length + 1);
+    module.HEAPU8.set(nameBytes, namePtr);
+    module.HEAPU8[namePtr + nameBytes.length] = 0;
+    module.HEAPU8.set(bytes, dataPtr);
+    var result = module._lexitut_import_text(namePtr, dataPtr, bytes.length, utf8);
+    module._free(namePtr);
+    module._free(dataPtr);
+    return result === 0 ? '' : (refusals[result] || 'refusé');
+  };
+
+  function importFiles(list) {
+    var files = Array.from(list);
+    return Promise.all(files.map(function(file) {
+      return file.arrayBuffer().then(function(buffer) {
+        var refused = api.importText(file.name, new Uint8Array(buffer));
+        say(refused ? file.name + ' refusé : ' + refused : file.name + ' importé');
+      });
+    }));
+  }
+
+  // --- the page's own buttons ------------------------------------------
+
+  $('restart').addEventListener('click', function() { location.reload(); });
+  $('fullscreen').addEventListener('click', function() {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else if (document.documentElement.requestFullscreen) document.documentElement.requestFullscreen().catch(function() {});
+  });
+  var touch = (window.matchMedia && matchMedia('(pointer: coarse)').matches) || navigator.maxTouchPoints > 0;
+  $('keybar').hidden = !touch;
+  $('toggle-keys').addEventListener('click', function() { $('keybar').hidden = !$('keybar').hidden; });
+  $('clavier').addEventListener('click', function() {
+    var field = $('typing');
+    if (document.activeElement === field) field.blur();
+    else field.focus();
+  });
+  $('export').addEventListener('click', function() {
+    var zip = api.exportTexts();
+    if (!zip) return;
+    if (textFiles(api.module).length === 0) say('Aucun texte à exporter.');
+    else download(zip, 'lexitut-textes.zip');
+  });
+  $('import').addEventListener('click', function() { $('import-files').click(); });
+  $('import-files').addEventListener('change', function(e) {
+    importFiles(e.target.files).then(function() { e.target.value = ''; });
+  });
+  // The page's buttons never keep the focus: the keys are the course's.
+  Array.from(document.querySelectorAll('#tools button, #clavier')).forEach(function(button) {
+    button.addEventListener('pointerdown', function(e) { e.preventDefault(); });
+  });
+
+  if ('serviceWorker' in navigator && !params.has('keys') && !params.has('nosw')) {
+    navigator.serviceWorker.register('sw.js').catch(function() {});
+  }
+
+  if (params.has('keys')) {
+    api.start({keys: params.get('keys'), seed: params.has('seed') ? Number(params.get('seed')) : 1,
+               shots: params.get('shots') === '1'});
+  } else if (!params.has('test')) {
+    api.start(null);
+  }
+})();

@@ -1,0 +1,58 @@
+# The web edition: lexitut built with Emscripten into a folder of static
+# files (site/) that any web server can serve and that works offline once
+# visited.
+set(LEXITUT_WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/backends/web)
+set(LEXITUT_SITE ${CMAKE_BINARY_DIR}/site)
+set(LEXITUT_FFLATE ${CMAKE_SOURCE_DIR}/node_modules/fflate/umd/index.js)
+if(NOT EXISTS ${LEXITUT_FFLATE})
+  message(FATAL_ERROR "fflate is missing: run `npm ci` in ${CMAKE_SOURCE_DIR} (scripts/build-web does).")
+endif()
+
+set_target_properties(lexitut PROPERTIES SUFFIX ".js")
+target_link_options(lexitut PRIVATE
+  # The program ends by unwinding (ProgramEnd), and blocks for keys: the key
+  # wait is an asynchronous import that resumes on the next key event.
+  -fexceptions
+  -sASYNCIFY
+  "-sASYNCIFY_IMPORTS=['lexitut_wait_event']"
+  -sASYNCIFY_STACK_SIZE=65536
+  -sEXIT_RUNTIME=1
+  -sMODULARIZE=1
+  -sEXPORT_NAME=createLexitut
+  -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1
+  -sFORCE_FILESYSTEM=1
+  -lidbfs.js
+  "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free','_lexitut_import_text']"
+  "-sEXPORTED_RUNTIME_METHODS=['FS']"
+  --js-library=${LEXITUT_WEB_DIR}/canvas.js
+  --pre-js=${LEXITUT_WEB_DIR}/setup.js
+  --preload-file=${CMAKE_SOURCE_DIR}/data/anglpic@/lexitut/anglpic
+  --preload-file=${CMAKE_SOURCE_DIR}/data/sphrase@/lexitut/sphrase)
+set_property(TARGET lexitut APPEND PROPERTY LINK_DEPENDS
+  ${LEXITUT_WEB_DIR}/canvas.js ${LEXITUT_WEB_DIR}/setup.js)
+
+set(LEXITUT_PAGE_FILES
+  ${LEXITUT_WEB_DIR}/index.html
+  ${LEXITUT_WEB_DIR}/page.js
+  ${LEXITUT_WEB_DIR}/page.css
+  ${LEXITUT_WEB_DIR}/manifest.webmanifest)
+file(GLOB LEXITUT_WEB_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/anglpic/* ${CMAKE_SOURCE_DIR}/data/sphrase/*)
+
+# The service worker's cache is named after the site's contents, so a new
+# build replaces the cached one and an unchanged one is not fetched again.
+add_custom_command(
+  OUTPUT ${LEXITUT_SITE}/sw.js
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${LEXITUT_SITE}
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different
+          $<TARGET_FILE_DIR:lexitut>/lexitut.js $<TARGET_FILE_DIR:lexitut>/lexitut.wasm
+          $<TARGET_FILE_DIR:lexitut>/lexitut.data ${LEXITUT_PAGE_FILES} ${LEXITUT_SITE}
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${LEXITUT_FFLATE} ${LEXITUT_SITE}/fflate.js
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/packaging/lexitut.png ${LEXITUT_SITE}/lexitut.png
+  COMMAND ${CMAKE_COMMAND} -DSITE=${LEXITUT_SITE} -DTEMPLATE=${LEXITUT_WEB_DIR}/sw.js
+          -P ${LEXITUT_WEB_DIR}/service_worker.cmake
+  DEPENDS lexitut ${LEXITUT_PAGE_FILES} ${LEXITUT_WEB_DIR}/sw.js ${LEXITUT_WEB_DIR}/service_worker.cmake
+          ${LEXITUT_FFLATE} ${CMAKE_SOURCE_DIR}/packaging/lexitut.png ${LEXITUT_WEB_DATA}
+  COMMENT "Assembling the web site in ${LEXITUT_SITE}"
+  VERBATIM)
+add_custom_target(lexitut_site ALL DEPENDS ${LEXITUT_SITE}/sw.js)
