@@ -501,6 +501,9 @@ int FindNext(SearchRec& rec) {
 }
 
 int64_t DiskFree(int drive) {
+  // A scripted run must repeat exactly on every machine (and in the
+  // browser), so it sees the free space of an empty 1.44 MB diskette.
+  if (VirtualTime()) return ScriptedDiskFree;
   struct statvfs info {};
   if (statvfs(".", &info) != 0) return -1;
   return static_cast<int64_t>(info.f_bavail) * static_cast<int64_t>(info.f_frsize);

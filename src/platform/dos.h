@@ -43,7 +43,9 @@ int FindFirst(const Text& pattern, int attr, SearchRec& rec);
 int FindNext(SearchRec& rec);
 
 // Free bytes of the disk that holds the current directory; -1 if unknown.
+// Scripted runs (virtual time) always see ScriptedDiskFree.
 int64_t DiskFree(int drive);
+constexpr int64_t ScriptedDiskFree = 1457664;
 void GetTime(int& hour, int& minute, int& second, int& hundredths);
 
 // The host places a read-only DOS path was looked for in, for error messages.

@@ -195,7 +195,12 @@ TEST(DosWildcard, MatchesTheDosWay) {
 }
 
 TEST_F(Dos, FreeSpaceAndTimeOfDay) {
+  // A scripted run (virtual time) sees the same free space on every
+  // machine, so its trace and screens repeat; a real run sees the disk's.
+  KeyboardStart(nullptr, nullptr, false);
   EXPECT_GT(DiskFree(0), 0);
+  KeyboardStart(nullptr, nullptr, true);
+  EXPECT_EQ(DiskFree(0), ScriptedDiskFree);
   SetVirtualClockForTest(((13LL * 60 + 5) * 60 + 9) * 1000 + 470);
   int h, m, s, c;
   GetTime(h, m, s, c);

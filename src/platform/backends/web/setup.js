@@ -27,6 +27,11 @@ Module['preRun'].push(function() {
   if (run) {
     FS.mkdir('/scripted');
     FS.mkdir('/scripted/run');
+    if (run.nodata) {
+      // No installation data: an empty directory stands in for it.
+      FS.mkdir('/scripted/nodata');
+      ENV['LEXITUT_DATA'] = '/scripted/nodata';
+    }
     FS.writeFile('/scripted/keys', run.keys);
     ENV['LEXITUT_KEYS'] = '/scripted/keys';
     ENV['LEXITUT_TRACE'] = '/scripted/trace';

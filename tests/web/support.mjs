@@ -1,0 +1,167 @@
+// What the browser tests share: a static server for the built site, Debian's
+// Chromium driven by playwright-core (never a downloaded browser), a
+// scenario file read as the desktop's scenario runner reads it, and the
+// native headless run of the same script to compare with.
+import { chromium } from 'playwright-core';
+import { createServer } from 'node:http';
+import { execFileSync, spawnSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, extname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+export const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+export const site = process.env.LEXITUT_SITE || join(root, 'build/web/site');
+export const nativeProgram = process.env.LEXITUT_NATIVE || join(root, 'build/test/lexitut');
+export const dataDir = join(root, 'data');
+
+const types = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
+  '.wasm': 'application/wasm', '.png': 'image/png', '.webmanifest': 'application/manifest+json',
+  '.data': 'application/octet-stream',
+};
+
+// Serves the site folder on a free port of localhost; {url, close, requests}.
+export function serveSite() {
+  return new Promise((resolveServer) => {
+    const requests = [];
+    const server = createServer((request, response) => {
+      const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+      const file = join(site, path === '/' ? 'index.html' : path);
+      requests.push(path);
+      if (!file.startsWith(site) || !existsSync(file)) {
+        response.writeHead(404);
+        response.end();
+        return;
+      }
+      response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream',
+                                'Cache-Control': 'no-cache' });
+      response.end(readFileSync(file));
+    });
+    server.listen(0, '127.0.0.1', () => {
+      const url = `http://localhost:${server.address().port}/`;
+      resolveServer({ url, requests, close: () => new Promise((done) => server.close(done)) });
+    });
+  });
+}
+
+export async function launch(options = {}) {
+  const args = ['--mute-audio'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return chromium.launch({ executablePath: process.env.LEXITUT_CHROMIUM || '/usr/bin/chromium', args, ...options });
+}
+
+// Opens the page (query e.g. "?test") in a fresh context; logs its errors.
+export async function openPage(browser, url, contextOptions = {}) {
+  const context = await browser.newContext(contextOptions);
+  const page = await context.newPage();
+  page.on('pageerror', (error) => console.error('page error:', error.message));
+  await page.goto(url);
+  return { context, page };
+}
+
+// Waits until the program has drawn `count` frames and has quietened down.
+export async function waitFrames(page, count = 1) {
+  await page.waitForFunction((n) => window.lexitut.frames >= n, count, { timeout: 15000 });
+}
+
+// The screen the course last drew, as 320 x 200 RGB bytes, read back from
+// the page's one-pixel-per-pixel canvas.
+export async function screenRgb(page) {
+  const bytes = await page.evaluate(() => {
+    const source = window.lexitut.module.lexitutScreen.source;
+    const rgba = source.getContext('2d').getImageData(0, 0, 320, 200).data;
+    const rgb = [];
+    for (let i = 0; i < rgba.length; i += 4) rgb.push(rgba[i], rgba[i + 1], rgba[i + 2]);
+    return rgb;
+  });
+  return Buffer.from(bytes);
+}
+
+// --- scenarios ---------------------------------------------------------
+
+// What a scenario file asks of its run: extra environment, files made
+// before it, and whether the installation data is left out.
+export function readScenario(path) {
+  const text = readFileSync(path, 'utf8');
+  const scenario = { keys: text, env: {}, files: [], nodata: false };
+  let file = null;
+  for (const line of text.split('\n').map((l) => l.replace(/\r$/, ''))) {
+    if (line.startsWith('#!env ')) {
+      const [name, ...value] = line.slice(6).split('=');
+      scenario.env[name] = value.join('=');
+    } else if (line.startsWith('#!file ')) {
+      file = [line.slice(7).trim(), []];
+      scenario.files.push(file);
+    } else if (line.startsWith('#|') && file) {
+      if (/[^\x00-\x7f]/.test(line)) throw new Error(`${path}: only ASCII file lines are supported here`);
+      file[1].push(line.slice(2) + '\r\n');
+    } else if (line === '#!nodata') {
+      scenario.nodata = true;
+    }
+  }
+  scenario.files = scenario.files.map(([name, lines]) => [name, Buffer.from(lines.join(''), 'latin1')]);
+  return scenario;
+}
+
+const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
+
+// RGB bytes of a PNG, through netpbm's pngtopnm (P6, 8 bits).
+export function pngRgb(path) {
+  const ppm = execFileSync('pngtopnm', [path]);
+  let at = 0;
+  const fields = [];
+  while (fields.length < 4) {
+    while (/\s/.test(String.fromCharCode(ppm[at]))) at++;
+    let start = at;
+    while (!/\s/.test(String.fromCharCode(ppm[at]))) at++;
+    fields.push(ppm.subarray(start, at).toString());
+  }
+  return ppm.subarray(at + 1);
+}
+
+// The native headless run of a scenario, in a fresh directory, as the
+// desktop's scenario runner does it (LEXITUT_SEED=1 unless the file says).
+export function runNative(scenario, scriptPath) {
+  const dir = mkdtempSync(join(tmpdir(), 'lexitut-native-'));
+  try {
+    const run = join(dir, 'run');
+    mkdirSync(run);
+    for (const [name, bytes] of scenario.files) {
+      mkdirSync(dirname(join(run, name)), { recursive: true });
+      writeFileSync(join(run, name), bytes);
+    }
+    const env = { ...process.env, LEXITUT_KEYS: scriptPath, LEXITUT_TRACE: join(dir, 'trace'),
+                  LEXITUT_SEED: '1', LEXITUT_SHOTS: join(dir, 'shots'), ...scenario.env };
+    delete env.LEXITUT_VIDEO;
+    delete env.LEXITUT_DATA;
+    // No installation data: an empty directory stands in for it.
+    env.LEXITUT_DATA = scenario.nodata ? join(dir, 'nodata') : dataDir;
+    mkdirSync(env.LEXITUT_DATA, { recursive: true });
+    const result = spawnSync(nativeProgram, [], { cwd: run, env, encoding: 'utf8', timeout: 60000 });
+    const tracePath = join(dir, 'trace');
+    const trace = existsSync(tracePath)
+      ? readFileSync(tracePath, 'utf8').split('\n').filter((l) => l !== '') : [];
+    const shotDir = join(dir, 'shots');
+    const shots = existsSync(shotDir)
+      ? readdirSync(shotDir).sort().map((name) => [name, sha256(pngRgb(join(shotDir, name)))]) : [];
+    return { code: result.status, stdout: result.stdout, stderr: result.stderr, trace, shots };
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// The same scenario run in the page, through its scripted-run interface.
+export async function runInBrowser(browser, url, scenario) {
+  const { context, page } = await openPage(browser, url + '?test');
+  try {
+    return await page.evaluate((run) => {
+      run.files = run.files.map(([name, bytes]) => [name, new Uint8Array(bytes)]);
+      return window.lexitut.start(run);
+    }, { keys: scenario.keys, seed: 1, shots: true, env: scenario.env, nodata: scenario.nodata,
+         files: scenario.files.map(([name, bytes]) => [name, [...bytes]]) });
+  } finally {
+    await context.close();
+  }
+}
