@@ -165,3 +165,51 @@ export async function runInBrowser(browser, url, scenario) {
     await context.close();
   }
 }
+
+// The native run of a key script given as text (no files, seed 1 unless
+// `env` says otherwise).
+export function runNativeKeys(keys, env = {}) {
+  const dir = mkdtempSync(join(tmpdir(), 'lexitut-keys-'));
+  try {
+    const path = join(dir, 'script.keys');
+    writeFileSync(path, keys);
+    return runNative({ keys, env, files: [], nodata: false }, path);
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+export const rgbHash = sha256;
+
+// The screen of the last wait of a run ("final.png" is the screen at the end).
+export function lastWaitShot(run) {
+  const waits = run.shots.filter(([name]) => name !== 'final.png');
+  return waits[waits.length - 1][1];
+}
+
+// Starts the learner's course in a fresh page (with `env`, e.g. a seed) and
+// waits for its first key wait.
+export async function openCourse(browser, url, { env = {}, context: contextOptions = {}, init } = {}) {
+  const context = await browser.newContext(contextOptions);
+  if (init) await context.addInitScript(init);
+  const page = await context.newPage();
+  page.on('pageerror', (error) => console.error('page error:', error.message));
+  await page.goto(url + '?test');
+  await page.evaluate((e) => { window.lexitut.start({ env: e }); }, env);
+  await settle(page);
+  return { context, page };
+}
+
+// Waits until the program is blocked for a key with nothing left to read.
+export async function settle(page) {
+  await page.waitForFunction(() => window.lexitut.waitingForKey && window.lexitut.waitingForKey(),
+                             null, { timeout: 20000 });
+}
+
+// Keys one at a time, each taken before the next (as a learner types).
+export async function typeKeys(page, keys) {
+  for (const key of keys) {
+    await page.keyboard.press(key);
+    await settle(page);
+  }
+}

@@ -207,6 +207,20 @@ mergeInto(LibraryManager.library, {
     var self = LexitutScreen;
     self.start();
     if (self.queue.length) return self.queue.shift();
+    if (!self.endWatched) {
+      // main() returned to the browser at its first sleep; when it really
+      // returns, after the last wake, the program ends with its code.
+      self.endWatched = true;
+      queueMicrotask(function() {
+        Asyncify.whenDone().then(function(code) {
+          try {
+            exit(code);
+          } catch (e) {
+            if (!(e instanceof ExitStatus)) throw e;
+          }
+        });
+      });
+    }
     return Asyncify.handleSleep(function(wakeUp) {
       self.waiter = wakeUp;
       if (timeoutMs >= 0) {

@@ -8,9 +8,10 @@
 //                               window.lexitut.done (a promise)
 //   index.html?test             nothing runs until window.lexitut.start(run)
 //
-// A run: {keys, seed, shots, env: {NAME: VALUE}, files: [[path, bytes]],
-// nodata}. Its outcome: {code, stdout, stderr, trace: [lines],
-// shots: [[name, sha256 of the RGB bytes]]}.
+// A scripted run: {keys, seed, shots, env: {NAME: VALUE}, files: [[path,
+// bytes]], nodata}. Its outcome: {code, stdout, stderr, trace: [lines],
+// shots: [[name, sha256 of the RGB bytes]]}. Without keys, start({env})
+// opens the learner's course with that environment (a seed, a trace).
 (function() {
   'use strict';
 
@@ -94,6 +95,12 @@
     });
   }
 
+  // True while the program waits for a key (not for the end of a Delay).
+  api.waitingForKey = function() {
+    var screen = api.module && api.module.lexitutScreen;
+    return !!(screen && screen.waiter && screen.timer === null && screen.queue.length === 0);
+  };
+
   var started = false;
   api.start = function(run) {
     if (started) throw new Error('one run per page: load the page again');
@@ -110,7 +117,7 @@
       onExit: function(code) {
         api.exitCode = code;
         goodbye(code, false);
-        if (run) outcome(module, code, shots).then(finished);
+        if (run && run.keys !== undefined) outcome(module, code, shots).then(finished);
         else finished({code: code, stdout: api.stdout, stderr: api.stderr});
       },
       onAbort: function(what) {
@@ -120,6 +127,7 @@
         finished({code: 'abort', stdout: api.stdout, stderr: api.stderr, trace: [], shots: []});
       },
     };
+    api.module = module;
     api.ready = createLexitut(module).then(function(m) {
       api.module = m;
       return m;

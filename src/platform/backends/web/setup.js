@@ -1,5 +1,7 @@
 // Runs inside the module before main (--pre-js): the run's environment and
-// directory, and the learner's texts kept in the browser's IndexedDB.
+// directory, and the learner's texts kept in the browser's IndexedDB. A run
+// without keys is the learner's course (tests may give it a seed or a
+// trace through `env`).
 //
 // A course opened by a learner runs in /home/web_user, whose STEXTE is an
 // IndexedDB mount: every change under it (a line written, a file closed,
@@ -24,7 +26,7 @@ Module['preRun'].push(function() {
     }
   };
 
-  if (run) {
+  if (run && run.keys !== undefined) {
     FS.mkdir('/scripted');
     FS.mkdir('/scripted/run');
     if (run.nodata) {

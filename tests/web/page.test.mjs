@@ -1,0 +1,278 @@
+// The page as a learner uses it: real key events (a dead-key accent too),
+// the touch keys alone, the texts kept across a reload, exported and
+// imported, every way the course ends, storage that fails, and an idle tab.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { unzipSync } from 'fflate';
+import { lastWaitShot, launch, openCourse, rgbHash, runNativeKeys, screenRgb, serveSite, settle,
+         typeKeys } from './support.mjs';
+
+let server, browser;
+before(async () => { server = await serveSite(); browser = await launch(); });
+after(async () => { await browser.close(); await server.close(); });
+
+// A key of a French keyboard as Chromium reports it: the letter in one
+// key event; with `dead`, after the dead key "^" (which gives nothing).
+async function frenchKey(page, letter, code, dead = false) {
+  const cdp = await page.context().newCDPSession(page);
+  if (dead) {
+    await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', key: 'Dead', code: 'BracketLeft', windowsVirtualKeyCode: 221 });
+    await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'Dead', code: 'BracketLeft', windowsVirtualKeyCode: 221 });
+  }
+  await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', key: letter, code, text: letter, unmodifiedText: letter });
+  await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: letter, code });
+  await cdp.detach();
+  await settle(page);
+}
+
+async function trace(page) {
+  const text = await page.evaluate(() => window.lexitut.module.FS.readFile('/trace', { encoding: 'utf8' }));
+  return text.split('\n').filter((l) => l !== '');
+}
+
+const course = (options = {}) => openCourse(browser, server.url, { env: { LEXITUT_SEED: '1' }, ...options });
+
+test('typed keys: title, menus, an animals quiz answered (with a dead-key accent), the lesson', async () => {
+  const { context, page } = await course();
+  try {
+    await typeKeys(page, ['x', '1', 'Enter', '3', 'Enter', '2', 'Enter', 'f']);
+    await frenchKey(page, 'ê', 'KeyE', true);
+    await typeKeys(page, ['t']);
+    await frenchKey(page, 'é', 'Digit2');
+    await typeKeys(page, ['Enter', 'c', 'a', 't', 'Enter', 'Enter', 'Escape', '1', 'Enter']);
+    // Tab is the course's (the translation), never a focus move.
+    const focused = await page.evaluate(() => document.activeElement.tagName);
+    await typeKeys(page, ['Tab']);
+    assert.equal(await page.evaluate(() => document.activeElement.tagName), focused);
+
+    const native = runNativeKeys('x1<Enter>3<Enter>2<Enter>fêté<Enter>cat<Enter><Enter><Esc>1<Enter><Tab>\n');
+    assert.ok(native.trace.some((l) => l.includes('"text":"ê"')), 'the accented letter is drawn');
+    assert.ok(native.trace.some((l) => l.includes('"text":"BRAVO!"')));
+    assert.equal(rgbHash(await screenRgb(page)), lastWaitShot(native));
+
+    // The screen keeps the monitor's 4:3 shape on the page.
+    const box = await page.locator('#screen').boundingBox();
+    assert.ok(Math.abs(box.width / box.height - 4 / 3) < 0.01, `${box.width} x ${box.height}`);
+  } finally {
+    await context.close();
+  }
+});
+
+test('touch: the on-screen keys and the phone keyboard reach the dictionary and answer', async () => {
+  const { context, page } = await course({ context: { hasTouch: true, isMobile: true, viewport: { width: 900, height: 700 } } });
+  try {
+    assert.equal(await page.locator('#keybar').isVisible(), true, 'the key bar is shown on a touch screen');
+    const tap = async (selector) => { await page.tap(selector); await settle(page); };
+    await tap('#keybar [data-value="13"]');
+    await tap('#keybar [data-value="49"]');
+    await tap('#keybar [data-value="13"]');
+    await tap('#keybar [data-value="51"]');
+    await tap('#keybar [data-value="13"]');
+    await tap('#keybar [data-value="50"]');
+    await tap('#keybar [data-value="13"]');
+    await page.tap('#clavier');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'typing');
+    // What a phone's keyboard gives: text input, no key events.
+    for (const letter of 'cqt') {
+      await page.keyboard.insertText(letter);
+      await settle(page);
+    }
+    await tap('#keybar [data-value="8"]');
+    await tap('#keybar [data-value="8"]');
+    await page.keyboard.insertText('at');
+    await settle(page);
+    await tap('#keybar [data-value="13"]');
+    const native = runNativeKeys('<Enter>1<Enter>3<Enter>2<Enter>cqt<BS><BS>at<Enter>\n');
+    assert.ok(native.trace.some((l) => l.includes('"text":"BRAVO!"')));
+    assert.equal(rgbHash(await screenRgb(page)), lastWaitShot(native));
+  } finally {
+    await context.close();
+  }
+});
+
+const textLines = ['Tom gets up', 'at seven', 'and washes his', 'face.', 'He eats bread', 'and drinks',
+  'a cup of milk.', '', 'Then he puts on', 'his coat and', 'his shoes.', 'He goes out.',
+  'The bus takes', 'him to school.', 'He is very happy', 'there.'];
+
+async function writeText(page, name) {
+  await typeKeys(page, ['x', '3', 'Enter', '2', 'Enter', ...name, 'Enter', 'o', 'Enter']);
+  for (const line of textLines) {
+    if (line) await page.keyboard.type(line);
+    await page.keyboard.press('Enter');
+    await settle(page);
+  }
+}
+
+test('texts: written, kept over a reload, listed, reordered, exported exactly, deleted', async () => {
+  const env = { LEXITUT_SEED: '3000000000', LEXITUT_TRACE: '/trace' };
+  const { context, page } = await course({ env });
+  try {
+    await writeText(page, 'essai');
+    await page.evaluate(() => window.lexitut.module.lexitutSynced());
+    await page.reload();
+    await page.evaluate((e) => { window.lexitut.start({ env: e }); }, env);
+    await settle(page);
+    // Listed in capitals, loaded for the reordering exercise.
+    await typeKeys(page, ['x', '3', 'Enter', '1', 'Enter', 'Enter', 'o']);
+    const lines = await trace(page);
+    assert.ok(lines.some((l) => l.includes('"text":"ESSAI"')), 'listed');
+    assert.ok(lines.some((l) => l.includes('"op":"open","path":"stexte\\\\ESSAI.txt"')), 'loaded');
+    assert.ok(lines.some((l) => l.includes('"text":"The bus takes"')), 'shown for reordering');
+
+    // The zip holds the file byte for byte as the course wrote it.
+    const expected = [];
+    let piece = [];
+    for (const line of textLines) {
+      piece.push(line || ' ');  // an empty line is written as one blank
+      if (piece.length === 4) { expected.push(...piece, '\\'); piece = []; }
+    }
+    const download = page.waitForEvent('download');
+    await page.click('#export');
+    const zip = readFileSync(await (await download).path());
+    const files = unzipSync(new Uint8Array(zip));
+    assert.deepEqual(Object.keys(files), ['ESSAI.TXT']);
+    assert.equal(Buffer.from(files['ESSAI.TXT']).toString('latin1'), expected.map((l) => l + '\r\n').join(''));
+
+    // Deleted: gone from the list after another reload.
+    await page.reload();
+    await page.evaluate((e) => { window.lexitut.start({ env: e }); }, env);
+    await settle(page);
+    await typeKeys(page, ['x', '3', 'Enter', '3', 'Enter', 'Enter', 'o']);
+    await page.evaluate(() => window.lexitut.module.lexitutSynced());
+    await page.reload();
+    await page.evaluate(() => { window.lexitut.start({}); });
+    await settle(page);
+    assert.deepEqual(await page.evaluate(() => window.lexitut.module.FS.readdir('/home/web_user/STEXTE')), ['.', '..']);
+  } finally {
+    await context.close();
+  }
+});
+
+test('import: a good name lands in STEXTE in the code page; unsafe names are refused with a reason', async () => {
+  const { context, page } = await course();
+  try {
+    await page.setInputFiles('#import-files', [
+      { name: 'été.txt', mimeType: 'text/plain', buffer: Buffer.from('Un été\nA summer\n', 'utf8') },
+      { name: 'dos.TXT', mimeType: 'text/plain', buffer: Buffer.from([0x82, 0x0d, 0x0a]) },
+      { name: '..txt', mimeType: 'text/plain', buffer: Buffer.from('x') },
+      { name: 'a b.txt', mimeType: 'text/plain', buffer: Buffer.from('x') },
+      { name: 'beaucouptrop.txt', mimeType: 'text/plain', buffer: Buffer.from('x') },
+      { name: 'notes.md', mimeType: 'text/plain', buffer: Buffer.from('x') },
+    ]);
+    await page.waitForFunction(() => document.querySelectorAll('#messages li').length === 6);
+    const messages = await page.locator('#messages li').allTextContents();
+    for (const refused of ['..txt', 'a b.txt', 'beaucouptrop.txt', 'notes.md'])
+      assert.ok(messages.some((m) => m.startsWith(refused + ' refusé : ')), `${refused}: ${messages}`);
+    const stored = await page.evaluate(() => {
+      const fs = window.lexitut.module.FS;
+      const dir = '/home/web_user/STEXTE';
+      return fs.readdir(dir).filter((n) => n[0] !== '.').sort().map((n) => [n, Array.from(fs.readFile(dir + '/' + n))]);
+    });
+    assert.deepEqual(stored.map(([n]) => n), ['DOS.TXT', 'ÉTÉ.TXT']);
+    assert.deepEqual(stored[0][1], [0x82, 0x0d, 0x0a]);
+    assert.equal(Buffer.from(stored[1][1]).toString('latin1'), 'Un \x82t\x82\r\nA summer\r\n');
+  } finally {
+    await context.close();
+  }
+});
+
+test('the ways out: 5 FIN says goodbye and starts again; a run-time error and a missing picture are shown', async () => {
+  let { context, page } = await course();
+  try {
+    await typeKeys(page, ['x', '5']);
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#goodbye:not([hidden])');
+    assert.equal(await page.textContent('#goodbye-title'), 'Au revoir !');
+    assert.equal(await page.evaluate(() => window.lexitut.exitCode), 0);
+    await Promise.all([page.waitForEvent('load'), page.click('#restart')]);
+    await page.evaluate(() => { window.lexitut.start({}); });
+    await settle(page);
+    assert.equal(await page.locator('#goodbye').isHidden(), true);
+
+    // A text directory that refuses new files: the run-time error report.
+    await page.evaluate(() => window.lexitut.module.FS.chmod('/home/web_user/STEXTE', 0o555));
+    await typeKeys(page, ['x', '3', 'Enter', '2', 'Enter', 'a', 'Enter', 'o']);
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#goodbye:not([hidden])');
+    assert.match(await page.textContent('#goodbye-detail'), /Runtime error 5 at CreateText/);
+    assert.equal(await page.evaluate(() => window.lexitut.exitCode), 5);
+  } finally {
+    await context.close();
+  }
+
+  // A picture missing from the installation.
+  context = await browser.newContext();
+  page = await context.newPage();
+  try {
+    await page.goto(server.url + '?test');
+    const result = await page.evaluate(() => window.lexitut.start(
+      { keys: 'x\n', nodata: true, files: [['anglpic/readme.txt', new TextEncoder().encode('not a picture')]] }));
+    assert.equal(result.code, 2);
+    await page.waitForSelector('#goodbye:not([hidden])');
+    assert.match(await page.textContent('#goodbye-detail'), /picture not found: anglpic\\zelmor\.pcc/);
+  } finally {
+    await context.close();
+  }
+});
+
+test('storage: unavailable, the course runs and says the texts will not be kept; a failed write is shown', async () => {
+  let { context, page } = await course({ init: () => { Object.defineProperty(window, 'indexedDB', { value: undefined }); } });
+  try {
+    assert.match(await page.textContent('#storage'), /ne peut pas garder tes textes/);
+    await typeKeys(page, ['x']);
+  } finally {
+    await context.close();
+  }
+  ({ context, page } = await course({ init: () => {
+    const put = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function() {
+      if (String(arguments[1]).includes('STEXTE/')) throw new DOMException('quota', 'QuotaExceededError');
+      return put.apply(this, arguments);
+    };
+  } }));
+  try {
+    assert.equal(await page.locator('#storage').isHidden(), true);
+    await typeKeys(page, ['x', '3', 'Enter', '2', 'Enter', 'a', 'Enter', 'o', 'Enter']);
+    await page.waitForSelector('#storage:not([hidden])');
+    assert.match(await page.textContent('#storage'), /n'a pas pu être enregistré/);
+  } finally {
+    await context.close();
+  }
+});
+
+test('an idle tab on a menu uses under 1% of a core', async () => {
+  const { context, page } = await course();
+  try {
+    await typeKeys(page, ['x']);
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Performance.enable');
+    const busy = async () => {
+      const { metrics } = await cdp.send('Performance.getMetrics');
+      return metrics.find((m) => m.name === 'TaskDuration').value;
+    };
+    const start = await busy();
+    const startAt = Date.now();
+    await new Promise((done) => setTimeout(done, 10000));
+    const share = (await busy() - start) / ((Date.now() - startAt) / 1000);
+    assert.ok(share < 0.01, `busy ${(share * 100).toFixed(3)}% of the time`);
+  } finally {
+    await context.close();
+  }
+});
+
+test('offline: once visited, the page opens with no network', async () => {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  try {
+    await page.goto(server.url);
+    await page.waitForFunction(() => window.lexitut.frames > 0);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await context.setOffline(true);
+    await page.reload();
+    await page.waitForFunction(() => window.lexitut.frames > 0, null, { timeout: 15000 });
+  } finally {
+    await context.close();
+  }
+});
