@@ -46,7 +46,7 @@ test('typed keys: title, menus, an animals quiz answered (with a dead-key accent
     await typeKeys(page, ['Tab']);
     assert.equal(await page.evaluate(() => document.activeElement.tagName), focused);
 
-    const native = runNativeKeys('x1<Enter>3<Enter>2<Enter>fêté<Enter>cat<Enter><Enter><Esc>1<Enter><Tab>\n');
+    const native = await runNativeKeys('x1<Enter>3<Enter>2<Enter>fêté<Enter>cat<Enter><Enter><Esc>1<Enter><Tab>\n');
     assert.ok(native.trace.some((l) => l.includes('"text":"ê"')), 'the accented letter is drawn');
     assert.ok(native.trace.some((l) => l.includes('"text":"BRAVO!"')));
     assert.equal(rgbHash(await screenRgb(page)), lastWaitShot(native));
@@ -83,7 +83,7 @@ test('touch: the on-screen keys and the phone keyboard reach the dictionary and 
     await page.keyboard.insertText('at');
     await settle(page);
     await tap('#keybar [data-value="13"]');
-    const native = runNativeKeys('<Enter>1<Enter>3<Enter>2<Enter>cqt<BS><BS>at<Enter>\n');
+    const native = await runNativeKeys('<Enter>1<Enter>3<Enter>2<Enter>cqt<BS><BS>at<Enter>\n');
     assert.ok(native.trace.some((l) => l.includes('"text":"BRAVO!"')));
     assert.equal(rgbHash(await screenRgb(page)), lastWaitShot(native));
   } finally {

@@ -4,7 +4,7 @@
 // native headless run of the same script to compare with.
 import { chromium } from 'playwright-core';
 import { createServer } from 'node:http';
-import { execFileSync, spawnSync } from 'node:child_process';
+import { execFile, execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -123,7 +123,7 @@ export function pngRgb(path) {
 
 // The native headless run of a scenario, in a fresh directory, as the
 // desktop's scenario runner does it (LEXITUT_SEED=1 unless the file says).
-export function runNative(scenario, scriptPath) {
+export async function runNative(scenario, scriptPath) {
   const dir = mkdtempSync(join(tmpdir(), 'lexitut-native-'));
   try {
     const run = join(dir, 'run');
@@ -135,11 +135,13 @@ export function runNative(scenario, scriptPath) {
     const env = { ...process.env, LEXITUT_KEYS: scriptPath, LEXITUT_TRACE: join(dir, 'trace'),
                   LEXITUT_SEED: '1', LEXITUT_SHOTS: join(dir, 'shots'), ...scenario.env };
     delete env.LEXITUT_VIDEO;
-    delete env.LEXITUT_DATA;
     // No installation data: an empty directory stands in for it.
     env.LEXITUT_DATA = scenario.nodata ? join(dir, 'nodata') : dataDir;
     mkdirSync(env.LEXITUT_DATA, { recursive: true });
-    const result = spawnSync(nativeProgram, [], { cwd: run, env, encoding: 'utf8', timeout: 60000 });
+    const result = await new Promise((done) => {
+      execFile(nativeProgram, [], { cwd: run, env, encoding: 'utf8', timeout: 60000 },
+               (error, stdout, stderr) => done({ status: error ? error.code : 0, stdout, stderr }));
+    });
     const tracePath = join(dir, 'trace');
     const trace = existsSync(tracePath)
       ? readFileSync(tracePath, 'utf8').split('\n').filter((l) => l !== '') : [];
@@ -168,12 +170,12 @@ export async function runInBrowser(browser, url, scenario) {
 
 // The native run of a key script given as text (no files, seed 1 unless
 // `env` says otherwise).
-export function runNativeKeys(keys, env = {}) {
+export async function runNativeKeys(keys, env = {}) {
   const dir = mkdtempSync(join(tmpdir(), 'lexitut-keys-'));
   try {
     const path = join(dir, 'script.keys');
     writeFileSync(path, keys);
-    return runNative({ keys, env, files: [], nodata: false }, path);
+    return await runNative({ keys, env, files: [], nodata: false }, path);
   } finally {
     rmSync(dir, { recursive: true, force: true });
   }
