@@ -60,6 +60,10 @@ class Backend {
   // show nothing; may be called more than once.
   virtual void Close() = 0;
 
+  // Full screen on or off (--fullscreen at the start; F11 and Alt+Enter
+  // toggle it inside the window). Headless: nothing.
+  virtual void SetFullScreen(bool on) {}
+
   // True when the keys come from the backend (a real keyboard).
   virtual bool HasKeyboard() const = 0;
 

@@ -135,6 +135,10 @@ class Window final : public Backend {
     initialised_ = false;
   }
 
+  void SetFullScreen(bool on) override {
+    if (window_ != nullptr) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
+
   bool HasKeyboard() const override { return true; }
 
  private:
