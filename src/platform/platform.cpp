@@ -165,7 +165,7 @@ int PlatformMain(int argc, char** argv, void (*program)()) {
   std::unique_ptr<Backend> backend;
   if (window) {
     std::string error;
-    backend = MakeWindowBackend(error);
+    backend = MakeWindowBackend(error, options.fullScreen);
     if (backend == nullptr) {
       std::fprintf(stderr,
                    "lexitut: no display to open a window on (%s); to run without one, set "
@@ -179,7 +179,6 @@ int PlatformMain(int argc, char** argv, void (*program)()) {
     CatchTerminate();
   }
   activeBackend = backend.get();
-  if (options.fullScreen) backend->SetFullScreen(true);
 
   int64_t seed = -1;
   const std::string seedText = Env("LEXITUT_SEED");
