@@ -1,7 +1,7 @@
 // The entry point between the host and the course: reads the run's settings
-// from the command line and the environment, picks the backend, runs the program and, however it
-// ends, closes the files, writes the last shot and trace line and gives the
-// screen back.
+// from the command line and the environment, picks the backend, runs the
+// program and, however it ends, closes the files, writes the last shot and
+// trace line and gives the screen back.
 #include "platform/platform.h"
 
 #include <pwd.h>
