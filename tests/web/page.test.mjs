@@ -31,6 +31,14 @@ async function trace(page) {
   return text.split('\n').filter((l) => l !== '');
 }
 
+// The answer to the first question of the animals quiz with seed 1, as the
+// native program gives it up after two wrong tries ("a cat.").
+async function firstAnimal(prefix) {
+  const run = await runNativeKeys(prefix + 'zz<Enter>zz<Enter>\n');
+  const shown = run.trace.map((l) => JSON.parse(l)).find((e) => e.ev === 'text' && e.x === 200 && e.y === 46 && e.colour === 2);
+  return shown.text.replace(/^an? /, '').replace(/\.$/, '');
+}
+
 const course = (options = {}) => openCourse(browser, server.url, { env: { LEXITUT_SEED: '1' }, ...options });
 
 test('typed keys: title, menus, an animals quiz answered (with a dead-key accent), the lesson', async () => {
@@ -40,13 +48,14 @@ test('typed keys: title, menus, an animals quiz answered (with a dead-key accent
     await frenchKey(page, 'ê', 'KeyE', true);
     await typeKeys(page, ['t']);
     await frenchKey(page, 'é', 'Digit2');
-    await typeKeys(page, ['Enter', 'c', 'a', 't', 'Enter', 'Enter', 'Escape', '1', 'Enter']);
+    const animal = await firstAnimal('x1<Enter>3<Enter>2<Enter>');
+    await typeKeys(page, ['Enter', ...animal, 'Enter', 'Enter', 'Escape', '1', 'Enter']);
     // Tab is the course's (the translation), never a focus move.
     const focused = await page.evaluate(() => document.activeElement.tagName);
     await typeKeys(page, ['Tab']);
     assert.equal(await page.evaluate(() => document.activeElement.tagName), focused);
 
-    const native = await runNativeKeys('x1<Enter>3<Enter>2<Enter>fêté<Enter>cat<Enter><Enter><Esc>1<Enter><Tab>\n');
+    const native = await runNativeKeys(`x1<Enter>3<Enter>2<Enter>fêté<Enter>${animal}<Enter><Enter><Esc>1<Enter><Tab>\n`);
     assert.ok(native.trace.some((l) => l.includes('"text":"ê"')), 'the accented letter is drawn');
     assert.ok(native.trace.some((l) => l.includes('"text":"BRAVO!"')));
     assert.equal(rgbHash(await screenRgb(page)), lastWaitShot(native));
@@ -73,17 +82,18 @@ test('touch: the on-screen keys and the phone keyboard reach the dictionary and 
     await tap('#keybar [data-value="13"]');
     await page.tap('#clavier');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'typing');
-    // What a phone's keyboard gives: text input, no key events.
-    for (const letter of 'cqt') {
+    // What a phone's keyboard gives: text input, no key events. A wrong
+    // letter is rubbed out with the bar's ⌫.
+    const animal = await firstAnimal('<Enter>1<Enter>3<Enter>2<Enter>');
+    for (const letter of animal.slice(0, 1) + 'q') {
       await page.keyboard.insertText(letter);
       await settle(page);
     }
     await tap('#keybar [data-value="8"]');
-    await tap('#keybar [data-value="8"]');
-    await page.keyboard.insertText('at');
+    await page.keyboard.insertText(animal.slice(1));
     await settle(page);
     await tap('#keybar [data-value="13"]');
-    const native = await runNativeKeys('<Enter>1<Enter>3<Enter>2<Enter>cqt<BS><BS>at<Enter>\n');
+    const native = await runNativeKeys(`<Enter>1<Enter>3<Enter>2<Enter>${animal.slice(0, 1)}q<BS>${animal.slice(1)}<Enter>\n`);
     assert.ok(native.trace.some((l) => l.includes('"text":"BRAVO!"')));
     assert.equal(rgbHash(await screenRgb(page)), lastWaitShot(native));
   } finally {

@@ -105,6 +105,10 @@ export function readScenario(path) {
   return scenario;
 }
 
+// Both sides of a comparison see the same free disk space (the chooser
+// shows it), whatever the machine's disk holds.
+const comparedEnv = { LEXITUT_DISK_FREE: '1457664' };
+
 const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
 
 // RGB bytes of a PNG, through netpbm's pngtopnm (P6, 8 bits).
@@ -133,7 +137,8 @@ export async function runNative(scenario, scriptPath) {
       writeFileSync(join(run, name), bytes);
     }
     const env = { ...process.env, LEXITUT_KEYS: scriptPath, LEXITUT_TRACE: join(dir, 'trace'),
-                  LEXITUT_SEED: '1', LEXITUT_SHOTS: join(dir, 'shots'), ...scenario.env };
+                  LEXITUT_SEED: '1', LEXITUT_SHOTS: join(dir, 'shots'), ...comparedEnv, ...scenario.env };
+    delete env.LEXITUT_TEXTS;
     delete env.LEXITUT_VIDEO;
     // No installation data: an empty directory stands in for it.
     env.LEXITUT_DATA = scenario.nodata ? join(dir, 'nodata') : dataDir;
@@ -161,7 +166,7 @@ export async function runInBrowser(browser, url, scenario) {
     return await page.evaluate((run) => {
       run.files = run.files.map(([name, bytes]) => [name, new Uint8Array(bytes)]);
       return window.lexitut.start(run);
-    }, { keys: scenario.keys, seed: 1, shots: true, env: scenario.env, nodata: scenario.nodata,
+    }, { keys: scenario.keys, seed: 1, shots: true, env: { ...comparedEnv, ...scenario.env }, nodata: scenario.nodata,
          files: scenario.files.map(([name, bytes]) => [name, [...bytes]]) });
   } finally {
     await context.close();

@@ -135,7 +135,7 @@ class WebVoice final : public Voice {
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeWindowBackend(std::string& error) {
+std::unique_ptr<Backend> MakeWindowBackend(std::string& error, bool fullScreen) {
   return std::make_unique<Canvas>();
 }
 
