@@ -6,6 +6,7 @@ import { chromium } from 'playwright-core';
 import { createServer } from 'node:http';
 import { execFile, execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
+import { gzipSync } from 'node:zlib';
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, extname, join, resolve } from 'node:path';
@@ -22,10 +23,14 @@ const types = {
   '.data': 'application/octet-stream',
 };
 
-// Serves the site folder on a free port of localhost; {url, close, requests}.
-export function serveSite() {
+// Serves the site folder on a free port of localhost; {url, close,
+// requests, bytes}. With `gzip`, bodies are sent gzipped (level 9) to
+// browsers that take it, and unchanged files answer a revalidation with
+// 304, as a web host does; `bytes` counts the bodies sent.
+export function serveSite({ gzip = false } = {}) {
   return new Promise((resolveServer) => {
     const requests = [];
+    const stats = { bytes: 0 };
     const server = createServer((request, response) => {
       const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
       const file = join(site, path === '/' ? 'index.html' : path);
@@ -35,13 +40,30 @@ export function serveSite() {
         response.end();
         return;
       }
-      response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream',
-                                'Cache-Control': 'no-cache' });
-      response.end(readFileSync(file));
+      const body = readFileSync(file);
+      const headers = { 'Content-Type': types[extname(file)] || 'application/octet-stream',
+                        'Cache-Control': 'no-cache' };
+      if (gzip) {
+        const tag = '"' + sha256(body).slice(0, 16) + '"';
+        headers.ETag = tag;
+        if (request.headers['if-none-match'] === tag) {
+          response.writeHead(304, headers);
+          response.end();
+          return;
+        }
+      }
+      let sent = body;
+      if (gzip && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+        sent = gzipSync(body, { level: 9 });
+        headers['Content-Encoding'] = 'gzip';
+      }
+      stats.bytes += sent.length;
+      response.writeHead(200, headers);
+      response.end(sent);
     });
     server.listen(0, '127.0.0.1', () => {
       const url = `http://localhost:${server.address().port}/`;
-      resolveServer({ url, requests, close: () => new Promise((done) => server.close(done)) });
+      resolveServer({ url, requests, stats, close: () => new Promise((done) => server.close(done)) });
     });
   });
 }

@@ -6,8 +6,13 @@ const FILES = [
   './',
 @FILES@];
 
+// The page has just loaded these files: asking the server whether they
+// changed ("no-cache") costs a few headers each, not a second download, and
+// never mixes an old file into a new cache.
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(CACHE)
+    .then((cache) => cache.addAll(FILES.map((file) => new Request(file, {cache: 'no-cache'}))))
+    .then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
