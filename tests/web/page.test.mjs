@@ -3,9 +3,10 @@
 // imported, every way the course ends, storage that fails, and an idle tab.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { unzipSync } from 'fflate';
-import { lastWaitShot, launch, openCourse, rgbHash, runNativeKeys, screenRgb, serveSite, settle,
+import { lastWaitShot, launch, openCourse, rgbHash, root, runNativeKeys, screenRgb, serveSite, settle,
          typeKeys } from './support.mjs';
 
 let server, browser;
@@ -282,6 +283,44 @@ test('offline: once visited, the page opens with no network', async () => {
     await context.setOffline(true);
     await page.reload();
     await page.waitForFunction(() => window.lexitut.frames > 0, null, { timeout: 15000 });
+  } finally {
+    await context.close();
+  }
+});
+
+// Until the platform's speech is in this tree, F2 and F3 reach no one.
+const speech = existsSync(join(root, 'src/platform/speech.cpp')) ? {} : { skip: 'the platform has no speech yet' };
+
+test('speech: F2 and the Écouter key say the screen\'s English with an English voice; F3 is shown and kept', speech, async () => {
+  const voices = (list) => `
+    window.spoken = [];
+    speechSynthesis.getVoices = () => ${JSON.stringify(list)};
+    speechSynthesis.speak = (u) => window.spoken.push({ text: u.text, lang: u.lang });`;
+  let { context, page } = await course({ init: voices([]) });
+  try {
+    assert.equal(await page.locator('#ecouter').isDisabled(), true, 'no English voice: Écouter is disabled');
+    assert.equal(await page.locator('#voice-note').isVisible(), true);
+  } finally {
+    await context.close();
+  }
+
+  ({ context, page } = await course({ init: voices([{ lang: 'fr-FR', name: 'fr' }, { lang: 'en-GB', name: 'en' }]) }));
+  try {
+    assert.equal(await page.locator('#ecouter').isDisabled(), false);
+    await typeKeys(page, ['x', '1', 'Enter', '3', 'Enter', '1', 'Enter', 'F2']);
+    await page.click('#ecouter');
+    await settle(page);
+    const native = await runNativeKeys('x1<Enter>3<Enter>1<Enter><F2>\n');
+    const said = native.trace.map((l) => JSON.parse(l)).filter((e) => e.ev === 'speak').map((e) => e.text);
+    assert.equal(said.length, 1);
+    assert.deepEqual(await page.evaluate(() => window.spoken), [{ text: said[0], lang: 'en-GB' }, { text: said[0], lang: 'en-GB' }]);
+
+    await typeKeys(page, ['F3']);
+    assert.equal(await page.textContent('#speech-state'), 'Écoute automatique : oui');
+    await page.reload();
+    await page.evaluate(() => { window.lexitut.start({}); });
+    await settle(page);
+    assert.equal(await page.textContent('#speech-state'), 'Écoute automatique : oui', 'kept in local storage');
   } finally {
     await context.close();
   }

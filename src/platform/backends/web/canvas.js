@@ -268,8 +268,12 @@ mergeInto(LibraryManager.library, {
     speechSynthesis.cancel();
     if (!voice) return;
     var utterance = new SpeechSynthesisUtterance(UTF8ToString(text));
-    utterance.voice = voice;
     utterance.lang = voice.lang;
+    try {
+      utterance.voice = voice;
+    } catch (e) {
+      // a voice the browser did not make itself: the language still says it
+    }
     speechSynthesis.speak(utterance);
   },
 
