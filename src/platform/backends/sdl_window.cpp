@@ -68,7 +68,7 @@ class Window final : public Backend {
  public:
   ~Window() override { Close(); }
 
-  bool Open(std::string& error) {
+  bool Open(std::string& error, bool fullScreen) {
     // Our own SIGTERM handling is not installed in window mode: SDL turns
     // the signal into a quit event that ends the wait.
     const bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
@@ -100,7 +100,7 @@ class Window final : public Backend {
     // On X11 the window's surface is then the server's shared-memory image,
     // not a texture that SDL would draw through OpenGL behind our back.
     if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (!MakeWindow(width, height, error)) return false;
+    if (!MakeWindow(width, height, fullScreen, error)) return false;
     // SDL_RENDER_DRIVER names a renderer: the user chose, so that one is used.
     const char* asked = std::getenv("SDL_RENDER_DRIVER");
     const bool rendererAsked = asked != nullptr && *asked != '\0';
@@ -113,7 +113,7 @@ class Window final : public Backend {
         renderer_ = nullptr;
         SDL_DestroyWindow(window_);
         window_ = nullptr;
-        if (!MakeWindow(width, height, error)) return false;
+        if (!MakeWindow(width, height, fullScreen, error)) return false;
       }
       if (renderer_ == nullptr && rendererAsked) {
         error = SDL_GetError();
@@ -224,10 +224,13 @@ class Window final : public Backend {
   bool HasKeyboard() const override { return true; }
 
  private:
-  bool MakeWindow(int width, int height, std::string& error) {
+  bool MakeWindow(int width, int height, bool fullScreen, std::string& error) {
+    // Made full screen from the start, it never shows at the window's size
+    // first; F11 brings it back to that size.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
+                         (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_ = SDL_CreateWindow("lexitut", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+                               height, flags);
     if (window_ == nullptr) {
       error = SDL_GetError();
       return false;
@@ -433,8 +436,8 @@ class Window final : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeWindowBackend(std::string& error) {
+std::unique_ptr<Backend> MakeWindowBackend(std::string& error, bool fullScreen) {
   auto window = std::make_unique<Window>();
-  if (!window->Open(error)) return nullptr;
+  if (!window->Open(error, fullScreen)) return nullptr;
   return window;
 }
