@@ -201,7 +201,8 @@ TEST(WindowInside, AFrameIsShownOnlyWhenTheScreenChanged) {
 
 TEST(WindowInside, TheWindowShowsTheScreenScaledAndCentred) {
   if (std::getenv("LEXITUT_WINDOW_SMOKE") == nullptr) GTEST_SKIP() << "runs under Window.*";
-  if (system("command -v xwd >/dev/null") != 0) GTEST_SKIP() << "no xwd";
+  if (system("command -v xwd >/dev/null && command -v xdotool >/dev/null") != 0)
+    GTEST_SKIP() << "no xwd or xdotool";
   // Our own scaling gives the very pixels worked out here; OpenGL's
   // filtering rounds its own way, so it is allowed a little.
   for (auto [renderer, tolerance] : {std::pair{"", 0}, {"opengl", 8}}) {
@@ -213,22 +214,30 @@ TEST(WindowInside, TheWindowShowsTheScreenScaledAndCentred) {
     ASSERT_EQ(saved.size(), std::size_t(ScreenWidth * ScreenHeight + 16));
     uint32_t palette[4];
     std::memcpy(palette, saved.data() + ScreenWidth * ScreenHeight, sizeof palette);
-    // The window shows the frame once it is mapped and exposed: a few tries.
-    int width = 0, height = 0, wrong = -1;
-    std::vector<uint32_t> shot, want;
-    for (int attempt = 0; attempt < 50 && wrong != 0; ++attempt) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      if (!WindowShot(dir, width, height, shot)) continue;
-      want = ScaleScreen(reinterpret_cast<const uint8_t*>(saved.data()), palette, width, height);
-      wrong = Differing(shot, want, tolerance);
-    }
+    // The window shows the frame once it is mapped and exposed (or
+    // resized): a few tries. Returns the count of wrong pixels, -1 for no shot.
+    int width = 0, height = 0;
+    auto wrongPixels = [&](int wantWidth, int wantHeight) {
+      int wrong = -1;
+      std::vector<uint32_t> shot;
+      for (int attempt = 0; attempt < 50 && wrong != 0; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!WindowShot(dir, width, height, shot) || width != wantWidth || height != wantHeight)
+          continue;
+        wrong = Differing(
+            shot, ScaleScreen(reinterpret_cast<const uint8_t*>(saved.data()), palette, width, height),
+            tolerance);
+      }
+      return wrong;
+    };
+    // The largest 4:3 window that fits the 1280 x 1024 display; then made
+    // wider than 4:3, with black at both sides.
+    EXPECT_EQ(wrongPixels(1264, 948), 0) << width << "x" << height << ", kept in " << dir;
+    EXPECT_EQ(system("xdotool search --name '^lexitut' windowsize --sync 900 500 >/dev/null 2>&1"), 0);
+    EXPECT_EQ(wrongPixels(900, 500), 0) << width << "x" << height << ", kept in " << dir;
     kill(pid, SIGTERM);
     const PieceRun run = FinishPiece(dir, pid);
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(wrong, 0) << width << "x" << height << " window, kept in " << dir;
-    // The window is the largest 4:3 one that fits the 1280 x 1024 display.
-    EXPECT_EQ(width, 1264);
-    EXPECT_EQ(height, 948);
   }
 }
 

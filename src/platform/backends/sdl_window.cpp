@@ -340,6 +340,9 @@ class Window final : public Backend {
           host.kind = HostEvent::Quit;
           return true;
         }
+        // A new size gives a new surface, which may come back at the old
+        // one's address: painted again whatever it looks like.
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) scaler_.Forget();
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
             event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
           Redraw();
