@@ -160,6 +160,28 @@ test('texts: written, kept over a reload, listed, reordered, exported exactly, d
   }
 });
 
+test('texts: a file written under another name and renamed (as a safe save does) is kept as renamed', async () => {
+  const { context, page } = await course();
+  try {
+    await page.evaluate(async () => {
+      const { FS, lexitutSynced } = window.lexitut.module;
+      const fd = FS.open('/home/web_user/STEXTE/ESSAI.$$$', 'w');
+      FS.write(fd, new Uint8Array([0x61, 0x0d, 0x0a]), 0, 3);
+      FS.close(fd);
+      await lexitutSynced();
+      FS.rename('/home/web_user/STEXTE/ESSAI.$$$', '/home/web_user/STEXTE/ESSAI.TXT');
+      await lexitutSynced();
+    });
+    await page.reload();
+    await page.evaluate(() => { window.lexitut.start({}); });
+    await settle(page);
+    assert.deepEqual(await page.evaluate(() => window.lexitut.module.FS.readdir('/home/web_user/STEXTE').sort()),
+                     ['.', '..', 'ESSAI.TXT']);
+  } finally {
+    await context.close();
+  }
+});
+
 test('import: a good name lands in STEXTE in the code page; unsafe names are refused with a reason', async () => {
   const { context, page } = await course();
   try {
