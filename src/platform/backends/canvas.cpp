@@ -1,7 +1,8 @@
 // The browser backend: the page's canvas, its keyboard and touch keys, the
 // Web Speech voice and the settings in local storage. With its JS library
-// (web/canvas.js) the only code that touches browser APIs; the page around
-// it (web/page.js) only shows, stores and forwards.
+// (web/canvas.js) the only way the program reaches the browser; the page
+// around it (web/index.html, page.js, setup.js) starts the program, keeps
+// its files in IndexedDB and offers export, import and scripted runs.
 //
 // In the web edition this backend is the course's "window": PlatformMain
 // opens it as it opens the SDL window on the desktop, and scripted runs use

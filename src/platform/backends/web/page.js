@@ -203,6 +203,7 @@
   };
 
   function importFiles(list) {
+    if (!api.module || !api.module.lexitutTexts) return Promise.resolve();
     var files = Array.from(list);
     return Promise.all(files.map(function(file) {
       return file.arrayBuffer().then(function(buffer) {
