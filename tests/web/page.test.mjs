@@ -347,3 +347,19 @@ test('speech: F2 and the Écouter key say the screen\'s English with an English 
     await context.close();
   }
 });
+
+test('a scripted run given in the address: keys, seed and shots', async () => {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  try {
+    await page.goto(server.url + '?keys=' + encodeURIComponent('x<Esc>\n') + '&seed=1&shots=1');
+    await page.waitForFunction(() => window.lexitut.done);
+    const result = await page.evaluate(() => window.lexitut.done);
+    const native = await runNativeKeys('x<Esc>\n');
+    assert.equal(result.code, 0);
+    assert.deepEqual(result.trace, native.trace);
+    assert.deepEqual(result.shots.sort(), native.shots);
+  } finally {
+    await context.close();
+  }
+});
