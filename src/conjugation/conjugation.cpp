@@ -6,6 +6,7 @@
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
+#include "platform/speech.h"
 #include "shell/shell.h"
 #include "vocabulary/object_screen.h"
 
@@ -70,6 +71,7 @@ void ConjugationQuiz() {
       bool solved = false, givenUp = false;
       Text expectedUpper = EnglishForm(verb, n, true);
       Text expectedLower = EnglishForm(verb, n, false);
+      SetSpokenText("");  // the answer is heard only after the verdict
       do {
         DrawTitlePanel(VerbTitles[verb], 105);
         SetFillStyle(SolidFill, 3);
@@ -99,6 +101,7 @@ void ConjugationQuiz() {
       WipeField(n);
       SetColor(colour);
       OutTextXY(150, FieldY(n), expectedUpper);
+      SetSpokenText(SpokenLine(verb, n));
       ++QuestionCount;
     }
     ShowLessonHelp();

@@ -2,6 +2,7 @@
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
+#include "platform/speech.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ bool AskLabelDigits(const BodyPartFlags& chosen, const BodyPartFlags& order) {
     int p = 1;
     while (!(chosen[p] == 1 && order[p] == q)) ++p;
     const Text digit(1, static_cast<char>('0' + QuizLabelDigit(chosen, p)));
+    SetSpokenText("");  // the answer is heard only after the verdict
     int wrongTries = 0;
     bool solved = false;
     bool givenUp = false;
@@ -91,6 +93,7 @@ bool AskLabelDigits(const BodyPartFlags& chosen, const BodyPartFlags& order) {
       OutTextXY(20, RowY(q), digit);
       ++ErrorCount;
     }
+    SetSpokenText(BodyTable[p].english);
     ++QuestionCount;
   }
   return true;
@@ -102,6 +105,7 @@ bool AskNames(const BodyPartFlags& chosen) {
   for (int p = 1; p <= 15 && q < 6; ++p) {
     if (chosen[p] != 1) continue;
     ++q;
+    SetSpokenText("");
     int wrongTries = 0;
     bool solved = false;
     bool givenUp = false;
@@ -132,6 +136,7 @@ bool AskNames(const BodyPartFlags& chosen) {
     ClearNameField(q);
     SetColor(colour);
     OutTextXY(35, RowY(q), BodyTable[p].englishUpper);
+    SetSpokenText(BodyTable[p].english);
     ++QuestionCount;
   }
   return true;

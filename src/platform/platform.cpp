@@ -137,6 +137,7 @@ int PlatformMain(void (*program)()) {
   RuntimeStart(seed);
   DosSetDataDirs(DefaultDataDirs());
   KeyboardStart(backend.get(), script.get(), script != nullptr);
+  SpeechStart(backend.get(), script == nullptr, window);
 
   int code = 0;
   try {
@@ -153,6 +154,7 @@ int PlatformMain(void (*program)()) {
   if (!shotsDir.empty()) WriteShot("final.png");
   TraceExit(code);
   TraceClose();
+  SpeechStop();
   TextMode(CO80);
   KeyboardStop();
   activeBackend = nullptr;

@@ -84,6 +84,10 @@ void TraceDelay(unsigned milliseconds) {
   Line("{\"ev\":\"delay\",\"ms\":" + std::to_string(milliseconds) + "}");
 }
 
+void TraceSpeak(const std::string& englishUtf8) {
+  Line("{\"ev\":\"speak\",\"text\":" + JsonString(englishUtf8) + "}");
+}
+
 void TraceExit(int code) {
   Line("{\"ev\":\"exit\",\"code\":" + std::to_string(code) + "}");
   TraceFlush();

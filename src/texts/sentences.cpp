@@ -7,6 +7,7 @@
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
+#include "platform/speech.h"
 #include "shell/shell.h"
 #include "texts/texts.h"
 
@@ -51,6 +52,7 @@ bool AskSentence(int n) {
   int wrongTries = 0;
   bool solved = false;
   bool givenUp = false;
+  SetSpokenText("");  // the sentence is heard once its word is found or given
   while (!solved && !givenUp) {
     SetFillStyle(SolidFill, 1);
     Bar(x0, y, x0 + 8 * BlankCells(answer), y + 8);
@@ -84,6 +86,7 @@ bool AskSentence(int n) {
   SetFillStyle(SolidFill, 3);
   Bar(17 + 8 * wordEnd, y, 312, y + 8);
   OutTextXY(23 + 8 * wordEnd, y, SentenceEnding(n));
+  SetSpokenText(SentenceTables.before[n] + " " + answer + " " + SentenceEnding(n));
   ++QuestionCount;
   return true;
 }
