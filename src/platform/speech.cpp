@@ -24,6 +24,7 @@ void Speak() {
   const std::string english = SpokenForm(current);
   if (english.empty()) return;
   TraceSpeak(english);
+  TraceFlush();  // a driver on a pipe hears it at once, as the learner does
   if (voice != nullptr) voice->Say(english);
 }
 
