@@ -48,7 +48,10 @@ void DrawGuide(int verb) {
 }  // namespace
 
 // Returns at once on Esc; the lines completed so far are counted.
+// Each line is heard after its verdict; as the next line is asked at once,
+// F2 says the last line answered until the next verdict.
 void ConjugationQuiz() {
+  SetSpokenText("");
   Randomize();
   bool verbUsed[VerbCount + 1] = {};
   for (int round = 1; round <= VerbCount; ++round) {
@@ -71,7 +74,6 @@ void ConjugationQuiz() {
       bool solved = false, givenUp = false;
       Text expectedUpper = EnglishForm(verb, n, true);
       Text expectedLower = EnglishForm(verb, n, false);
-      SetSpokenText("");  // the answer is heard only after the verdict
       do {
         DrawTitlePanel(VerbTitles[verb], 105);
         SetFillStyle(SolidFill, 3);

@@ -61,7 +61,6 @@ bool AskLabelDigits(const BodyPartFlags& chosen, const BodyPartFlags& order) {
     int p = 1;
     while (!(chosen[p] == 1 && order[p] == q)) ++p;
     const Text digit(1, static_cast<char>('0' + QuizLabelDigit(chosen, p)));
-    SetSpokenText("");  // the answer is heard only after the verdict
     int wrongTries = 0;
     bool solved = false;
     bool givenUp = false;
@@ -105,7 +104,6 @@ bool AskNames(const BodyPartFlags& chosen) {
   for (int p = 1; p <= 15 && q < 6; ++p) {
     if (chosen[p] != 1) continue;
     ++q;
-    SetSpokenText("");
     int wrongTries = 0;
     bool solved = false;
     bool givenUp = false;
@@ -164,7 +162,10 @@ void ShowBodyMessage(const Text& text) {
   SetFillStyle(SolidFill, 3);
 }
 
+// The English is heard after each verdict; as the next question follows at
+// once, F2 says the last answer given until the next verdict.
 void BodyQuiz() {
+  SetSpokenText("");
   Randomize();
   BodyPartFlags chosen = {};
   BodyPartFlags order = {};

@@ -52,7 +52,6 @@ bool AskSentence(int n) {
   int wrongTries = 0;
   bool solved = false;
   bool givenUp = false;
-  SetSpokenText("");  // the sentence is heard once its word is found or given
   while (!solved && !givenUp) {
     SetFillStyle(SolidFill, 1);
     Bar(x0, y, x0 + 8 * BlankCells(answer), y + 8);
@@ -199,7 +198,10 @@ void ShowSentenceTranslation(int n) {
   SetFillStyle(SolidFill, 3);
 }
 
+// Each sentence is heard once its word is found or given; as the next one is
+// asked at once, F2 says the last sentence finished until the next.
 void RunSentenceExercise(const Text& theme) {
+  SetSpokenText("");
   Randomize();
   {
     LessonScope pictureScope;
