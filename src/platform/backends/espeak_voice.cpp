@@ -9,13 +9,20 @@
 
 #include <SDL.h>
 #include <espeak-ng/speak_lib.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdio>
 #include <future>
 #include <mutex>
 #include <string>
 #include <thread>
+
+#include "platform/backend.h"
 
 namespace {
 
@@ -31,11 +38,10 @@ constexpr int ChunkMs = 60;
 
 class EspeakVoice;
 EspeakVoice* speaking = nullptr;  // espeak-ng has one callback for the process
+std::atomic<void (*)()> firstSoundWatch{nullptr};
 
 class EspeakVoice final : public Voice {
  public:
-  explicit EspeakVoice(void (*firstSound)()) : firstSound_(firstSound) {}
-
   ~EspeakVoice() override {
     if (worker_.joinable()) {
       {
@@ -72,7 +78,17 @@ class EspeakVoice final : public Voice {
     want.format = AUDIO_S16SYS;
     want.channels = 1;
     want.samples = 1024;
+    // Without a sound card, ALSA writes a screenful of complaints on
+    // standard error while SDL tries it; the course says it in one line.
+    // Nothing else runs meanwhile (the synthesis thread waits for a text).
+    std::fflush(stderr);
+    const int keptStderr = dup(STDERR_FILENO);
+    const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (keptStderr >= 0 && devNull >= 0) dup2(devNull, STDERR_FILENO);
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (keptStderr >= 0 && devNull >= 0) dup2(keptStderr, STDERR_FILENO);
+    if (devNull >= 0) close(devNull);
+    if (keptStderr >= 0) close(keptStderr);
     if (device_ == 0) {
       error = std::string("no audio device: ") + SDL_GetError();
       return false;
@@ -141,14 +157,16 @@ class EspeakVoice final : public Voice {
       if (self->generation_ != self->synthGeneration_) return 1;
       if (samples == nullptr || count <= 0) return 0;
       SDL_QueueAudio(self->device_, samples, static_cast<Uint32>(count) * sizeof(short));
-      first = !self->firstQueued_;
-      self->firstQueued_ = true;
+      // The first sound is the first chunk that is not silence.
+      if (!self->firstQueued_)
+        first = self->firstQueued_ =
+            std::any_of(samples, samples + count, [](short sample) { return sample != 0; });
     }
-    if (first && self->firstSound_ != nullptr) self->firstSound_();
+    void (*watch)() = firstSoundWatch.load();
+    if (first && watch != nullptr) watch();
     return 0;
   }
 
-  void (*firstSound_)();
   bool audioStarted_ = false;
   SDL_AudioDeviceID device_ = 0;
   std::thread worker_;
@@ -164,14 +182,14 @@ class EspeakVoice final : public Voice {
 
 }  // namespace
 
-std::unique_ptr<Voice> MakeEspeakVoice(std::string& error, void (*firstSound)()) {
+void WatchFirstSound(void (*firstSound)()) { firstSoundWatch = firstSound; }
+
+std::unique_ptr<Voice> MakeVoice(std::string& error) {
   if (speaking != nullptr) {
     error = "a voice is already speaking";
     return nullptr;
   }
-  auto voice = std::make_unique<EspeakVoice>(firstSound);
+  auto voice = std::make_unique<EspeakVoice>();
   if (!voice->Open(error)) return nullptr;
   return voice;
 }
-
-std::unique_ptr<Voice> MakeVoice(std::string& error) { return MakeEspeakVoice(error, nullptr); }
