@@ -35,6 +35,9 @@ constexpr int BeginnerRate = 130;
 // Milliseconds of sound that espeak-ng hands over at a time: short, so the
 // first sound is queued soon after the text.
 constexpr int ChunkMs = 60;
+// espeak-ng's sample rate in every version we know of; the device is opened
+// at it before espeak-ng starts, and again if espeak-ng says otherwise.
+constexpr int UsualSampleRate = 22050;
 
 class EspeakVoice;
 EspeakVoice* speaking = nullptr;  // espeak-ng has one callback for the process
@@ -64,6 +67,12 @@ class EspeakVoice final : public Voice {
       return false;
     }
     audioStarted_ = true;
+    // The device first: without one, espeak-ng is not even started.
+    device_ = OpenDevice(UsualSampleRate);
+    if (device_ == 0) {
+      error = std::string("no audio device: ") + SDL_GetError();
+      return false;
+    }
     std::promise<int> started;
     std::future<int> rate = started.get_future();
     speaking = this;
@@ -73,25 +82,13 @@ class EspeakVoice final : public Voice {
       error = "espeak-ng did not start with an English voice";
       return false;
     }
-    SDL_AudioSpec want{};
-    want.freq = sampleRate;
-    want.format = AUDIO_S16SYS;
-    want.channels = 1;
-    want.samples = 1024;
-    // Without a sound card, ALSA writes a screenful of complaints on
-    // standard error while SDL tries it; the course says it in one line.
-    // Nothing else runs meanwhile (the synthesis thread waits for a text).
-    std::fflush(stderr);
-    const int keptStderr = dup(STDERR_FILENO);
-    const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (keptStderr >= 0 && devNull >= 0) dup2(devNull, STDERR_FILENO);
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-    if (keptStderr >= 0 && devNull >= 0) dup2(keptStderr, STDERR_FILENO);
-    if (devNull >= 0) close(devNull);
-    if (keptStderr >= 0) close(keptStderr);
-    if (device_ == 0) {
-      error = std::string("no audio device: ") + SDL_GetError();
-      return false;
+    if (sampleRate != UsualSampleRate) {
+      SDL_CloseAudioDevice(device_);
+      device_ = OpenDevice(sampleRate);
+      if (device_ == 0) {
+        error = std::string("no audio device: ") + SDL_GetError();
+        return false;
+      }
     }
     SDL_PauseAudioDevice(device_, 0);
     return true;
@@ -116,6 +113,28 @@ class EspeakVoice final : public Voice {
   }
 
  private:
+  // 16-bit mono at espeak-ng's rate, which SDL converts for the device if
+  // it must. Without a sound card, ALSA writes a screenful of complaints on
+  // standard error while SDL tries it; the course says it in one line.
+  // Nothing else runs meanwhile (the synthesis thread is not started yet or
+  // waits for a text).
+  static SDL_AudioDeviceID OpenDevice(int sampleRate) {
+    SDL_AudioSpec want{};
+    want.freq = sampleRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 1024;
+    std::fflush(stderr);
+    const int keptStderr = dup(STDERR_FILENO);
+    const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (keptStderr >= 0 && devNull >= 0) dup2(devNull, STDERR_FILENO);
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (keptStderr >= 0 && devNull >= 0) dup2(keptStderr, STDERR_FILENO);
+    if (devNull >= 0) close(devNull);
+    if (keptStderr >= 0) close(keptStderr);
+    return device;
+  }
+
   // The synthesis thread: starts espeak-ng, then says each text handed over.
   void Run(std::promise<int>& started) {
     const int sampleRate =
