@@ -88,6 +88,8 @@ void TraceSpeak(const std::string& englishUtf8) {
   Line("{\"ev\":\"speak\",\"text\":" + JsonString(englishUtf8) + "}");
 }
 
+void TraceFrame() { Line("{\"ev\":\"frame\"}"); }
+
 void TraceExit(int code) {
   Line("{\"ev\":\"exit\",\"code\":" + std::to_string(code) + "}");
   TraceFlush();
