@@ -147,6 +147,34 @@ TEST(Speech, InteractiveRunKeepsTheSwitchAndRunsSilentWithoutSound) {
   EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
 }
 
+// A voice that cannot start (no audio device, espeak-ng without its data)
+// is one line on standard error, whatever the libraries would have said;
+// the run goes on as before and the trace still says what would be heard.
+TEST(Speech, VoiceThatCannotStartIsOneLineAndTheRunGoesOn) {
+  const std::string emptyData = MakeTempDir("lexitut-espeak");
+  mkdir((emptyData + "/espeak-ng-data").c_str(), 0700);
+  const struct {
+    const char* name;
+    Env env;
+  } cases[] = {
+      {"no audio device", {{"SDL_AUDIODRIVER", "no-such-driver"}}},
+      {"no espeak-ng data", {{"SDL_AUDIODRIVER", "dummy"}, {"ESPEAK_DATA_PATH", emptyData}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Env env = c.env;
+    env.insert(env.end(), {{"LEXITUT_VIDEO", "window"},
+                           {"SDL_VIDEODRIVER", "dummy"},
+                           {"LEXITUT_TEST_OPS", "ARR"}});
+    const PieceRun run = RunPiece("<F2>a<F2>b", Screens, env);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.report, "97 98 ");
+    EXPECT_EQ(Spoken(run.trace), (std::vector<std::string>{Dog, Dog}));
+    EXPECT_EQ(run.err.rfind("lexitut: no speech (", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+  }
+}
+
 TEST(SettingsFile, KeptWholeInTheXdgConfigDirectory) {
   const std::string home = MakeTempDir("lexitut-home");
   const std::string xdg = home + "/xdg";

@@ -39,6 +39,34 @@ constexpr int ChunkMs = 60;
 // at it before espeak-ng starts, and again if espeak-ng says otherwise.
 constexpr int UsualSampleRate = 22050;
 
+// While a voice starts, what SDL's sound drivers and espeak-ng write on
+// standard error goes nowhere: without a sound card ALSA writes a screenful
+// of complaints, and espeak-ng names each data file it misses; the course
+// says why it is silent in one line of its own. Nothing else runs meanwhile
+// (the program's thread waits for the voice, the synthesis thread for it).
+class QuietStderr {
+ public:
+  QuietStderr() {
+    std::fflush(stderr);
+    kept_ = dup(STDERR_FILENO);
+    const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (kept_ >= 0 && devNull >= 0) dup2(devNull, STDERR_FILENO);
+    if (devNull >= 0) close(devNull);
+  }
+  ~QuietStderr() {
+    std::fflush(stderr);
+    if (kept_ >= 0) {
+      dup2(kept_, STDERR_FILENO);
+      close(kept_);
+    }
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int kept_ = -1;
+};
+
 class EspeakVoice;
 EspeakVoice* speaking = nullptr;  // espeak-ng has one callback for the process
 std::atomic<void (*)()> firstSoundWatch{nullptr};
@@ -62,6 +90,7 @@ class EspeakVoice final : public Voice {
   }
 
   bool Open(std::string& error) {
+    QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       error = std::string("no audio: ") + SDL_GetError();
       return false;
@@ -114,25 +143,14 @@ class EspeakVoice final : public Voice {
 
  private:
   // 16-bit mono at espeak-ng's rate, which SDL converts for the device if
-  // it must. Without a sound card, ALSA writes a screenful of complaints on
-  // standard error while SDL tries it; the course says it in one line.
-  // Nothing else runs meanwhile (the synthesis thread is not started yet or
-  // waits for a text).
+  // it must.
   static SDL_AudioDeviceID OpenDevice(int sampleRate) {
     SDL_AudioSpec want{};
     want.freq = sampleRate;
     want.format = AUDIO_S16SYS;
     want.channels = 1;
     want.samples = 1024;
-    std::fflush(stderr);
-    const int keptStderr = dup(STDERR_FILENO);
-    const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (keptStderr >= 0 && devNull >= 0) dup2(devNull, STDERR_FILENO);
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-    if (keptStderr >= 0 && devNull >= 0) dup2(keptStderr, STDERR_FILENO);
-    if (devNull >= 0) close(devNull);
-    if (keptStderr >= 0) close(keptStderr);
-    return device;
+    return SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
   }
 
   // The synthesis thread: starts espeak-ng, then says each text handed over.
