@@ -1,7 +1,8 @@
 // The sound itself, end to end: the course in SDL's dummy window with SDL's
 // disk audio driver, which writes what the device plays to a file in real
-// time. F2 on "This animal is a dog." writes speech as long as the sentence;
-// the same screens without F2 write silence only.
+// time. F2 on "This animal is a dog." writes speech as long as the sentence,
+// F2 again while it speaks starts it over, and the same screens without F2
+// write silence only.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -45,9 +46,11 @@ bool WaitUntil(Ready ready, int timeoutMs) {
   return ready();
 }
 
-// Opens the animals consultation on a pipe, presses F2 when `speak`, lets
-// three seconds of sound be written after the screen stands, then leaves.
-SoundRun RunAnimals(bool speak) {
+// Opens the animals consultation on a pipe and presses F2 `presses` times,
+// the second a third of a second of sound after the first; lets three
+// seconds of sound be written after that, then leaves.
+SoundRun RunAnimals(int presses) {
+  const bool speak = presses > 0;
   SoundRun run;
   const std::string dir = MakeTempDir("lexitut-sound");
   const std::string keys = dir + "/keys", audio = dir + "/audio.raw", trace = dir + "/trace.jsonl";
@@ -76,7 +79,12 @@ SoundRun RunAnimals(bool speak) {
   type(std::string("x1<Enter>3<Enter>1<Enter>") + (speak ? "<F2>" : "") + "\n");
   WaitUntil([&] { return Slurp(trace).find(speak ? "\"ev\":\"speak\"" : "a dog.") != std::string::npos; },
             20000);
-  const long start = FileSize(audio);
+  long start = FileSize(audio);
+  if (presses > 1) {
+    WaitUntil([&] { return FileSize(audio) >= start + SampleRate * 2 / 3; }, 20000);
+    type("<F2>\n");
+    start = FileSize(audio);
+  }
   WaitUntil([&] { return FileSize(audio) >= start + 3L * SampleRate * 2; }, 20000);
   type("<Esc><Esc><Esc><Esc>\n");
   if (fd >= 0) close(fd);
@@ -93,30 +101,46 @@ SoundRun RunAnimals(bool speak) {
 
 }  // namespace
 
-TEST(SpeechSound, F2WritesTheSentenceAndSilenceOtherwise) {
-  const SoundRun spoken = RunAnimals(true);
-  ASSERT_EQ(spoken.exitCode, 0) << spoken.err;
-  EXPECT_EQ(spoken.err.find("no speech"), std::string::npos) << spoken.err;
-  EXPECT_NE(spoken.trace.find("{\"ev\":\"speak\",\"text\":\"This animal is a dog.\"}"),
-            std::string::npos);
-  // Sound is what stands above 1% of full scale; its span is the sentence
-  // from its first sound to its last, pauses between words included.
-  long first = -1, last = -1;
+struct Sound {
+  double seconds = -1;  // from the first sound to the last, pauses included
   int peak = 0;
-  for (std::size_t i = 0; i < spoken.samples.size(); ++i) {
-    const int level = std::abs(int(spoken.samples[i]));
-    peak = std::max(peak, level);
+};
+
+// Sound is what stands above 1% of full scale.
+Sound Measure(const std::vector<int16_t>& samples) {
+  Sound sound;
+  long first = -1, last = -1;
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    const int level = std::abs(int(samples[i]));
+    sound.peak = std::max(sound.peak, level);
     if (level < 328) continue;
     if (first < 0) first = long(i);
     last = long(i);
   }
-  ASSERT_GE(first, 0) << "no sound in " << spoken.samples.size() << " samples";
-  const double seconds = double(last - first) / SampleRate;
-  EXPECT_GT(seconds, 0.9);  // five words at a beginner's pace
-  EXPECT_LT(seconds, 2.5);
-  EXPECT_GT(peak, 32767 / 5);
+  if (first >= 0) sound.seconds = double(last - first) / SampleRate;
+  return sound;
+}
 
-  const SoundRun silent = RunAnimals(false);
+TEST(SpeechSound, F2WritesTheSentenceAndSilenceOtherwise) {
+  const SoundRun spoken = RunAnimals(1);
+  ASSERT_EQ(spoken.exitCode, 0) << spoken.err;
+  EXPECT_EQ(spoken.err.find("no speech"), std::string::npos) << spoken.err;
+  EXPECT_NE(spoken.trace.find("{\"ev\":\"speak\",\"text\":\"This animal is a dog.\"}"),
+            std::string::npos);
+  const Sound sentence = Measure(spoken.samples);
+  EXPECT_GT(sentence.seconds, 0.9) << "five words at a beginner's pace";
+  EXPECT_LT(sentence.seconds, 2.5);
+  EXPECT_GT(sentence.peak, 32767 / 5);
+
+  // F2 again while it speaks starts it over: a third of a second of the
+  // first, then the whole sentence, not the two one after the other.
+  const SoundRun again = RunAnimals(2);
+  ASSERT_EQ(again.exitCode, 0) << again.err;
+  const Sound twice = Measure(again.samples);
+  EXPECT_GT(twice.seconds, sentence.seconds + 0.2);
+  EXPECT_LT(twice.seconds, sentence.seconds + 0.9);
+
+  const SoundRun silent = RunAnimals(0);
   ASSERT_EQ(silent.exitCode, 0) << silent.err;
   EXPECT_EQ(silent.trace.find("\"ev\":\"speak\""), std::string::npos);
   ASSERT_GT(silent.samples.size(), std::size_t(SampleRate)) << "the device played";
