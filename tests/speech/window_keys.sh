@@ -20,11 +20,10 @@ pid=""
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$dir"' EXIT
 export XDG_CONFIG_HOME="$dir/config" LEXITUT_DATA="$data" LEXITUT_TRACE="$dir/trace.jsonl"
 export SDL_AUDIODRIVER=dummy
-# Under the sanitizers, a window on a real X server ends with small leaks in
-# SDL's X11 stack (libdbus, and modules unloaded before the report), with
-# or without speech: leaks are not looked for here (addresses and undefined
-# behaviour still are); speech's own are, by the sound test and scenarios.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
+# Under the sanitizers, what libdbus keeps for SDL is no leak of ours
+# (lsan.supp); the full unwinder names the library in every such stack.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}:fast_unwind_on_malloc=0"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp"
 unset LEXITUT_KEYS LEXITUT_VIDEO LEXITUT_SHOTS SDL_VIDEODRIVER
 cd "$dir"
 
