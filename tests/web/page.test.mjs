@@ -3,10 +3,9 @@
 // imported, every way the course ends, storage that fails, and an idle tab.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, readFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { readFileSync } from 'node:fs';
 import { unzipSync } from 'fflate';
-import { lastWaitShot, launch, openCourse, rgbHash, root, runNativeKeys, screenRgb, serveSite, settle,
+import { lastWaitShot, launch, openCourse, rgbHash, runNativeKeys, screenRgb, serveSite, settle,
          typeKeys } from './support.mjs';
 
 let server, browser;
@@ -310,10 +309,7 @@ test('offline: once visited, the page opens with no network', async () => {
   }
 });
 
-// Until the platform's speech is in this tree, F2 and F3 reach no one.
-const speech = existsSync(join(root, 'src/platform/speech.cpp')) ? {} : { skip: 'the platform has no speech yet' };
-
-test('speech: F2 and the Écouter key say the screen\'s English with an English voice; F3 is shown and kept', speech, async () => {
+test('speech: F2 and the Écouter key say the screen\'s English with an English voice; F3 is shown and kept', async () => {
   const voices = (list) => `
     window.spoken = [];
     speechSynthesis.getVoices = () => ${JSON.stringify(list)};
