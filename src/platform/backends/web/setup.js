@@ -99,9 +99,9 @@ Module['preRun'].push(function() {
     return full === texts || full.indexOf(texts + '/') === 0;
   };
   var watch = function(name, pathOf) {
-    var original = FS[name];
+    var plain = FS[name];
     FS[name] = function() {
-      var result = original.apply(FS, arguments);
+      var result = plain.apply(FS, arguments);
       var paths = pathOf.apply(null, arguments);
       for (var i = 0; i < paths.length; i++) {
         if (under(paths[i])) {
