@@ -18,6 +18,7 @@ namespace {
 
 constexpr int AspectWidth = 4;
 constexpr int AspectHeight = 3;
+constexpr int SignalLookMs = 250;
 
 class Window final : public Backend {
  public:
@@ -102,11 +103,10 @@ class Window final : public Backend {
         left = timeoutMs - static_cast<int>(SDL_GetTicks() - start);
         if (left <= 0) return HostEvent{};
       }
-      const int got = left < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, left);
-      if (got == 0) {
-        if (left < 0) return HostEvent{HostEvent::Quit};  // the event queue broke down
-        return HostEvent{};
-      }
+      // A wait without end is made of short ones that come back empty, so
+      // that the caller looks at the signals the program catches itself
+      // (SIGHUP): SDL goes on waiting through them.
+      if (SDL_WaitEventTimeout(&event, left < 0 ? SignalLookMs : left) == 0) return HostEvent{};
       HostEvent host;
       if (Translate(event, host)) return host;
     }
