@@ -50,6 +50,8 @@ void TraceExit(int code);
 // --- runtime.cpp --------------------------------------------------------
 // `seed` >= 0 fixes the generator (LEXITUT_SEED); -1 leaves it to Randomize.
 void RuntimeStart(int64_t seed);
+// The generator's starting state for a seed (LEXITUT_SEED or the clock).
+uint32_t MixSeed(uint64_t seed);
 void HeapFreeAll();
 constexpr std::size_t HeapLimit = 512 * 1024;
 

@@ -42,9 +42,20 @@ const char* Reason(int code) {
 
 }  // namespace
 
+uint32_t MixSeed(uint64_t seed) {
+  // One splitmix64 step: every input bit reaches every output bit, so seeds
+  // one apart (two starts a hundredth of a second apart, LEXITUT_SEED 1 and
+  // 2) start the generator at unrelated states.
+  uint64_t z = seed + 0x9E3779B97F4A7C15ULL;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+  z ^= z >> 31;
+  return static_cast<uint32_t>(z >> 32);
+}
+
 void RuntimeStart(int64_t seed) {
   seedFixed = seed >= 0;
-  randomState = seedFixed ? static_cast<uint32_t>(seed) : 0;
+  randomState = seedFixed ? MixSeed(static_cast<uint64_t>(seed)) : 0;
 }
 
 int Random(int n) {
@@ -57,7 +68,7 @@ void Randomize() {
   if (seedFixed) return;
   int hour, minute, second, hundredths;
   GetTime(hour, minute, second, hundredths);
-  randomState = static_cast<uint32_t>(((hour * 60 + minute) * 60 + second) * 100 + hundredths);
+  randomState = MixSeed(static_cast<uint64_t>(((hour * 60 + minute) * 60 + second) * 100 + hundredths));
 }
 
 HeapMark MarkHeap() { return HeapMark{blocks.size()}; }

@@ -79,6 +79,10 @@ void ShowTitleScreen() {
   SetColor(0);
   SetTextStyle(TriplexFont, HorizDir, 0);
   OutTextXY(CentreX - 30, CentreY - 3, Text("PRESENTE"));
+  // The flag, the logo and "PRESENTE" stay up for a second before the
+  // presentation picture covers them; a key typed meanwhile is dropped by
+  // WaitKey's flush below.
+  Delay(1000);
   {
     LessonScope presentationScope;
     PutImage(0, 0, LoadPcxPicture(Text("anglpic\\pres.pcx")), NormalPut);

@@ -60,6 +60,37 @@ TEST(Random, RandomizeKeepsAFixedSeedAndOtherwiseFollowsTheClock) {
   EXPECT_EQ(Draws(20, 100), noon);
 }
 
+// Starts close together in time (and neighbouring LEXITUT_SEED values) must
+// not ask the same first questions: the first draws of 100 neighbouring
+// seeds spread over the range instead of repeating.
+TEST(Random, NeighbouringSeedsStartApart) {
+  for (int64_t base : {0LL, 1LL, 4320000LL /* noon in hundredths */, 8639999LL}) {
+    std::set<int> firstAnimal;
+    std::set<std::vector<int>> openings;
+    for (int64_t seed = base; seed < base + 100; ++seed) {
+      RuntimeStart(seed);
+      firstAnimal.insert(Random(26));
+      RuntimeStart(seed);
+      openings.insert(Draws(3, 26));
+    }
+    EXPECT_GE(firstAnimal.size(), 20u) << "seeds from " << base;
+    EXPECT_GE(openings.size(), 95u) << "seeds from " << base;
+  }
+  // The clock goes through the same mixing: a start one hundredth later
+  // gives another first draw at least most of the time.
+  RuntimeStart(-1);
+  int same = 0;
+  for (int i = 0; i < 100; ++i) {
+    SetVirtualClockForTest(12LL * 3600 * 1000 + i * 10);
+    Randomize();
+    const int a = Random(26);
+    SetVirtualClockForTest(12LL * 3600 * 1000 + i * 10 + 10);
+    Randomize();
+    if (Random(26) == a) ++same;
+  }
+  EXPECT_LE(same, 15);
+}
+
 TEST(Heap, ScopesGiveBackWhatWasTakenInThem) {
   const std::size_t before = HeapUsed();
   uint8_t* outer = GetMem(16006);
