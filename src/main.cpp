@@ -2,4 +2,4 @@
 #include "platform/platform.h"
 #include "shell/shell.h"
 
-int main() { return PlatformMain(ProgramMain); }
+int main(int argc, char** argv) { return PlatformMain(argc, argv, ProgramMain); }

@@ -91,7 +91,9 @@ void SaveSetting(const std::string& name, const std::string& value);
 
 std::unique_ptr<Backend> MakeHeadlessBackend();
 // Null, with a one-line reason in `error`, when no display can be opened.
-std::unique_ptr<Backend> MakeWindowBackend(std::string& error);
+// `fullScreen`: the window opens in the desktop's full-screen mode (the one
+// F11 and Alt+Enter toggle).
+std::unique_ptr<Backend> MakeWindowBackend(std::string& error, bool fullScreen = false);
 
 // Writes a 320 x 200 PNG of the indices in real colours. False, with the
 // reason in `error`, when the file cannot be written.

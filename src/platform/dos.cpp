@@ -5,8 +5,9 @@
 // does not tell cases apart), CP437 letters standing for the host name's
 // UTF-8 letters. The read-only installation data (anglpic\, sphrase\) is
 // looked for in the current directory first, then in the data directories,
-// so the course starts from any directory; everything else lives in the
-// current directory. New files and directories get DOS capitals.
+// so the course starts from any directory; everything else (the learner's
+// STEXTE) lives in the texts directory, made on first use. New files and
+// directories get DOS capitals.
 #include "platform/dos.h"
 
 #include <dirent.h>
@@ -42,6 +43,7 @@ long long injectedReadFault = -1;
 Text problemPath;
 std::string problem;
 std::vector<std::string> dataDirs;
+std::string textsDir = ".";
 
 struct Search {
   std::vector<std::pair<Text, int32_t>> found;  // DOS name, size
@@ -192,7 +194,7 @@ bool SplitDosPath(const Text& path, std::vector<Text>& parts) {
 }
 
 bool IsReadOnlyData(const std::vector<Text>& parts) {
-  if (parts.size() < 2) return false;
+  if (parts.empty()) return false;
   const std::u32string first = FoldCp437(parts.front());
   return first == U"ANGLPIC" || first == U"SPHRASE";
 }
@@ -223,9 +225,22 @@ std::string ResolveUnder(const std::string& base, const std::vector<Text>& parts
 }
 
 std::vector<std::string> Bases(const std::vector<Text>& parts, bool searchData) {
+  if (!searchData || !IsReadOnlyData(parts)) return {textsDir};
   std::vector<std::string> bases{"."};
-  if (searchData && IsReadOnlyData(parts)) bases.insert(bases.end(), dataDirs.begin(), dataDirs.end());
+  bases.insert(bases.end(), dataDirs.begin(), dataDirs.end());
   return bases;
+}
+
+// The texts directory and its missing parents are made before anything is
+// created in it; private to the learner, as the XDG rule asks.
+void EnsureTextsDir() {
+  if (IsDirectory(textsDir)) return;
+  std::size_t at = 0;
+  while (at != std::string::npos) {
+    at = textsDir.find('/', at + 1);
+    const std::string partial = textsDir.substr(0, at);
+    if (!partial.empty() && !IsDirectory(partial)) mkdir(partial.c_str(), 0700);
+  }
 }
 
 std::string Resolve(const Text& path, bool forCreate, bool searchData, int& error) {
@@ -390,6 +405,22 @@ bool DosWildcardMatch(const Text& pattern, const Text& name) {
 
 void DosSetDataDirs(const std::vector<std::string>& dirs) { dataDirs = dirs; }
 
+void DosSetTextsDir(const std::string& dir) { textsDir = dir.empty() ? "." : dir; }
+
+std::string DosFreeSpaceDir() {
+  int error = 0;
+  const std::string texts = ResolveUnder(textsDir, {Text("STEXTE")}, false, error);
+  if (error == 0 && IsDirectory(texts)) return texts;
+  // Not made yet: the disk it will be made on.
+  std::string dir = textsDir;
+  for (;;) {
+    if (IsDirectory(dir)) return dir;
+    const std::size_t cut = dir.find_last_of('/');
+    if (cut == std::string::npos) return ".";
+    dir = cut == 0 ? "/" : dir.substr(0, cut);
+  }
+}
+
 std::vector<std::string> DefaultDataDirs() {
   const char* env = std::getenv("LEXITUT_DATA");
   if (env != nullptr && *env != '\0') return {env};
@@ -444,6 +475,7 @@ int DosOpenRead(const Text& path, DosFile& file) {
 int DosCreate(const Text& path, DosFile& file) {
   TraceFile("create", path);
   file.handle = -1;
+  EnsureTextsDir();
   int error = 0;
   const std::string host = Resolve(path, true, false, error);
   if (error != 0) return error;
@@ -544,8 +576,9 @@ int DosMkDir(const Text& path) {
   TraceFile("mkdir", path);
   std::vector<Text> parts;
   if (!SplitDosPath(path, parts)) return 3;
+  EnsureTextsDir();
   int error = 0;
-  const std::string host = ResolveUnder(".", parts, true, error);
+  const std::string host = ResolveUnder(textsDir, parts, true, error);
   if (error != 0) return error;
   if (Exists(host)) return 5;  // DOS: access denied
   if (mkdir(host.c_str(), 0777) != 0) return ErrnoToDos(errno, 5);
@@ -574,14 +607,14 @@ int FindFirst(const Text& pattern, int attr, SearchRec& rec) {
   rec.internal = -1;
   const std::size_t cut = pattern.rfind('\\');
   const Text wildcard = cut == Text::npos ? pattern : pattern.substr(cut + 1);
-  std::string dir = ".";
+  std::string dir = textsDir;
   if (cut != Text::npos) {
     // The directory is looked up like a file in it would be.
     int error = 0;
     const std::string probe = Resolve(pattern.substr(0, cut) + "\\X", true, false, error);
     if (error != 0) return error;
-    dir = probe.substr(0, probe.rfind('/'));
-    if (dir == probe) dir = ".";
+    const std::size_t slash = probe.rfind('/');
+    dir = slash == std::string::npos ? "." : probe.substr(0, slash);
   }
   DIR* listing = opendir(dir.c_str());
   if (listing == nullptr) return 3;
@@ -622,7 +655,7 @@ int FindNext(SearchRec& rec) {
 
 int64_t DiskFree(int drive) {
   struct statvfs info {};
-  if (statvfs(".", &info) != 0) return -1;
+  if (statvfs(DosFreeSpaceDir().c_str(), &info) != 0) return -1;
   return static_cast<int64_t>(info.f_bavail) * static_cast<int64_t>(info.f_frsize);
 }
 

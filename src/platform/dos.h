@@ -2,8 +2,9 @@
 // ("anglpic\gâteau.pcc", "stexte\" + name + ".txt"): backslash separators,
 // case-insensitive names, CP437 letters. Read-only installation data
 // (anglpic\, sphrase\) is looked for in the current directory, then in the
-// installed data directory; everything else is relative to the current
-// directory. Created names are DOS capitals (stexte\essai.txt -> STEXTE/ESSAI.TXT).
+// installed data directory; everything else is relative to the texts
+// directory (the current directory in scripted runs). Created names are DOS
+// capitals (stexte\essai.txt -> STEXTE/ESSAI.TXT).
 // Results are DOS error codes: 0 success, 2 file not found, 3 path not found,
 // 5 access denied, 18 no more files, 100 disk read error, 101 disk write error.
 #pragma once
@@ -52,7 +53,8 @@ struct SearchRec {
 int FindFirst(const Text& pattern, int attr, SearchRec& rec);
 int FindNext(SearchRec& rec);
 
-// Free bytes of the disk that holds the current directory; -1 if unknown.
+// Free bytes of the disk that holds STEXTE (or, before it is made, the disk
+// it will be made on), whatever drive is asked; -1 if unknown.
 int64_t DiskFree(int drive);
 void GetTime(int& hour, int& minute, int& second, int& hundredths);
 

@@ -60,6 +60,13 @@ constexpr std::size_t HeapLimit = 512 * 1024;
 // directory for anglpic\ and sphrase\.
 void DosSetDataDirs(const std::vector<std::string>& dirs);
 std::vector<std::string> DefaultDataDirs();  // from LEXITUT_DATA or the build
+// The directory that holds the course's own files (STEXTE): "." or "" is the
+// current directory. It and its parents are made when a file or directory is
+// first created in it.
+void DosSetTextsDir(const std::string& dir);
+// The directory whose disk DiskFree measures: STEXTE when it exists, else
+// the nearest existing directory on the way to it.
+std::string DosFreeSpaceDir();
 void DosCloseAll();
 // The host path a DOS path names, or "" with `error` (2 or 3) when it does
 // not resolve. `forCreate`: the last component need not exist and is named

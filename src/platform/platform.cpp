@@ -1,10 +1,12 @@
 // The entry point between the host and the course: reads the run's settings
-// from the environment, picks the backend, runs the program and, however it
-// ends, closes the files, writes the last shot and trace line and gives the
-// screen back.
+// from the command line and the environment, picks the backend, runs the
+// program and, however it ends, closes the files, writes the last shot and
+// trace line and gives the screen back.
 #include "platform/platform.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
@@ -12,8 +14,10 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/backend.h"
+#include "platform/command_line.h"
 #include "platform/graph.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
@@ -72,6 +76,29 @@ bool MakeDirectories(const std::string& path) {
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// The home directory: $HOME, else the password database's entry.
+const char* HomeDir() {
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && *home != '\0') return home;
+  const passwd* entry = getpwuid(getuid());
+  return entry != nullptr ? entry->pw_dir : nullptr;
+}
+
+std::string TextsDir(const std::string& option, bool scripted) {
+#ifdef __EMSCRIPTEN__
+  // The page keeps its texts in its own stored current directory.
+  scripted = true;
+#endif
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  return ChooseTextsDir(option, std::getenv("LEXITUT_TEXTS"), scripted, xdg, HomeDir());
+}
+
+// Where --help says the texts are: the directory holding STEXTE, spelled out.
+std::string TextsPlace(const std::string& dir) {
+  if (dir == ".") return "le dossier STEXTE du dossier courant";
+  return (dir.back() == '/' ? dir : dir + "/") + "STEXTE";
+}
+
 }  // namespace
 
 void PresentScreen() {
@@ -94,10 +121,32 @@ void ShowScreenAndTraceWait() {
 }
 
 int PlatformMain(void (*program)()) {
+  char name[] = "lexitut";
+  char* argv[] = {name, nullptr};
+  return PlatformMain(1, argv, program);
+}
+
+int PlatformMain(int argc, char** argv, void (*program)()) {
+  const CommandLine options =
+      ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+  const std::string keysPath = Env("LEXITUT_KEYS");
+  const std::string textsDir = TextsDir(options.textsDir, !keysPath.empty());
+  switch (options.action) {
+    case CommandLine::Refuse:
+      std::fprintf(stderr, "%s\n%s\n", options.fault.c_str(), UsageHint().c_str());
+      return 2;
+    case CommandLine::ShowHelp:
+      std::fputs(UsageText(TextsPlace(textsDir)).c_str(), stdout);
+      return 0;
+    case CommandLine::ShowVersion:
+      std::printf("%s\n", VersionText().c_str());
+      return 0;
+    case CommandLine::Run: break;
+  }
+
   terminateRequested = 0;
   shotCount = 0;
   shotsDir = Env("LEXITUT_SHOTS");
-  const std::string keysPath = Env("LEXITUT_KEYS");
   const bool window = keysPath.empty() || Env("LEXITUT_VIDEO") == "window";
 
   std::unique_ptr<KeyScript> script;
@@ -122,7 +171,7 @@ int PlatformMain(void (*program)()) {
   std::unique_ptr<Backend> backend;
   if (window) {
     std::string error;
-    backend = MakeWindowBackend(error);
+    backend = MakeWindowBackend(error, options.fullScreen);
     if (backend == nullptr) {
       std::fprintf(stderr,
                    "lexitut: no display to open a window on (%s); to run without one, set "
@@ -142,7 +191,9 @@ int PlatformMain(void (*program)()) {
   const std::string seedText = Env("LEXITUT_SEED");
   if (!seedText.empty()) seed = std::strtoll(seedText.c_str(), nullptr, 10) & 0xFFFFFFFFLL;
   RuntimeStart(seed);
-  DosSetDataDirs(DefaultDataDirs());
+  DosSetDataDirs(options.dataDir.empty() ? DefaultDataDirs()
+                                         : std::vector<std::string>{options.dataDir});
+  DosSetTextsDir(textsDir);
   KeyboardStart(backend.get(), script.get(), script != nullptr);
 
   int code = 0;

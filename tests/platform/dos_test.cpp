@@ -32,6 +32,7 @@ class Dos : public ::testing::Test {
   void TearDown() override {
     DosCloseAll();
     DosSetDataDirs({});
+    DosSetTextsDir(".");
     fs::current_path(saved_);
     fs::remove_all(dir_);
   }
@@ -291,8 +292,45 @@ TEST(DosWildcard, MatchesTheDosWay) {
 
 TEST_F(Dos, FreeSpaceAndTimeOfDay) {
   EXPECT_GT(DiskFree(0), 0);
+  DosSetTextsDir("/proc/self");  // a file system with no free space to give
+  EXPECT_EQ(DiskFree(0), 0);
+  DosSetTextsDir(".");
   SetVirtualClockForTest(((13LL * 60 + 5) * 60 + 9) * 1000 + 470);
   int h, m, s, c;
   GetTime(h, m, s, c);
   EXPECT_EQ((std::vector<int>{h, m, s, c}), (std::vector<int>{13, 5, 9, 47}));
+}
+
+TEST_F(Dos, TextsLiveInTheTextsDirectoryMadeOnFirstUse) {
+  const std::string home = dir_ + "/home/ana/.local/share/lexitut";
+  DosSetTextsDir(home);
+  Write("data/anglpic/chat.pcc", "cat");
+  SearchRec rec;
+  EXPECT_EQ(FindFirst(Cp437("STEXTE\\*.*"), FaArchive, rec), 3);
+  EXPECT_FALSE(fs::exists(dir_ + "/home"));  // looking makes nothing
+  EXPECT_EQ(DosFreeSpaceDir(), dir_);        // the disk it will be made on
+
+  ASSERT_EQ(DosMkDir(Cp437("STEXTE")), 0);
+  EXPECT_EQ(fs::status(dir_ + "/home/ana").permissions() & fs::perms::all, fs::perms::owner_all);
+  EXPECT_EQ(DosFreeSpaceDir(), home + "/STEXTE");
+  DosFile file;
+  ASSERT_EQ(DosCreate(Cp437("stexte\\essai.txt"), file), 0);
+  EXPECT_EQ(DosWriteLine(file, Cp437("one")), 0);
+  DosClose(file);
+  EXPECT_EQ(Slurp(home + "/STEXTE/ESSAI.TXT"), "one\r\n");
+  EXPECT_FALSE(fs::exists("STEXTE"));
+  ASSERT_EQ(FindFirst(Cp437("stexte\\*.txt"), FaArchive, rec), 0);
+  EXPECT_EQ(rec.name, "ESSAI.TXT");
+  int result = 0;
+  EXPECT_EQ(ReadAll(Cp437("stexte\\essai.txt"), result), "one\r\n");
+  // The installation data is still looked for where it always was.
+  EXPECT_EQ(ReadAll(Cp437("anglpic\\chat.pcc"), result), "cat");
+  EXPECT_EQ(DosErase(Cp437("stexte\\essai.txt")), 0);
+
+  // Created directly by a file, the directory's parents are made too.
+  DosSetTextsDir(dir_ + "/other");
+  EXPECT_EQ(DosCreate(Cp437("note.txt"), file), 0);
+  DosClose(file);
+  EXPECT_TRUE(fs::exists(dir_ + "/other/NOTE.TXT"));
+  EXPECT_EQ(DosFreeSpaceDir(), dir_ + "/other");
 }

@@ -63,6 +63,7 @@ inline pid_t StartPiece(const std::string& dir, const std::string& keys, void (*
   unsetenv("LEXITUT_VIDEO");
   unsetenv("LEXITUT_SHOTS");
   unsetenv("LEXITUT_SEED");
+  unsetenv("LEXITUT_TEXTS");
   setenv("LEXITUT_DATA", (dir + "/data").c_str(), 1);
   for (const auto& [name, value] : env) {
     if (value.empty()) unsetenv(name.c_str());  // an empty value removes it

@@ -171,6 +171,7 @@ int main(int argc, char** argv) {
     setenv("LEXITUT_SEED", "1", 1);
     unsetenv("LEXITUT_VIDEO");
     unsetenv("LEXITUT_SHOTS");
+    unsetenv("LEXITUT_TEXTS");  // the texts stay in the run directory
     if (ex.noData) {
       fs::path empty = runDir / "nodata";
       fs::create_directories(empty);

@@ -24,7 +24,7 @@ class Window final : public Backend {
  public:
   ~Window() override { Close(); }
 
-  bool Open(std::string& error) {
+  bool Open(std::string& error, bool fullScreen) {
     // Our own SIGTERM handling is not installed in window mode: SDL turns
     // the signal into a quit event that ends the wait.
     const bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
@@ -53,8 +53,12 @@ class Window final : public Backend {
     const int roomH = std::max(240, usable.h - 48);
     int height = std::min(roomH, roomW * AspectHeight / AspectWidth);
     int width = height * AspectWidth / AspectHeight;
+    // Made full screen from the start, it never shows at the window's size
+    // first; F11 brings it back to that size.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_ = SDL_CreateWindow("lexitut", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               height, flags);
     if (window_ == nullptr) {
       error = SDL_GetError();
       return false;
@@ -272,8 +276,8 @@ class Window final : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeWindowBackend(std::string& error) {
+std::unique_ptr<Backend> MakeWindowBackend(std::string& error, bool fullScreen) {
   auto window = std::make_unique<Window>();
-  if (!window->Open(error)) return nullptr;
+  if (!window->Open(error, fullScreen)) return nullptr;
   return window;
 }
