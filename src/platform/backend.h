@@ -66,6 +66,10 @@ class Backend {
   // Automatic speech was turned on or off: the window says so in its title
   // bar, the page beside the screen. Headless: nothing.
   virtual void ShowAutoSpeech(bool on) {}
+
+  // How many frames the backend has shown so far: a frame is shown only
+  // when the screen changed since the last one. Headless: none.
+  virtual int FramesPresented() const { return 0; }
 };
 
 // A voice that says English aloud. Say() returns at once (synthesis runs off

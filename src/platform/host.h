@@ -45,6 +45,7 @@ void TraceFlush();
 void TraceWait(const std::string& shot);  // shot: "" when shots are off
 void TraceKey(int code);
 void TraceDelay(unsigned milliseconds);
+void TraceFrame();  // the window showed a new frame
 void TraceExit(int code);
 
 // --- runtime.cpp --------------------------------------------------------

@@ -105,7 +105,9 @@ void PresentScreen() {
   if (activeBackend == nullptr) return;
   uint32_t palette[4];
   CurrentPalette(palette);
+  const int frames = activeBackend->FramesPresented();
   activeBackend->Present(FrameBuffer(), palette);
+  if (activeBackend->FramesPresented() != frames) TraceFrame();
 }
 
 void ShowScreenAndTraceWait() {

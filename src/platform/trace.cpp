@@ -84,6 +84,8 @@ void TraceDelay(unsigned milliseconds) {
   Line("{\"ev\":\"delay\",\"ms\":" + std::to_string(milliseconds) + "}");
 }
 
+void TraceFrame() { Line("{\"ev\":\"frame\"}"); }
+
 void TraceExit(int code) {
   Line("{\"ev\":\"exit\",\"code\":" + std::to_string(code) + "}");
   TraceFlush();

@@ -1,24 +1,69 @@
-// The window backend (SDL2). The only file that includes SDL headers.
+// The window backend (SDL2). The only file that includes SDL video headers.
 //
 // The 320 x 200 screen is shown with the 4:3 shape of a CGA monitor (pixels
 // 1.2 times taller than wide): it is first scaled up by a whole factor with
 // nearest-neighbour, so every pixel stays sharp and all rows are equal, then
-// brought to the 4:3 size with linear filtering.
+// brought to the 4:3 size with linear filtering (window_screen.h).
+//
+// Two ways of drawing it, chosen when the window opens:
+// - Our own scaling, straight into the window's surface (on X11 a
+//   shared-memory image the server shows), redoing only the area that
+//   changed. No OpenGL is loaded at all. This is the way wherever there is
+//   no graphics hardware to use: a software OpenGL driver costs far more
+//   processor time per frame and several times the memory.
+// - SDL's accelerated renderer, where a real graphics device answers: the
+//   scaling is done by the device.
+// Either way a frame is drawn only when the screen (indices or palette)
+// changed since the last one; an expose or a resize shows it again.
 #include <SDL.h>
+#include <dirent.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/graph.h"
 #include "platform/text.h"
+#include "platform/window_screen.h"
 
 namespace {
 
 constexpr int AspectWidth = 4;
 constexpr int AspectHeight = 3;
 constexpr int SignalLookMs = 250;
+
+// Whether a graphics device may be there to draw with. Without a render node
+// (or NVIDIA's device) OpenGL can only be a software driver, and asking it
+// would load it; LIBGL_ALWAYS_SOFTWARE says the same.
+bool GraphicsDeviceMayAnswer() {
+  const char* software = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+  if (software != nullptr && *software != '\0' && std::strcmp(software, "0") != 0) return false;
+  if (access("/dev/nvidiactl", F_OK) == 0) return true;
+  DIR* dri = opendir("/dev/dri");
+  if (dri == nullptr) return false;
+  bool found = false;
+  while (const dirent* entry = readdir(dri))
+    if (std::strncmp(entry->d_name, "renderD", 7) == 0) found = true;
+  closedir(dri);
+  return found;
+}
+
+// The OpenGL driver's name behind an SDL renderer, "" when it is not OpenGL.
+std::string GlRendererName(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr ||
+      std::strncmp(info.name, "opengl", 6) != 0)
+    return "";
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned GlRenderer = 0x1F01;
+  const unsigned char* name = getString != nullptr ? getString(GlRenderer) : nullptr;
+  return name != nullptr ? reinterpret_cast<const char*>(name) : "";
+}
 
 class Window final : public Backend {
  public:
@@ -53,22 +98,42 @@ class Window final : public Backend {
     const int roomH = std::max(240, usable.h - 48);
     int height = std::min(roomH, roomW * AspectHeight / AspectWidth);
     int width = height * AspectWidth / AspectHeight;
-    // Made full screen from the start, it never shows at the window's size
-    // first; F11 brings it back to that size.
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window_ = SDL_CreateWindow("lexitut", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height, flags);
-    if (window_ == nullptr) {
-      error = SDL_GetError();
-      return false;
+    // On X11 the window's surface is then the server's shared-memory image,
+    // not a texture that SDL would draw through OpenGL behind our back.
+    if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!MakeWindow(width, height, fullScreen, error)) return false;
+    // SDL_RENDER_DRIVER names a renderer: the user chose, so that one is used.
+    const char* asked = std::getenv("SDL_RENDER_DRIVER");
+    const bool rendererAsked = asked != nullptr && *asked != '\0';
+    if (rendererAsked || GraphicsDeviceMayAnswer()) {
+      renderer_ = SDL_CreateRenderer(window_, -1, rendererAsked ? 0 : SDL_RENDERER_ACCELERATED);
+      if (renderer_ != nullptr && !rendererAsked && SoftwareGlRenderer(GlRendererName(renderer_))) {
+        // A software driver after all (a virtual display, a remote one): a
+        // fresh window without OpenGL.
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        if (!MakeWindow(width, height, fullScreen, error)) return false;
+      }
+      if (renderer_ == nullptr && rendererAsked) {
+        error = SDL_GetError();
+        return false;
+      }
     }
-    SDL_SetWindowMinimumSize(window_, 320, 240);
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_ == nullptr && SDL_GetWindowSurface(window_) == nullptr) {
+      // No surface to draw into (a display server SDL only reaches through
+      // a renderer): whatever renderer there is.
+      renderer_ = SDL_CreateRenderer(window_, -1, 0);
+      if (renderer_ == nullptr) {
+        error = SDL_GetError();
+        return false;
+      }
+    }
     if (renderer_ == nullptr) {
-      error = SDL_GetError();
-      return false;
+      SDL_ShowWindow(window_);
+      SDL_StartTextInput();
+      return true;
     }
     screen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                 ScreenWidth, ScreenHeight);
@@ -78,17 +143,30 @@ class Window final : public Backend {
     }
     SDL_SetTextureScaleMode(screen_, SDL_ScaleModeNearest);
     std::fill(std::begin(pixels_), std::end(pixels_), 0xFF000000u);
+    SDL_ShowWindow(window_);
     SDL_StartTextInput();
     return true;
   }
 
   void Present(const uint8_t* indices, const uint32_t palette[4]) override {
     if (window_ == nullptr) return;
+    if (!shown_.empty() && std::memcmp(palette, shownPalette_, sizeof shownPalette_) == 0 &&
+        std::memcmp(indices, shown_.data(), shown_.size()) == 0)
+      return;
+    shown_.assign(indices, indices + ScreenWidth * ScreenHeight);
+    std::memcpy(shownPalette_, palette, sizeof shownPalette_);
+    ++frames_;
+    if (renderer_ == nullptr) {
+      DrawSurface();
+      return;
+    }
     for (int i = 0; i < ScreenWidth * ScreenHeight; ++i)
       pixels_[i] = 0xFF000000u | palette[indices[i] & 3];
     SDL_UpdateTexture(screen_, nullptr, pixels_, ScreenWidth * 4);
     Render();
   }
+
+  int FramesPresented() const override { return frames_; }
 
   HostEvent WaitEvent(int timeoutMs) override {
     if (window_ == nullptr) {
@@ -128,6 +206,10 @@ class Window final : public Backend {
   }
 
   void Close() override {
+    if (argb_ != nullptr) SDL_FreeFormat(argb_);
+    argb_ = nullptr;
+    surface_ = nullptr;  // goes with the window
+
     if (screen_ != nullptr) SDL_DestroyTexture(screen_);
     if (scaled_ != nullptr) SDL_DestroyTexture(scaled_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
@@ -142,6 +224,74 @@ class Window final : public Backend {
   bool HasKeyboard() const override { return true; }
 
  private:
+  bool MakeWindow(int width, int height, bool fullScreen, std::string& error) {
+    // Made full screen from the start, it never shows at the window's size
+    // first; F11 brings it back to that size.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
+                         (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_ = SDL_CreateWindow("lexitut", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, flags);
+    if (window_ == nullptr) {
+      error = SDL_GetError();
+      return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 320, 240);
+    return true;
+  }
+
+  // Our own scaling into the window's surface, only where the screen
+  // changed; returns false when there was nothing new to show.
+  bool DrawSurface() {
+    if (shown_.empty()) return false;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr || surface->w <= 0 || surface->h <= 0) return false;
+    if (surface != surface_) scaler_.Forget();  // a new surface: its pixels are not ours yet
+    surface_ = surface;
+    const SDL_PixelFormat* format = surface->format;
+    // Surfaces of four bytes a pixel are drawn into directly, others through
+    // a buffer of our own, converted.
+    const bool direct = format->BytesPerPixel == 4;
+    if (!direct && argb_ == nullptr) argb_ = SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888);
+    if (!direct && argb_ == nullptr) return false;
+    const SDL_PixelFormat* mapping = direct ? format : argb_;
+    uint32_t palette[4];
+    for (int i = 0; i < 4; ++i)
+      palette[i] = SDL_MapRGB(mapping, Uint8(shownPalette_[i] >> 16), Uint8(shownPalette_[i] >> 8),
+                              Uint8(shownPalette_[i]));
+    const uint32_t black = SDL_MapRGB(mapping, 0, 0, 0);
+    PixelRect area;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    if (direct) {
+      area = scaler_.Update(shown_.data(), palette, black, surface->w, surface->h,
+                            static_cast<uint32_t*>(surface->pixels), surface->pitch / 4);
+    } else {
+      own_.resize(std::size_t(surface->w) * std::size_t(surface->h));
+      area = scaler_.Update(shown_.data(), palette, black, surface->w, surface->h, own_.data(),
+                            surface->w);
+      if (!area.Empty())
+        SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_ARGB8888,
+                          own_.data() + area.y * surface->w + area.x, surface->w * 4,
+                          format->format,
+                          static_cast<uint8_t*>(surface->pixels) + area.y * surface->pitch +
+                              area.x * format->BytesPerPixel,
+                          surface->pitch);
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (area.Empty()) return false;
+    const SDL_Rect rect{area.x, area.y, area.w, area.h};
+    SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+    return true;
+  }
+
+  // Shows the last frame again (an expose, a new size).
+  void Redraw() {
+    if (renderer_ != nullptr) {
+      Render();
+    } else if (!DrawSurface() && surface_ != nullptr) {
+      SDL_UpdateWindowSurface(window_);
+    }
+  }
+
   void Render() {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
@@ -190,12 +340,16 @@ class Window final : public Backend {
           host.kind = HostEvent::Quit;
           return true;
         }
+        // A new size gives a new surface, which may come back at the old
+        // one's address: painted again whatever it looks like.
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) scaler_.Forget();
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
             event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-          Render();
+          Redraw();
         return false;
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:
+        if (renderer_ == nullptr) return false;
         if (scaled_ != nullptr) SDL_DestroyTexture(scaled_);
         scaled_ = nullptr;
         SDL_UpdateTexture(screen_, nullptr, pixels_, ScreenWidth * 4);
@@ -271,6 +425,15 @@ class Window final : public Backend {
   SDL_Texture* scaled_ = nullptr;
   int factor_ = 0;
   uint32_t pixels_[ScreenWidth * ScreenHeight];
+  // The last frame presented.
+  std::vector<uint8_t> shown_;
+  uint32_t shownPalette_[4] = {};
+  int frames_ = 0;
+  // Our own scaling.
+  ScreenScaler scaler_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_PixelFormat* argb_ = nullptr;
+  std::vector<uint32_t> own_;
   std::string pendingText_;
 };
 
