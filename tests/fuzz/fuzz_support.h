@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "platform/graph.h"
@@ -12,11 +13,22 @@
 
 namespace fuzz {
 
-// Moves into a fresh directory and points the course at the committed data.
+inline std::string& RunDirectory() {
+  static std::string dir;
+  return dir;
+}
+
+// Moves into a fresh directory (removed when the fuzzer ends) and points the
+// course at the committed data.
 inline void EnterRunDirectory(const char* name) {
   char dir[] = "/tmp/lexitut-fuzz-XXXXXX";
   if (mkdtemp(dir) == nullptr) std::abort();
   if (chdir(dir) != 0) std::abort();
+  RunDirectory() = dir;
+  std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(RunDirectory(), ignored);
+  });
   setenv("LEXITUT_DATA", LEXITUT_SOURCE_DATADIR, 1);
   setenv("LEXITUT_KEYS", "keys.txt", 1);
   setenv("LEXITUT_SEED", "1", 1);
