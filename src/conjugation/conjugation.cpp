@@ -6,6 +6,7 @@
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
+#include "platform/speech.h"
 #include "shell/shell.h"
 #include "vocabulary/object_screen.h"
 
@@ -47,7 +48,10 @@ void DrawGuide(int verb) {
 }  // namespace
 
 // Returns at once on Esc; the lines completed so far are counted.
+// Each line is heard after its verdict; as the next line is asked at once,
+// F2 says the last line answered until the next verdict.
 void ConjugationQuiz() {
+  SetSpokenText("");
   Randomize();
   bool verbUsed[VerbCount + 1] = {};
   for (int round = 1; round <= VerbCount; ++round) {
@@ -99,6 +103,7 @@ void ConjugationQuiz() {
       WipeField(n);
       SetColor(colour);
       OutTextXY(150, FieldY(n), expectedUpper);
+      SetSpokenText(SpokenLine(verb, n));
       ++QuestionCount;
     }
     ShowLessonHelp();

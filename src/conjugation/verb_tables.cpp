@@ -1,6 +1,7 @@
 #include "conjugation/verb_tables.h"
 
 #include "platform/graph.h"
+#include "platform/speech.h"
 #include "shell/shell.h"
 #include "vocabulary/object_screen.h"
 
@@ -55,6 +56,20 @@ Text EnglishPronoun(int line) { return EnglishPronouns[line]; }
 
 Text EnglishLine(int verb, int line) { return EnglishPronoun(line) + EnglishForm(verb, line, true); }
 
+Text SpokenLine(int verb, int line) {
+  // "YOU " -> "You": the first letter stays, the rest in small letters.
+  Text pronoun = EnglishPronoun(line);
+  for (std::size_t i = 1; i < pronoun.size(); ++i)
+    if (pronoun[i] >= 'A' && pronoun[i] <= 'Z') pronoun[i] = static_cast<char>(pronoun[i] - 'A' + 'a');
+  return pronoun + EnglishForm(verb, line, false);
+}
+
+Text SpokenTable(int verb) {
+  Text table;
+  for (int n = 1; n <= PersonCount; ++n) table += (n > 1 ? " " : "") + SpokenLine(verb, n) + ".";
+  return table;
+}
+
 Text PhoneticLine(int verb, int line) {
   if (verb == 1) return Cp437(PhoneticBe[line]);
   const Verb& v = Verbs[verb];
@@ -104,6 +119,7 @@ void ShowTable(int verb) {
   SetTextStyle(DefaultFont, HorizDir, 1);
   SetColor(0);
   for (int n = 1; n <= PersonCount; ++n) OutTextXY(112, 40 + 10 * n, EnglishLine(verb, n));
+  SetSpokenText(SpokenTable(verb));
   ShowLessonHelp();
   do {
     WaitKey();

@@ -13,6 +13,10 @@ Text JoinForm(const Text& stem, const Text& ending);
 Text EnglishForm(int verb, int line, bool capitals);
 Text EnglishPronoun(int line);  // "I ", "YOU ", ... with one trailing blank
 Text EnglishLine(int verb, int line);
+// A line as it is said: "I am", "You are", "He is".
+Text SpokenLine(int verb, int line);
+// The whole table as it is said: "I am. You are. He is. ... They are."
+Text SpokenTable(int verb);
 Text PhoneticLine(int verb, int line);
 Text FrenchLine(int verb, int line);
 

@@ -7,6 +7,7 @@
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
+#include "platform/speech.h"
 
 WordEntry BodyTable[81];
 BodyLabel BodyLabels[21];
@@ -194,6 +195,7 @@ void BodyConsultation(int x, int y, int count, const MenuItems& items, const Wor
     }
     SelectBodyLabel(current);
     DrawBodyLabel(CurrentBodyLabel, 2);
+    SetSpokenText(table[current].english);
     if (!pending) LastKey = ReadKey();
     pending = false;
     shown = current;

@@ -2,6 +2,7 @@
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
+#include "platform/speech.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ bool AskLabelDigits(const BodyPartFlags& chosen, const BodyPartFlags& order) {
       OutTextXY(20, RowY(q), digit);
       ++ErrorCount;
     }
+    SetSpokenText(BodyTable[p].english);
     ++QuestionCount;
   }
   return true;
@@ -132,6 +134,7 @@ bool AskNames(const BodyPartFlags& chosen) {
     ClearNameField(q);
     SetColor(colour);
     OutTextXY(35, RowY(q), BodyTable[p].englishUpper);
+    SetSpokenText(BodyTable[p].english);
     ++QuestionCount;
   }
   return true;
@@ -159,7 +162,10 @@ void ShowBodyMessage(const Text& text) {
   SetFillStyle(SolidFill, 3);
 }
 
+// The English is heard after each verdict; as the next question follows at
+// once, F2 says the last answer given until the next verdict.
 void BodyQuiz() {
+  SetSpokenText("");
   Randomize();
   BodyPartFlags chosen = {};
   BodyPartFlags order = {};

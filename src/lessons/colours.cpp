@@ -4,6 +4,7 @@
 #include "pictures/pictures.h"
 #include "platform/graph.h"
 #include "platform/runtime.h"
+#include "platform/speech.h"
 #include "shell/shell.h"
 
 WordEntry ColourTable[11];
@@ -129,6 +130,7 @@ void ColourConsultation() {
     PaintGuitar(n);
     WriteGuitarCaption();
     ShowColourWord(ColourTable[n].english + ".");
+    SetSpokenText(ColourTable[n].english);
     WaitEnterOrEsc(n);
     if (LastKey == 27) return;
   }
@@ -145,6 +147,7 @@ void ColourQuiz() {
     asked[n] = true;
     ++askedCount;
     PaintGuitar(n);
+    SetSpokenText("");  // the answer is heard only after the verdict
 
     int wrongTries = 0;
     bool solved = false;
@@ -176,6 +179,7 @@ void ColourQuiz() {
     ClearAnswerField();
     SetColor(colour);
     OutTextXY(200, 45, ColourTable[n].english + ".");
+    SetSpokenText(ColourTable[n].english);
     WaitEnterOrEsc(n);
     ++QuestionCount;
     if (LastKey == 27 || askedCount == 10) return;

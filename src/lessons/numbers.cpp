@@ -6,6 +6,7 @@
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
+#include "platform/speech.h"
 #include "shell/shell.h"
 #include "vocabulary/object_screen.h"
 
@@ -129,6 +130,7 @@ void NumberConsultation() {
     Bar(160, 30, 300, 60);
     SetColor(0);
     SetTextStyle(DefaultFont, HorizDir, 1);
+    SetSpokenText("");
     OutTextXY(165, 30, "tape un nombre");
     OutTextXY(165, 38, "entre 1 et 100");
     OutTextXY(180, 51, "...");
@@ -155,6 +157,7 @@ void NumberConsultation() {
     SetTextStyle(DefaultFont, HorizDir, 1);
     OutTextXY(165, 35, "This number is ");
     OutTextXY(160, 45, NumberWords(number, 'a') + ".");
+    SetSpokenText(NumberWords(number, 'a'));
     do {
       WaitKey();
       if (LastKey == 27) return;
@@ -192,6 +195,7 @@ void NumberQuiz() {
     askedFlags[n] = true;
     ++asked;
 
+    SetSpokenText("");  // the answer is heard only after the verdict
     SetFillStyle(SolidFill, 3);
     ClearNumberTranslation();
     ShowLessonHelp();
@@ -240,6 +244,7 @@ void NumberQuiz() {
     SetColor(colour);
     SetTextStyle(DefaultFont, HorizDir, 1);
     OutTextXY(160, 53, NumberWords(n, 'a') + ".");
+    SetSpokenText(NumberWords(n, 'a'));
     do {
       WaitKey();
       SetFillStyle(SolidFill, 3);

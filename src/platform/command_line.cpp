@@ -66,6 +66,8 @@ std::string UsageText(const std::string& textsPlace) {
          "\n"
          "Touches :\n"
          "  F11 ou Alt+Entrée  plein écran, ou retour à la fenêtre\n"
+         "  F2                 dit l'anglais de l'écran à voix haute\n"
+         "  F3                 lecture automatique de l'anglais (oui ou non)\n"
          "  flèches, chiffres et Entrée pour choisir ; Échap pour revenir\n"
          "\n"
          "Vos textes sont gardés dans " + textsPlace + "\n"

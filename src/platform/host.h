@@ -47,6 +47,19 @@ void TraceKey(int code);
 void TraceDelay(unsigned milliseconds);
 void TraceFrame();  // the window showed a new frame
 void TraceExit(int code);
+void TraceSpeak(const std::string& englishUtf8);
+
+// --- speech.cpp ---------------------------------------------------------
+// `interactive`: the automatic-speech switch is read from and kept in the
+// settings; `withVoice`: the English is said aloud (window runs), else it is
+// only traced. A voice that cannot start is one line on standard error.
+void SpeechStart(Backend* backend, bool interactive, bool withVoice);
+void SpeechStop();
+void SpeakAgain();    // F2
+void ToggleSpeech();  // F3
+bool AutoSpeech();
+// The text as the voice and the trace get it: UTF-8, blanks collapsed.
+std::string SpokenForm(const Text& english);
 
 // --- runtime.cpp --------------------------------------------------------
 // `seed` >= 0 fixes the generator (LEXITUT_SEED); -1 leaves it to Randomize.

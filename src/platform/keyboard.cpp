@@ -42,8 +42,24 @@ void Handle(const HostEvent& event) {
     case HostEvent::Key: Type(false, event.extended, event.code); break;
     case HostEvent::Break: Type(true, false, 3); break;
     case HostEvent::Quit: quitRequested = true; break;
+    // The speech keys are the platform's own: they never reach the buffer,
+    // so no lesson sees them and a field, a menu or a flush is unchanged.
+    case HostEvent::SpeakAgain: SpeakAgain(); break;
+    case HostEvent::ToggleSpeech: ToggleSpeech(); break;
     case HostEvent::None: break;
   }
+}
+
+// A key of the script; false when it was a speech key, which the program
+// never reads.
+bool TypeScriptKey(const ScriptKey& key) {
+  switch (key.speech) {
+    case SpeechKey::SpeakAgain: SpeakAgain(); return false;
+    case SpeechKey::ToggleSpeech: ToggleSpeech(); return false;
+    case SpeechKey::None: break;
+  }
+  Type(key.brk, key.extended, key.code);
+  return true;
 }
 
 // Takes what the host has already reported, without waiting. In a scripted
@@ -61,7 +77,7 @@ void DrainHost() {
 void TakeTypedAhead() {
   if (script == nullptr) return;
   ScriptKey key;
-  while (script->TakeAhead(key)) Type(key.brk, key.extended, key.code);
+  while (script->TakeAhead(key)) TypeScriptKey(key);
 }
 
 // The program blocks for a key with the buffer empty: show the screen, say
@@ -77,8 +93,8 @@ void WaitForKey() {
       std::string error;
       switch (script->Next(key, error)) {
         case KeyScript::Got:
-          Type(key.brk, key.extended, key.code);
-          return;
+          if (TypeScriptKey(key)) return;
+          break;  // a speech key: the program still waits
         case KeyScript::UsedUp:
           std::fflush(stdout);
           std::fprintf(stderr, "lexitut: key script used up\n");

@@ -197,6 +197,7 @@ int PlatformMain(int argc, char** argv, void (*program)()) {
                                          : std::vector<std::string>{options.dataDir});
   DosSetTextsDir(textsDir);
   KeyboardStart(backend.get(), script.get(), script != nullptr);
+  SpeechStart(backend.get(), script == nullptr, window);
 
   int code = 0;
   try {
@@ -213,6 +214,7 @@ int PlatformMain(int argc, char** argv, void (*program)()) {
   if (!shotsDir.empty()) WriteShot("final.png");
   TraceExit(code);
   TraceClose();
+  SpeechStop();
   TextMode(CO80);
   KeyboardStop();
   activeBackend = nullptr;

@@ -25,6 +25,8 @@ constexpr NamedKey kNames[] = {
     {"Home", {71, true, false, false}},   {"End", {79, true, false, false}},
     {"PgUp", {73, true, false, false}},   {"PgDn", {81, true, false, false}},
     {"Break", {3, false, true, false}},   {"lt", {'<', false, false, false}},
+    {"F2", {0, false, false, false, SpeechKey::SpeakAgain}},
+    {"F3", {0, false, false, false, SpeechKey::ToggleSpeech}},
 };
 
 bool SameName(std::string_view a, const char* b) {

@@ -3,8 +3,9 @@
 // Syntax (UTF-8): every character is one key, in CP437; line breaks are not
 // keys; a line that begins with "#" is a comment; named keys in angle
 // brackets: <Enter> <Esc> <Tab> <BS> <Up> <Down> <Left> <Right> <Home> <End>
-// <PgUp> <PgDn> <Break>, <lt> for "<", <N> for the raw code N (0 to 255);
-// <Ahead> before a key (on the same line) makes it typed ahead.
+// <PgUp> <PgDn> <Break>, <F2> <F3> (the speech keys, which the platform
+// takes before the keyboard buffer), <lt> for "<", <N> for the raw code N
+// (0 to 255); <Ahead> before a key (on the same line) makes it typed ahead.
 #pragma once
 #include <cstdint>
 #include <deque>
@@ -12,11 +13,14 @@
 #include <string_view>
 #include <vector>
 
+enum class SpeechKey : uint8_t { None, SpeakAgain, ToggleSpeech };  // F2, F3
+
 struct ScriptKey {
   uint8_t code = 0;       // CP437 code, or the scan code when `extended`
   bool extended = false;  // reads as 0, then `code`
   bool brk = false;       // Ctrl-Break
   bool ahead = false;     // already in the buffer when the program next looks
+  SpeechKey speech = SpeechKey::None;  // never reaches the program
   bool operator==(const ScriptKey&) const = default;
 };
 

@@ -84,6 +84,10 @@ void TraceDelay(unsigned milliseconds) {
   Line("{\"ev\":\"delay\",\"ms\":" + std::to_string(milliseconds) + "}");
 }
 
+void TraceSpeak(const std::string& englishUtf8) {
+  Line("{\"ev\":\"speak\",\"text\":" + JsonString(englishUtf8) + "}");
+}
+
 void TraceFrame() { Line("{\"ev\":\"frame\"}"); }
 
 void TraceExit(int code) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/graph.h"
+#include "platform/speech.h"
 #include "shell/shell.h"
 
 namespace {
@@ -104,6 +105,7 @@ ScoreSheet ScoreLines(int errors, int questions) {
 }
 
 void ShowScore(int errors, int questions) {
+  SetSpokenText("");
   if (GetGraphMode() != CGAC1) RestartGraphics(CGAC1);
   SetFillStyle(SolidFill, 1);
   Bar(0, 0, 320, 200);

@@ -4,6 +4,7 @@
 
 #include "platform/graph.h"
 #include "platform/keyboard.h"
+#include "platform/speech.h"
 #include "shell/shell.h"
 
 namespace {
@@ -58,6 +59,7 @@ void DrawMenu(int x, int y, int n, int current, int previous, MenuItems items) {
 }
 
 int RunMenu(int x, int y, int n, MenuItems items) {
+  SetSpokenText("");  // menus are French: nothing to hear
   DrawMenu(x, y, n, 0, 0, items);
   int current = 1, previous = 2, shown = 0;
   // The digit of the last item, as the key code compares (past "9" with ten

@@ -4,6 +4,7 @@
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
+#include "platform/speech.h"
 #include "shell/shell.h"
 #include "texts/text_files.h"
 #include "texts/text_library.h"
@@ -21,7 +22,7 @@ void ShowVerdict(const Text& verdict) {
 
 }  // namespace
 
-int SelectPiece() {
+int SelectPiece(const Text* shownPieces) {
   int current = 0;
   int previous = 0;
   DrawPieceFrame(0, 2);
@@ -30,6 +31,7 @@ int SelectPiece() {
       DrawPieceFrame(previous, 3);
       DrawPieceFrame(current, 2);
     }
+    if (shownPieces != nullptr) SetSpokenText(shownPieces[current]);
     // The scan code of an extended key is read as a code of its own, so the
     // letters with the arrows' codes move the marker too.
     LastKey = ReadKey();
@@ -72,16 +74,19 @@ void RunReorderExercise() {
   SetFillStyle(SolidFill, 3);
   SetTextStyle(DefaultFont, HorizDir, 1);
   SetLineStyle(SolidLn, 0, NormWidth);
+  Text shownPieces[PieceCount];
   for (int s = 0; s < PieceCount; ++s) {
     for (int l = 0; l < PieceLines; ++l) {
       const int y = 15 + 40 * s + 10 * l;
       SetColor(0);
       Bar(12, y, 140, y + 9);
       OutTextXY(12, y, pieces.line[order[s + 1] - 1][l]);
+      shownPieces[s] += " " + pieces.line[order[s + 1] - 1][l];
     }
   }
 
   DrawPieceFrame(0, 2);
+  SetSpokenText(shownPieces[0]);
   OutTextXY(180, 50, Text("REMET LE TEXTE"));
   OutTextXY(180, 60, Text("EN ORDRE"));
   OutTextXY(180, 140, Text("\x18\x19") + Cp437(": déplacement"));
@@ -95,7 +100,7 @@ void RunReorderExercise() {
     bool givenUp = false;
     int wrongPicks = 0;
     do {
-      const int k = SelectPiece();
+      const int k = SelectPiece(shownPieces);
       // The pick made with Esc is judged like any other.
       if (order[k] == p + 1) {
         solved = true;

@@ -7,6 +7,7 @@
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
+#include "platform/speech.h"
 #include "shell/shell.h"
 #include "texts/texts.h"
 
@@ -84,6 +85,7 @@ bool AskSentence(int n) {
   SetFillStyle(SolidFill, 3);
   Bar(17 + 8 * wordEnd, y, 312, y + 8);
   OutTextXY(23 + 8 * wordEnd, y, SentenceEnding(n));
+  SetSpokenText(SentenceTables.before[n] + " " + answer + " " + SentenceEnding(n));
   ++QuestionCount;
   return true;
 }
@@ -201,7 +203,10 @@ void ShowSentenceTranslation(int n) {
   SetFillStyle(SolidFill, 3);
 }
 
+// Each sentence is heard once its word is found or given; as the next one is
+// asked at once, F2 says the last sentence finished until the next.
 void RunSentenceExercise(const Text& theme) {
+  SetSpokenText("");
   Randomize();
   {
     LessonScope pictureScope;

@@ -20,4 +20,7 @@ void ShowGenePicture();
 
 // The reordering exercise (reorder.cpp).
 void RunReorderExercise();
-int SelectPiece();
+// Moves the marker over the four frames until Enter or Esc; returns the
+// frame's number (1 to 4). `shownPieces` (may be null): the text of each
+// frame, which is what F2 says while the marker is on it.
+int SelectPiece(const Text* shownPieces = nullptr);

@@ -6,6 +6,7 @@
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
+#include "platform/speech.h"
 #include "shell/shell.h"
 #include "vocabulary/object_screen.h"
 #include "vocabulary/word_table.h"
@@ -177,11 +178,13 @@ Text EnglishArticle(const ObjectTheme& theme, int item) {
   return article;
 }
 
+bool ManyClothes(int item) { return plural[item] == 1 || item == 16; }
+
 void WriteCaption(const ObjectTheme& theme, int item, bool quiz) {
   SetColor(0);
   SetTextStyle(DefaultFont, HorizDir, 1);
   if (theme.id == ClothesTheme) {
-    bool many = plural[item] == 1 || item == 16;
+    bool many = ManyClothes(item);
     OutTextXY(220, 27, many ? "These" : "This");
     OutTextXY(200, 35, many ? "clothes are" : "clothes is");
   } else if (quiz) {
@@ -189,6 +192,13 @@ void WriteCaption(const ObjectTheme& theme, int item, bool quiz) {
   } else {
     OutTextXY(theme.captionAt.x, theme.captionAt.y, theme.id == AnimalsTheme ? "This animal is " : "This is ");
   }
+}
+
+// The whole sentence of the screen, caption first, as the voice says it.
+Text SpokenSentence(const ObjectTheme& theme, int item) {
+  Text caption = theme.id == AnimalsTheme ? "This animal is " : "This is ";
+  if (theme.id == ClothesTheme) caption = ManyClothes(item) ? "These clothes are " : "This clothes is ";
+  return caption + EnglishArticle(theme, item) + WordTable[item].english + ".";
 }
 
 // Waits for Enter; Tab shows the translation, any other key the help lines.
@@ -217,6 +227,7 @@ void RunConsultation(const ObjectTheme& theme) {
     Text article = EnglishArticle(theme, item);
     WriteCaption(theme, item, false);
     OutTextXY(theme.sentenceAt.x, theme.sentenceAt.y, article + WordTable[item].english + ".");
+    SetSpokenText(SpokenSentence(theme, item));
     if (!BrowseTranslation(theme, item)) return;
     if (item != theme.lastItem) {
       SetFillStyle(SolidFill, RightBackground(CurrentScreenMode(theme)));
@@ -248,6 +259,7 @@ void RunQuiz(const ObjectTheme& theme) {
     ++askedCount;
     CheckItemMode(theme, item);
     DrawObjectPicture(static_cast<int>(theme.id), item);
+    SetSpokenText("");  // the answer is heard only after the verdict
     bool solved = false, givenUp = false;
     int wrongTries = 0;
     int background = RightBackground(CurrentScreenMode(theme));
@@ -293,6 +305,7 @@ void RunQuiz(const ObjectTheme& theme) {
     SetColor(sentenceColour);
     SetTextStyle(DefaultFont, HorizDir, 1);
     OutTextXY(theme.rightSentenceAt.x, theme.rightSentenceAt.y, article + WordTable[item].english + ".");
+    SetSpokenText(SpokenSentence(theme, item));
     ShowLessonMessage("UN AUTRE:<ENTER>");
     bool leave = !BrowseTranslation(theme, item);
     if (!leave && askedCount < theme.questionCount) {

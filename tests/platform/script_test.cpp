@@ -32,6 +32,8 @@ TEST(KeyScriptParser, LinesGiveTheirKeys) {
       {"<Up><Down><Left><Right>", {Extended(72), Extended(80), Extended(75), Extended(77)}},
       {"<Home><End><PgUp><PgDn>", {Extended(71), Extended(79), Extended(73), Extended(81)}},
       {"<Break>", {brk}},
+      {"a<F2><Ahead><f3>", {Plain('a'), ScriptKey{0, false, false, false, SpeechKey::SpeakAgain},
+                            ScriptKey{0, false, false, true, SpeechKey::ToggleSpeech}}},
       {"<lt>>", {Plain('<'), Plain('>')}},
       {"<0><65><255>", {Plain(0), Plain(65), Plain(255)}},
       {"x<Ahead>y<Ahead><Up>", {Plain('x'), Ahead(Plain('y')), Ahead(Extended(72))}},

@@ -217,11 +217,18 @@ class Window final : public Backend {
     screen_ = scaled_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
-    if (initialised_) SDL_Quit();
+    // The voice keeps SDL's audio going on its own; the last one out quits.
+    if (initialised_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (initialised_ && SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     initialised_ = false;
   }
 
   bool HasKeyboard() const override { return true; }
+
+  void ShowAutoSpeech(bool on) override {
+    if (window_ != nullptr)
+      SDL_SetWindowTitle(window_, on ? "lexitut \u2014 \u00e9coute automatique (F3)" : "lexitut");
+  }
 
  private:
   bool MakeWindow(int width, int height, bool fullScreen, std::string& error) {
@@ -392,6 +399,10 @@ class Window final : public Backend {
     }
     if ((ctrl && key.sym == SDLK_c) || key.sym == SDLK_PAUSE || key.sym == SDLK_CANCEL) {
       host.kind = HostEvent::Break;
+      return true;
+    }
+    if (key.sym == SDLK_F2 || key.sym == SDLK_F3) {
+      host.kind = key.sym == SDLK_F2 ? HostEvent::SpeakAgain : HostEvent::ToggleSpeech;
       return true;
     }
     int code = -1;
