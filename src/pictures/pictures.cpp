@@ -17,8 +17,13 @@ constexpr std::size_t PcxBufferLast = ImageBufferSize - 1;       // 16005
 constexpr std::size_t PccBufferLast = SmallImageBufferSize - 1;  // 2500
 
 // The DOS result of the last failed open, so the loaders can tell a missing
-// picture from a missing directory.
+// picture from a missing directory, and what the host said was wrong.
 int lastOpenError = 0;
+std::string lastOpenProblem;
+
+// The header bytes every picture of the course has: the PCX marker, run-length
+// encoding, two bits a pixel, one plane.
+constexpr std::size_t MarkerAt = 0, EncodingAt = 2, BitsAt = 3, PlanesAt = 65;
 
 unsigned Word(const uint8_t* file, std::size_t fileLength, std::size_t offset) {
   if (offset + 1 >= fileLength) return 0;
@@ -36,6 +41,7 @@ int DecodeFile(const Text& name, uint8_t* image, uint8_t* fileBuffer, std::size_
   const int opened = DosOpenRead(name, file);
   if (opened != 0) {
     lastOpenError = opened;
+    lastOpenProblem = DosOpenProblem(name);
     return -1;
   }
   // A file longer than the buffer is read only as far as it fits.
@@ -45,34 +51,57 @@ int DecodeFile(const Text& name, uint8_t* image, uint8_t* fileBuffer, std::size_
     DosClose(file);
     RunError(readResult, "DecodePcx", name);
   }
-  DecodePictureBytes(fileBuffer, got, last, image, width, height);
+  const bool sound = DecodePictureBytes(fileBuffer, got, last, image, width, height);
   DosClose(file);
-  return 0;
+  return sound ? 0 : -2;
 }
 
 // A missing picture cannot be shown: say which one and where it was looked
 // for, instead of ending silently as if all were well.
 [[noreturn]] void PictureNotFound(const Text& name) {
+  if (lastOpenError != 2 && lastOpenError != 3)
+    FatalMessage(2, "lexitut: picture cannot be read: " + ToUtf8(name) + ": " + lastOpenProblem);
   const int code = lastOpenError == 3 ? 3 : 2;
   FatalMessage(code, "lexitut: picture not found: " + ToUtf8(name) + " (looked in " +
                          SearchedPlaces(name) + ")");
 }
 
+// A picture whose header is not one of ours is not drawn as garbage: the
+// course stops as it does for a missing one.
+[[noreturn]] void PictureDamaged(const Text& name) {
+  FatalMessage(2, "lexitut: picture damaged: " + ToUtf8(name));
+}
+
+void Load(int result, const Text& name) {
+  if (result == -1) PictureNotFound(name);
+  if (result != 0) PictureDamaged(name);
+}
+
 }  // namespace
 
-void DecodePictureBytes(const uint8_t* file, std::size_t fileLength, std::size_t last,
+bool DecodePictureBytes(const uint8_t* file, std::size_t fileLength, std::size_t last,
                         uint8_t* image, int& width, int& height) {
   width = int(4 * Word(file, fileLength, 66));
   if (width > 320) width = 320;
   height = int(Word(file, fileLength, 70));
   if (height > 200 || height < 1) height = int(Word(file, fileLength, 10)) + 1;
   if (height > 200) height = 200;
-  if (width == 0) {
-    // No columns: an empty image, whose header PutImage refuses to draw.
+  // Decoded rows may fill indices 4 .. last - 2; PutImage reads width / 4
+  // bytes a row for every row the header claims, so a header claiming more
+  // would have it read past the buffer.
+  const bool headerWhole = fileLength >= PcxHeaderSize;
+  const bool ours = headerWhole && file[MarkerAt] == 10 && file[EncodingAt] == 1 &&
+                    file[BitsAt] == 2 && file[PlanesAt] == 1;
+  const bool fits = std::size_t(width / 4) * std::size_t(height) + 5 <= last;
+  if (width == 0 || !ours || !fits) {
+    // An empty image, whose header PutImage refuses to draw. No columns
+    // is a picture of nothing; the rest is damage.
+    const bool sound = width == 0 && ours;
+    width = 0;
     height = 0;
     StoreWord(image, 0, 0xFFFF);
     StoreWord(image, 2, 0xFFFF);
-    return;
+    return sound;
   }
   StoreWord(image, 0, unsigned(width - 1));
   StoreWord(image, 2, unsigned(height - 1));
@@ -92,6 +121,7 @@ void DecodePictureBytes(const uint8_t* file, std::size_t fileLength, std::size_t
     if (dst + n < last) std::fill_n(image + dst, n, v);
     dst += n;
   }
+  return true;
 }
 
 int DecodePcx(const Text& name, uint8_t* image, uint8_t* fileBuffer, int& width, int& height) {
@@ -106,14 +136,14 @@ void ShowPcxPicture(const Text& name, uint8_t* image, uint8_t* fileBuffer) {
   RefreshVideoState();
   int width = 0;
   int height = 0;
-  if (DecodePcx(name, image, fileBuffer, width, height) != 0) PictureNotFound(name);
+  Load(DecodePcx(name, image, fileBuffer, width, height), name);
 }
 
 void ShowPccPicture(const Text& name, uint8_t* image, uint8_t* fileBuffer) {
   RefreshVideoState();
   int width = 0;
   int height = 0;
-  if (DecodePcc(name, image, fileBuffer, width, height) != 0) PictureNotFound(name);
+  Load(DecodePcc(name, image, fileBuffer, width, height), name);
 }
 
 uint8_t* LoadPcxPicture(const Text& name) {

@@ -9,18 +9,24 @@
 constexpr std::size_t ImageBufferSize = 16006;      // ".pcx" pictures
 constexpr std::size_t SmallImageBufferSize = 2501;  // ".pcc" pictures
 
-// Load and decode; return only on success (a missing picture ends the program).
+// Load and decode; return only on success (a missing, unreadable or damaged
+// picture ends the program with a message and exit code 2, 3 for a missing
+// directory).
 void ShowPcxPicture(const Text& name, uint8_t* image, uint8_t* fileBuffer);
 void ShowPccPicture(const Text& name, uint8_t* image, uint8_t* fileBuffer);
 // The same, taking the image and its file buffer from the heap (so from the
 // innermost open scope); returns the image.
 uint8_t* LoadPcxPicture(const Text& name);
 uint8_t* LoadPccPicture(const Text& name);
-// 0 on success, -1 when the file cannot be opened.
+// 0 on success, -1 when the file cannot be opened, -2 when its header is
+// damaged (the image is then empty: PutImage draws nothing).
 int DecodePcx(const Text& name, uint8_t* image, uint8_t* fileBuffer, int& width, int& height);
 int DecodePcc(const Text& name, uint8_t* image, uint8_t* fileBuffer, int& width, int& height);
 // The decoder proper, on bytes already read; `last` is the buffer's last index.
-void DecodePictureBytes(const uint8_t* file, std::size_t fileLength, std::size_t last,
+// False when the header is damaged: not a PCX marker, not run-length encoded,
+// not 2 bits a pixel in one plane, shorter than 128 bytes, or a size whose
+// rows do not fit the buffer. A short body is decoded as far as it goes.
+bool DecodePictureBytes(const uint8_t* file, std::size_t fileLength, std::size_t last,
                         uint8_t* image, int& width, int& height);
 
 // Encoder for tools and tests: 2 bits a pixel, one plane, run-length encoded,

@@ -11,6 +11,7 @@
 #include "platform/dos.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -20,6 +21,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <map>
 #include <vector>
@@ -29,7 +31,17 @@
 
 namespace {
 
-std::vector<std::FILE*> openFiles;  // handle -> file
+struct OpenFile {
+  std::FILE* file = nullptr;
+  // Bytes left before the injected read fault; -1: none injected.
+  long long readsBeforeFault = -1;
+};
+std::vector<OpenFile> openFiles;  // handle -> file
+long long injectedReadFault = -1;
+
+// Why the last open for reading failed, in words, and of which path.
+Text problemPath;
+std::string problem;
 std::vector<std::string> dataDirs;
 std::string textsDir = ".";
 
@@ -259,6 +271,7 @@ int ErrnoToDos(int err, int fallback) {
     case EPERM:
     case EISDIR:
     case EROFS:
+    case ENXIO:
     case EEXIST: return 5;
     case EMFILE:
     case ENFILE: return 4;
@@ -269,20 +282,84 @@ int ErrnoToDos(int err, int fallback) {
   }
 }
 
-int AddFile(std::FILE* f) {
+int AddFile(std::FILE* f, bool forReading) {
+  const OpenFile entry{f, forReading ? injectedReadFault : -1};
   for (std::size_t i = 0; i < openFiles.size(); ++i) {
-    if (openFiles[i] == nullptr) {
-      openFiles[i] = f;
+    if (openFiles[i].file == nullptr) {
+      openFiles[i] = entry;
       return static_cast<int>(i);
     }
   }
-  openFiles.push_back(f);
+  openFiles.push_back(entry);
   return static_cast<int>(openFiles.size() - 1);
 }
 
-std::FILE* FileOf(const DosFile& file) {
+OpenFile* EntryOf(const DosFile& file) {
   if (file.handle < 0 || static_cast<std::size_t>(file.handle) >= openFiles.size()) return nullptr;
-  return openFiles[static_cast<std::size_t>(file.handle)];
+  OpenFile& entry = openFiles[static_cast<std::size_t>(file.handle)];
+  return entry.file == nullptr ? nullptr : &entry;
+}
+
+std::FILE* FileOf(const DosFile& file) {
+  const OpenFile* entry = EntryOf(file);
+  return entry == nullptr ? nullptr : entry->file;
+}
+
+// How many of `wanted` bytes may still be read before the injected fault.
+std::size_t ReadRoom(const OpenFile& entry, std::size_t wanted) {
+  if (entry.readsBeforeFault < 0) return wanted;
+  return std::min(wanted, static_cast<std::size_t>(entry.readsBeforeFault));
+}
+
+void CountRead(OpenFile& entry, std::size_t n) {
+  if (entry.readsBeforeFault >= 0) entry.readsBeforeFault -= static_cast<long long>(n);
+}
+
+// One byte, EOF at the end, or -2 on a read error.
+int GetByte(OpenFile& entry) {
+  if (ReadRoom(entry, 1) == 0) return -2;
+  const int c = std::getc(entry.file);
+  if (c == EOF) return std::ferror(entry.file) ? -2 : EOF;
+  CountRead(entry, 1);
+  return c;
+}
+
+const char* ProblemWords(int err) {
+  switch (err) {
+    case ENOENT: return "not found";
+    case ENOTDIR: return "path not found";
+    case EACCES:
+    case EPERM: return "permission denied";
+    default: return std::strerror(err);
+  }
+}
+
+// Opens a data file without ever blocking (a FIFO would wait for a writer)
+// and only when it is a regular file; fills `problem` when it cannot.
+std::FILE* OpenRegular(const std::string& host, int flags, const char* mode, int& err,
+                       std::string& why) {
+  const int fd = open(host.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    err = errno;
+    why = err == ENXIO ? "not a file" : ProblemWords(err);
+    return nullptr;
+  }
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    err = EISDIR;
+    why = "not a file";
+    return nullptr;
+  }
+  const int status = fcntl(fd, F_GETFL);
+  if (status >= 0) fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+  std::FILE* f = fdopen(fd, mode);
+  if (f == nullptr) {
+    err = errno;
+    why = ProblemWords(err);
+    close(fd);
+  }
+  return f;
 }
 
 // 8.3 name split into its two halves; false if the name is not one.
@@ -365,23 +442,33 @@ std::string DosHostPath(const Text& path, bool forCreate, int& error) {
 }
 
 void DosCloseAll() {
-  for (std::FILE*& f : openFiles) {
-    if (f != nullptr) std::fclose(f);
-    f = nullptr;
+  for (OpenFile& entry : openFiles) {
+    if (entry.file != nullptr) std::fclose(entry.file);
+    entry = OpenFile{};
   }
   searches.clear();
 }
 
+void DosFailReadsForTest(long long afterBytes) { injectedReadFault = afterBytes; }
+
+std::string DosOpenProblem(const Text& path) { return path == problemPath ? problem : std::string(); }
+
 int DosOpenRead(const Text& path, DosFile& file) {
   TraceFile("open", path);
   file.handle = -1;
+  problemPath = path;
+  problem.clear();
   int error = 0;
   const std::string host = Resolve(path, false, true, error);
-  if (error != 0) return error;
-  if (IsDirectory(host)) return 5;
-  std::FILE* f = std::fopen(host.c_str(), "rb");
-  if (f == nullptr) return ErrnoToDos(errno, 5);
-  file.handle = AddFile(f);
+  if (error != 0) {
+    problem = error == 2 ? "not found" : "path not found";
+    return error;
+  }
+  int err = 0;
+  std::FILE* f = OpenRegular(host, O_RDONLY, "rb", err, problem);
+  if (f == nullptr) return ErrnoToDos(err, 5);
+  problemPath.clear();
+  file.handle = AddFile(f, true);
   return 0;
 }
 
@@ -393,36 +480,57 @@ int DosCreate(const Text& path, DosFile& file) {
   const std::string host = Resolve(path, true, false, error);
   if (error != 0) return error;
   if (IsDirectory(host)) return 5;
-  std::FILE* f = std::fopen(host.c_str(), "wb");
-  if (f == nullptr) return ErrnoToDos(errno, 101);
-  file.handle = AddFile(f);
+  int err = 0;
+  std::string why;
+  std::FILE* f = OpenRegular(host, O_WRONLY | O_CREAT | O_TRUNC, "wb", err, why);
+  if (f == nullptr) return ErrnoToDos(err, 101);
+  file.handle = AddFile(f, false);
   return 0;
 }
 
 int DosReadBytes(DosFile& file, uint8_t* buffer, std::size_t capacity, std::size_t& got) {
   got = 0;
-  std::FILE* f = FileOf(file);
-  if (f == nullptr) return 6;
-  got = std::fread(buffer, 1, capacity, f);
-  if (std::ferror(f)) return 100;
+  OpenFile* entry = EntryOf(file);
+  if (entry == nullptr) return 6;
+  const std::size_t room = ReadRoom(*entry, capacity);
+  got = std::fread(buffer, 1, room, entry->file);
+  CountRead(*entry, got);
+  if (std::ferror(entry->file)) return 100;
+  if (got == room && room < capacity) return 100;  // the injected fault
   return 0;
 }
 
-bool DosReadLine(DosFile& file, Text& line) {
+bool DosReadLine(DosFile& file, Text& line, std::size_t keep, int& error) {
   line.clear();
-  std::FILE* f = FileOf(file);
-  if (f == nullptr) return false;
-  int c = std::getc(f);
+  error = 0;
+  OpenFile* entry = EntryOf(file);
+  if (entry == nullptr) {
+    error = 6;
+    return false;
+  }
+  std::FILE* f = entry->file;
+  int c = GetByte(*entry);
+  if (c == -2) {
+    error = 100;
+    return false;
+  }
   if (c == EOF || c == 26) {  // Ctrl-Z ends a DOS text file
     if (c == 26) std::ungetc(c, f);
     return false;
   }
+  // One character more than is kept, so that a CR just before the line end
+  // is still seen; the rest of a longer line is skipped, never stored.
   while (c != EOF && c != '\n' && c != 26) {
-    line += static_cast<char>(c);
-    c = std::getc(f);
+    if (line.size() <= keep) line += static_cast<char>(c);
+    c = GetByte(*entry);
+    if (c == -2) {
+      error = 100;
+      return false;
+    }
   }
   if (c == 26) std::ungetc(c, f);
   if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line.size() > keep) line.resize(keep);
   return true;
 }
 
@@ -447,9 +555,21 @@ int DosWriteLine(DosFile& file, const Text& line) {
 int DosClose(DosFile& file) {
   std::FILE* f = FileOf(file);
   if (f == nullptr) return 6;
-  openFiles[static_cast<std::size_t>(file.handle)] = nullptr;
+  openFiles[static_cast<std::size_t>(file.handle)] = OpenFile{};
   file.handle = -1;
   return std::fclose(f) == 0 ? 0 : 101;
+}
+
+int DosReplace(const Text& from, const Text& to) {
+  TraceFile("replace", to);
+  int error = 0;
+  const std::string source = Resolve(from, false, false, error);
+  if (error != 0) return error;
+  const std::string target = Resolve(to, true, false, error);
+  if (error != 0) return error;
+  if (IsDirectory(source) || IsDirectory(target)) return 5;
+  if (std::rename(source.c_str(), target.c_str()) != 0) return ErrnoToDos(errno, 5);
+  return 0;
 }
 
 int DosMkDir(const Text& path) {

@@ -6,7 +6,7 @@
 // directory (the current directory in scripted runs). Created names are DOS
 // capitals (stexte\essai.txt -> STEXTE/ESSAI.TXT).
 // Results are DOS error codes: 0 success, 2 file not found, 3 path not found,
-// 5 access denied, 18 no more files, 101 disk write error.
+// 5 access denied, 18 no more files, 100 disk read error, 101 disk write error.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -17,17 +17,27 @@ struct DosFile {
   int handle = -1;
 };
 
+// Opens only regular files, never waiting (a FIFO is "not a file").
 int DosOpenRead(const Text& path, DosFile& file);
+// Why the last DosOpenRead of `path` failed, in words ("not found", "not a
+// file", "permission denied", ...); "" when it did not fail.
+std::string DosOpenProblem(const Text& path);
 int DosCreate(const Text& path, DosFile& file);  // truncates an existing file
-// Reads up to `capacity` bytes; `got` receives the count read.
+// Reads up to `capacity` bytes; `got` receives the count read. 100 on a read
+// error.
 int DosReadBytes(DosFile& file, uint8_t* buffer, std::size_t capacity, std::size_t& got);
 // Reads one line ending in CR LF (or LF, or the end of the file), without the
-// line end. Returns false at the end of the file (nothing read).
-bool DosReadLine(DosFile& file, Text& line);
+// line end, keeping its first `keep` characters: the rest of a longer line is
+// skipped without being stored. Returns false at the end of the file (nothing
+// read) and on an error, which `error` then holds (100: read error).
+bool DosReadLine(DosFile& file, Text& line, std::size_t keep, int& error);
 bool DosEof(DosFile& file);
 // Writes the text and CR LF, and puts it on the disk at once.
 int DosWriteLine(DosFile& file, const Text& line);
 int DosClose(DosFile& file);
+// Puts file `from` in the place of `to` in one step, replacing `to` if it
+// exists: a reader sees the old file or the new one, never a part.
+int DosReplace(const Text& from, const Text& to);
 int DosMkDir(const Text& path);
 int DosErase(const Text& path);
 bool DosDirectoryExists(const Text& path);

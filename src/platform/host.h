@@ -19,7 +19,8 @@ struct ProgramEnd {
 };
 [[noreturn]] void EndProgram(int code);
 
-// Set by SIGTERM in headless runs; read at the next key read or Delay.
+// Set by SIGTERM, SIGINT and SIGHUP (SIGHUP only in window runs); read at
+// the next key read or Delay.
 extern volatile std::sig_atomic_t terminateRequested;
 
 // --- keyboard.cpp -------------------------------------------------------
@@ -85,5 +86,8 @@ void DosCloseAll();
 // not resolve. `forCreate`: the last component need not exist and is named
 // in DOS capitals if it does not.
 std::string DosHostPath(const Text& path, bool forCreate, int& error);
+// Files opened for reading from now on fail with a read error once
+// `afterBytes` of their bytes have been read; -1 switches it off. For tests.
+void DosFailReadsForTest(long long afterBytes);
 // DOS 8.3 wildcard match, letter case ignored (both in CP437).
 bool DosWildcardMatch(const Text& pattern, const Text& name);

@@ -48,14 +48,20 @@ void WriteShot(const std::string& name) {
 
 void OnTerminate(int) { terminateRequested = 1; }
 
-// SIGTERM ends the program at its next key read or Delay; installed without
-// SA_RESTART so that a blocking read of a key script returns at once.
-void CatchTerminate() {
+// SIGTERM, SIGINT and SIGHUP (a closed terminal) end the program at its next
+// key read or Delay, so files are closed and the trace gets its exit line;
+// installed without SA_RESTART so that a blocking read of a key script
+// returns at once. A window run leaves SIGTERM and SIGINT to the window
+// library, which turns them into a quit event, and catches SIGHUP only.
+void CatchTerminate(bool window) {
   struct sigaction action {};
   action.sa_handler = OnTerminate;
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;
+  sigaction(SIGHUP, &action, nullptr);
+  if (window) return;
   sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
 }
 
 bool MakeDirectories(const std::string& path) {
@@ -176,9 +182,10 @@ int PlatformMain(int argc, char** argv, void (*program)()) {
       TraceClose();
       return 1;
     }
+    CatchTerminate(true);
   } else {
     backend = MakeHeadlessBackend();
-    CatchTerminate();
+    CatchTerminate(false);
   }
   activeBackend = backend.get();
 

@@ -104,7 +104,13 @@ void Halt(int code) { EndProgram(code); }
 void RunError(int code, const char* place, const Text& path) {
   std::string message = "Runtime error " + std::to_string(code) + " at " + place + ": " +
                         Reason(code);
-  if (!path.empty()) message += ": " + ToUtf8(path);
+  if (!path.empty()) {
+    message += ": " + ToUtf8(path);
+    // What the host said, where the DOS code alone would not tell it (a
+    // directory or a FIFO is as "denied" as a file without permission).
+    const std::string why = DosOpenProblem(path);
+    if (!why.empty() && code != 2 && code != 3) message += " (" + why + ")";
+  }
   std::fflush(stdout);
   std::fprintf(stderr, "%s\n", message.c_str());
   EndProgram(code);

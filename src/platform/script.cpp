@@ -113,11 +113,12 @@ bool ParseScriptLine(std::string_view line, int lineNumber, std::vector<ScriptKe
         }
       }
       if (!found) {
+        // At most three digits are looked at, so no name can overflow.
         bool digits = !name.empty() && name.size() <= 3;
         int value = 0;
-        for (char c : name) {
-          if (c < '0' || c > '9') digits = false;
-          else value = value * 10 + (c - '0');
+        for (std::size_t i = 0; digits && i < name.size(); ++i) {
+          if (name[i] < '0' || name[i] > '9') digits = false;
+          else value = value * 10 + (name[i] - '0');
         }
         if (!digits || value > 255)
           return Fail(error, lineNumber, nameColumn,

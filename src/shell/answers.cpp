@@ -12,10 +12,25 @@ bool EndsEntry(uint8_t key) { return key == 13 || key == 27 || key == 9; }
 
 bool IsDigit(uint8_t key) { return key >= 48 && key <= 57; }
 
-// One field for both answers: a word field stores every key but the digits,
-// a number field only the digits. One character per 8-pixel cell; a cell is
-// cleared with the caller's fill style (the field's band).
-Text ReadAnswer(int x, int y, int maxLen, bool digitsOnly) {
+enum class Field { Word, Number, TextLine };
+
+// A text line is read back line by line, "\" ending a piece: only the keys
+// that read back as themselves are stored (no control codes, no "\").
+bool IsTextLineKey(uint8_t key) { return key >= 32 && key != 127 && key != '\\'; }
+
+bool Stores(Field field, uint8_t key) {
+  switch (field) {
+    case Field::Number: return IsDigit(key);
+    case Field::TextLine: return !IsDigit(key) && IsTextLineKey(key);
+    default: return !IsDigit(key);
+  }
+}
+
+// One field for the answers: a word field stores every key but the digits,
+// a number field only the digits, a text line the word field's printable
+// keys but "\". One character per 8-pixel cell; a cell is cleared with the
+// caller's fill style (the field's band).
+Text ReadAnswer(int x, int y, int maxLen, Field field) {
   int count = 0;
   int cx = x;
   Text text;
@@ -33,7 +48,7 @@ Text ReadAnswer(int x, int y, int maxLen, bool digitsOnly) {
         text.pop_back();
         --count;
       }
-    } else if (IsDigit(LastKey) == digitsOnly) {
+    } else if (Stores(field, LastKey)) {
       Bar(cx, y, cx + 8, y + 8);
       OutTextXY(cx, y, Text(1, static_cast<char>(LastKey)));
       cx += 8;
@@ -51,9 +66,13 @@ void CentredScoreLine(int y, const Text& line) { OutTextXY(150 - TextWidth(line)
 
 }  // namespace
 
-Text ReadWordAnswer(int x, int y, int maxLen) { return ReadAnswer(x, y, maxLen, false); }
+Text ReadWordAnswer(int x, int y, int maxLen) { return ReadAnswer(x, y, maxLen, Field::Word); }
 
-Text ReadNumberAnswer(int x, int y, int maxLen) { return ReadAnswer(x, y, maxLen, true); }
+Text ReadNumberAnswer(int x, int y, int maxLen) { return ReadAnswer(x, y, maxLen, Field::Number); }
+
+Text ReadTextLineAnswer(int x, int y, int maxLen) {
+  return ReadAnswer(x, y, maxLen, Field::TextLine);
+}
 
 int LessonModeMenu(const Text& title) {
   MenuItems items;

@@ -60,6 +60,8 @@ void ShowBodyPicture();
 // --- answers, submenu and score -------------------------------------------
 Text ReadWordAnswer(int x, int y, int maxLen);
 Text ReadNumberAnswer(int x, int y, int maxLen);
+// A line of a learner's text: the word field without control codes and "\".
+Text ReadTextLineAnswer(int x, int y, int maxLen);
 int LessonModeMenu(const Text& title);
 void ShowScore(int errors, int questions);
 

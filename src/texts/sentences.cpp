@@ -125,7 +125,12 @@ void ReadSentenceFile(const Text& theme) {
   bool more = true;
   for (int k = 1; k <= SentenceCount * SentenceFieldCount; ++k) {
     Text line;
-    if (more) more = DosReadLine(file, line);
+    int error = 0;
+    if (more) more = DosReadLine(file, line, SentenceLineMax, error);
+    if (error != 0) {
+      DosClose(file);
+      RunError(error, "RunSentenceExercise", path);
+    }
     StoreSentenceLine(k, more ? line : Text());
   }
   const int closed = DosClose(file);

@@ -1,6 +1,6 @@
 // The texts menu and the writing of a text: a name, then four pieces of four
 // lines typed into the frames on the left, each line on the disk as soon as
-// it is typed.
+// it is typed (in a file of its own until the text is done).
 #include "pictures/pictures.h"
 #include "platform/dos.h"
 #include "platform/graph.h"
@@ -35,9 +35,13 @@ void WriteTextLine(DosFile& file, const Text& line, const Text& path) {
   if (written != 0) RunError(written, "CreateText", path);
 }
 
-void CloseTextFile(DosFile& file, const Text& path) {
+// The typed text, closed, takes the place of the text of that name (if there
+// was one) only now: a run stopped while typing leaves the old text whole.
+void FinishTextFile(DosFile& file, const Text& unfinished, const Text& path) {
   const int closed = DosClose(file);
-  if (closed != 0) RunError(closed, "CreateText", path);
+  if (closed != 0) RunError(closed, "CreateText", unfinished);
+  const int replaced = DosReplace(unfinished, path);
+  if (replaced != 0) RunError(replaced, "CreateText", path);
 }
 
 }  // namespace
@@ -108,9 +112,10 @@ void CreateText() {
   OutTextXY(180, 160, Text("TEXTE"));
 
   const Text path = TextFilePath(name);
+  const Text unfinished = UnfinishedTextPath();
   DosFile file;
-  const int created = DosCreate(path, file);
-  if (created != 0) RunError(created, "CreateText", path);
+  const int created = DosCreate(unfinished, file);
+  if (created != 0) RunError(created, "CreateText", unfinished);
   for (int p = 0; p < PieceCount; ++p) DrawPieceFrame(p, 2);
 
   for (int p = 0; p < PieceCount; ++p) {
@@ -118,19 +123,19 @@ void CreateText() {
       const int y = 16 + 40 * p + 10 * l;
       SetColor(0);
       Bar(12, y - 1, 140, y + 8);
-      const Text line = ReadWordAnswer(12, y - 1, TextLineMax);
+      const Text line = ReadTextLineAnswer(12, y - 1, TextLineMax);
       if (LastKey == 27) {
-        // What was typed before stays in the file.
-        CloseTextFile(file, path);
+        // What was typed before is the text.
+        FinishTextFile(file, unfinished, path);
         return;
       }
-      WriteTextLine(file, line, path);
+      WriteTextLine(file, line, unfinished);
     }
-    WriteTextLine(file, Text("\\"), path);
+    WriteTextLine(file, Text("\\"), unfinished);
     // The band of the fourth line covered the frame's bottom edge.
     DrawPieceFrame(p, 2);
   }
-  CloseTextFile(file, path);
+  FinishTextFile(file, unfinished, path);
 }
 
 void DeleteText() {

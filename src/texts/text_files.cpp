@@ -24,6 +24,8 @@ bool IsValidTextName(const Text& name) {
 
 Text TextFilePath(const Text& name) { return Text("stexte\\") + name + ".txt"; }
 
+Text UnfinishedTextPath() { return Text("stexte\\saisie.txt.tmp"); }
+
 bool TakeTextLine(PieceReader& reader, TextPieces& pieces, const Text& fileLine) {
   if (reader.done) return false;
   const Text line = CutText(fileLine, TextLineMax);
@@ -51,7 +53,12 @@ void ReadTextFile(const Text& name, TextPieces& pieces) {
   if (opened != 0) RunError(opened, "RunReorderExercise", path);
   PieceReader reader;
   Text line;
-  while (DosReadLine(file, line) && TakeTextLine(reader, pieces, line)) {
+  int error = 0;
+  while (DosReadLine(file, line, TextLineMax, error) && TakeTextLine(reader, pieces, line)) {
+  }
+  if (error != 0) {
+    DosClose(file);
+    RunError(error, "RunReorderExercise", path);
   }
   const int closed = DosClose(file);
   if (closed != 0) RunError(closed, "RunReorderExercise", path);

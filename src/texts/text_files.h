@@ -15,6 +15,11 @@ constexpr int PieceLines = 4;
 bool IsValidTextName(const Text& name);
 // "stexte\" + name + ".txt".
 Text TextFilePath(const Text& name);
+// Where a text is written while it is typed, then put in place of its file
+// in one step: a name no listing of STEXTE shows (it is not a DOS 8.3 name)
+// and no text can have. One left by a run stopped while typing is never read
+// and the next text written replaces it.
+Text UnfinishedTextPath();
 
 struct TextPieces {
   Text line[PieceCount][PieceLines];  // all empty until read

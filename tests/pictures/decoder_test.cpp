@@ -19,6 +19,10 @@ constexpr uint8_t Untouched = 0xAA;
 std::vector<uint8_t> PictureFile(unsigned bytesPerLine, unsigned heightField, unsigned yMax,
                                  const std::vector<uint8_t>& data) {
   std::vector<uint8_t> file(128, 0);
+  file[0] = 10;  // PCX
+  file[2] = 1;   // run-length encoded
+  file[3] = 2;   // bits a pixel
+  file[65] = 1;  // planes
   file[10] = uint8_t(yMax);
   file[11] = uint8_t(yMax >> 8);
   file[66] = uint8_t(bytesPerLine);
@@ -35,10 +39,11 @@ struct Decoded {
   int height = -1;
 };
 
-Decoded Decode(const std::vector<uint8_t>& file, std::size_t last) {
+Decoded Decode(const std::vector<uint8_t>& file, std::size_t last, bool sound = true) {
   Decoded d;
   d.image.assign(last + 1, Untouched);
-  DecodePictureBytes(file.data(), file.size(), last, d.image.data(), d.width, d.height);
+  EXPECT_EQ(DecodePictureBytes(file.data(), file.size(), last, d.image.data(), d.width, d.height),
+            sound);
   return d;
 }
 
@@ -60,7 +65,8 @@ TEST(PictureDecoder, SizeComesFromTheHeaderClamped) {
   };
   for (const SizeCase& c : cases) {
     SCOPED_TRACE(c.what);
-    const Decoded d = Decode(PictureFile(c.bytesPerLine, c.heightField, c.yMax, {}), 2500);
+    const Decoded d =
+        Decode(PictureFile(c.bytesPerLine, c.heightField, c.yMax, {}), ImageBufferSize - 1);
     EXPECT_EQ(d.width, c.width);
     EXPECT_EQ(d.height, c.height);
     EXPECT_EQ(std::vector<uint8_t>(d.image.begin(), d.image.begin() + 4),
@@ -109,7 +115,8 @@ TEST(PictureDecoder, RunLengthData) {
   };
   for (const DataCase& c : cases) {
     SCOPED_TRACE(c.what);
-    const Decoded d = Decode(PictureFile(4, 4, 3, c.data), c.last);
+    // One row of four pixels: the data is not compared with the header.
+    const Decoded d = Decode(PictureFile(1, 1, 0, c.data), c.last);
     ASSERT_LE(4 + c.expected.size(), d.image.size());
     EXPECT_EQ(std::vector<uint8_t>(d.image.begin() + 4, d.image.begin() + 4 + c.expected.size()),
               c.expected);
@@ -126,6 +133,47 @@ TEST(PictureDecoder, DecodingStopsOnceTheBufferIsPassed) {
   EXPECT_EQ(d.image[4], 1);
   EXPECT_EQ(d.image[66], 1);
   EXPECT_EQ(d.image[67], Untouched);  // 67 + 63 is beyond the buffer: dropped, and so on
+}
+
+// A header that is not one of ours, or that claims more rows than its buffer
+// holds (PutImage would read past it), leaves an empty image and says so.
+TEST(PictureDecoder, DamagedHeadersAreRefused) {
+  struct Case {
+    const char* what;
+    std::size_t at;  // header byte changed (0: none)
+    uint8_t value;
+    unsigned bytesPerLine, heightField;
+    std::size_t last;
+    bool sound;
+  } cases[] = {
+      {"a full screen fits the large buffer", 0, 10, 80, 200, ImageBufferSize - 1, true},
+      {"and not the small one", 0, 10, 80, 200, SmallImageBufferSize - 1, false},
+      {"2494 bytes fit the small buffer", 0, 10, 43, 58, SmallImageBufferSize - 1, true},
+      {"2496 do not", 0, 10, 48, 52, SmallImageBufferSize - 1, false},
+      {"bytes 66-67 48 and 70-71 200", 0, 10, 48, 200, SmallImageBufferSize - 1, false},
+      {"not the PCX marker", 0, 0x0B, 4, 4, 100, false},
+      {"not run-length encoded", 2, 0, 4, 4, 100, false},
+      {"4 bits a pixel", 3, 4, 4, 4, 100, false},
+      {"two planes", 65, 2, 4, 4, 100, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<uint8_t> file = PictureFile(c.bytesPerLine, c.heightField, 0, {0xC4, 0x55});
+    if (c.at != 0 || c.value != 10) file[c.at] = c.value;
+    const Decoded d = Decode(file, c.last, c.sound);
+    if (!c.sound) {
+      EXPECT_EQ(d.width, 0);
+      EXPECT_EQ(d.height, 0);
+      EXPECT_EQ(d.image[0], 0xFF);  // PutImage refuses this header
+      EXPECT_EQ(d.image[4], Untouched);
+    }
+  }
+  // A header cut short is damaged; a body cut short is read as far as it goes.
+  const std::vector<uint8_t> whole = PictureFile(4, 4, 3, {0xC4, 0x55, 7});
+  Decode(std::vector<uint8_t>(whole.begin(), whole.begin() + 100), 100, false);
+  const Decoded shortBody = Decode(std::vector<uint8_t>(whole.begin(), whole.end() - 1), 100);
+  EXPECT_EQ(shortBody.image[7], 0x55);
+  EXPECT_EQ(shortBody.image[8], Untouched);
 }
 
 // A picture with flat areas, stripes and bytes of 192 and above (which the

@@ -140,16 +140,111 @@ TEST_F(Dos, LinesAreReadWithAnyLineEnd) {
   ASSERT_EQ(DosOpenRead(Cp437("stexte\\mix.txt"), file), 0);
   std::vector<Text> lines;
   Text line;
-  while (DosReadLine(file, line)) lines.push_back(line);
+  int error = 0;
+  while (DosReadLine(file, line, 255, error)) lines.push_back(line);
+  EXPECT_EQ(error, 0);
   EXPECT_EQ(lines, (std::vector<Text>{"one", "two", "three", "", "last"}));
   EXPECT_TRUE(DosEof(file));
   DosClose(file);
 
   ASSERT_EQ(DosOpenRead(Cp437("stexte\\dosend.txt"), file), 0);
-  EXPECT_TRUE(DosReadLine(file, line));
+  EXPECT_TRUE(DosReadLine(file, line, 255, error));
   EXPECT_TRUE(DosEof(file));  // Ctrl-Z ends a DOS text file
-  EXPECT_FALSE(DosReadLine(file, line));
+  EXPECT_FALSE(DosReadLine(file, line, 255, error));
+  EXPECT_EQ(error, 0);
   DosClose(file);
+}
+
+// Only what is kept is stored: the rest of a long line is skipped, and a CR
+// is taken off only where it stands before the line end.
+TEST_F(Dos, LongLinesAreCutWhileTheyAreRead) {
+  fs::create_directories("STEXTE");
+  const std::string huge(3 << 20, 'x');  // 3 MiB without a line end
+  Write("STEXTE/LONG.TXT", "abcdefgh\r\nabcdefghi\r\nabcdefg\r\r\nabcdefghijkl\r\n" + huge + "\nend");
+  DosFile file;
+  ASSERT_EQ(DosOpenRead(Cp437("stexte\\long.txt"), file), 0);
+  std::vector<Text> lines;
+  Text line;
+  int error = 0;
+  while (DosReadLine(file, line, 8, error)) {
+    EXPECT_LE(line.capacity(), 64u);  // never grown to the line's length
+    lines.push_back(line);
+  }
+  EXPECT_EQ(error, 0);
+  EXPECT_EQ(lines, (std::vector<Text>{"abcdefgh", "abcdefgh", "abcdefg\r", "abcdefgh",
+                                      "xxxxxxxx", "end"}));
+  DosClose(file);
+}
+
+TEST_F(Dos, ReadErrorsAreReportedNotTakenForTheEnd) {
+  fs::create_directories("STEXTE");
+  Write("STEXTE/A.TXT", "one\r\ntwo\r\nthree\r\n");
+  DosFailReadsForTest(6);
+  DosFile file;
+  ASSERT_EQ(DosOpenRead(Cp437("stexte\\a.txt"), file), 0);
+  DosFailReadsForTest(-1);
+  Text line;
+  int error = 0;
+  EXPECT_TRUE(DosReadLine(file, line, 16, error));
+  EXPECT_EQ(line, "one");
+  EXPECT_FALSE(DosReadLine(file, line, 16, error));
+  EXPECT_EQ(error, 100);
+  DosClose(file);
+
+  DosFailReadsForTest(4);
+  ASSERT_EQ(DosOpenRead(Cp437("stexte\\a.txt"), file), 0);
+  DosFailReadsForTest(-1);
+  uint8_t buffer[64];
+  std::size_t got = 0;
+  EXPECT_EQ(DosReadBytes(file, buffer, sizeof buffer, got), 100);
+  EXPECT_EQ(got, 4u);
+  DosClose(file);
+}
+
+// A FIFO would keep open() waiting for a writer; a directory or a file
+// without permission is not "not found".
+TEST_F(Dos, OnlyRegularFilesAreOpenedAndTheReasonIsKept) {
+  ASSERT_EQ(mkfifo("data/sphrase/fifo.txt", 0666), 0);
+  fs::create_directories("data/anglpic/dir.pcx");
+  Write("data/anglpic/locked.pcx", "x");
+  chmod("data/anglpic/locked.pcx", 0);
+  const bool root = geteuid() == 0;
+  struct Case {
+    const char* path;
+    int result;
+    const char* problem;
+  } cases[] = {
+      {"sphrase\\fifo.txt", 5, "not a file"},
+      {"anglpic\\dir.pcx", 5, "not a file"},
+      {"anglpic\\locked.pcx", root ? 0 : 5, root ? "" : "permission denied"},
+      {"anglpic\\absent.pcx", 2, "not found"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    DosFile file;
+    EXPECT_EQ(DosOpenRead(Cp437(c.path), file), c.result);
+    EXPECT_EQ(DosOpenProblem(Cp437(c.path)), c.problem);
+    if (c.result == 0) DosClose(file);
+  }
+  EXPECT_EQ(DosOpenProblem(Cp437("anglpic\\other.pcx")), "");  // only the last open's path
+  // Nor is a text created over a FIFO.
+  fs::create_directories("STEXTE");
+  ASSERT_EQ(mkfifo("STEXTE/PIPE.TXT", 0666), 0);
+  DosFile file;
+  EXPECT_EQ(DosCreate(Cp437("stexte\\pipe.txt"), file), 5);
+}
+
+TEST_F(Dos, ReplacePutsAFileInTheOtherOnesPlace) {
+  fs::create_directories("STEXTE");
+  Write("STEXTE/Essai.txt", "old");
+  Write("STEXTE/NEW.TMP", "new");
+  EXPECT_EQ(DosReplace(Cp437("stexte\\new.tmp"), Cp437("stexte\\ESSAI.TXT")), 0);
+  EXPECT_EQ(Slurp("STEXTE/Essai.txt"), "new");  // the existing name keeps its case
+  EXPECT_FALSE(fs::exists("STEXTE/NEW.TMP"));
+  Write("STEXTE/NEW.TMP", "first");
+  EXPECT_EQ(DosReplace(Cp437("stexte\\new.tmp"), Cp437("stexte\\neuf.txt")), 0);
+  EXPECT_EQ(Slurp("STEXTE/NEUF.TXT"), "first");
+  EXPECT_EQ(DosReplace(Cp437("stexte\\new.tmp"), Cp437("stexte\\neuf.txt")), 2);
 }
 
 TEST_F(Dos, FindListsMatchingFilesInCapitalsSorted) {

@@ -126,25 +126,28 @@ TEST(Keyboard, PipeIsReadOnlyWhenTheNextKeyIsNeeded) {
   EXPECT_EQ(run.report, "97 98 ");
 }
 
-// SIGTERM while the program sleeps on a key: it ends with exit code 0, the
-// file it was writing is complete, the trace is closed; and the wait used
-// no CPU to speak of.
+// SIGTERM, SIGINT or SIGHUP while the program sleeps on a key: it ends with
+// exit code 0, the file it was writing is complete, the trace is closed; and
+// the wait used no CPU to speak of.
 TEST(Keyboard, TerminateWhileWaitingEndsCleanly) {
-  const std::string dir = MakeTempDir("lexitut-platform");
-  const std::string fifo = dir + "/keys.fifo";
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  const pid_t pid = StartPiece(dir, "", Operations,
-                               {{"LEXITUT_TEST_OPS", "WR"}, {"LEXITUT_KEYS", fifo}});
-  std::FILE* driver = std::fopen(fifo.c_str(), "w");  // kept open: no key, no end
-  ASSERT_NE(driver, nullptr);
-  ASSERT_TRUE(WaitFor(dir + "/trace.jsonl", "{\"ev\":\"wait\"}"));
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  kill(pid, SIGTERM);
-  const PieceRun run = FinishPiece(dir, pid);
-  std::fclose(driver);
-  EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(Slurp(dir + "/ESSAI.TXT"), "ligne\r\n");
-  EXPECT_EQ(TraceLines(run.trace, "\"ev\":\"exit\""),
-            std::vector<std::string>{"{\"ev\":\"exit\",\"code\":0}"});
-  EXPECT_LT(run.cpuSeconds, 0.3);
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    const std::string dir = MakeTempDir("lexitut-platform");
+    const std::string fifo = dir + "/keys.fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const pid_t pid = StartPiece(dir, "", Operations,
+                                 {{"LEXITUT_TEST_OPS", "WR"}, {"LEXITUT_KEYS", fifo}});
+    std::FILE* driver = std::fopen(fifo.c_str(), "w");  // kept open: no key, no end
+    ASSERT_NE(driver, nullptr);
+    ASSERT_TRUE(WaitFor(dir + "/trace.jsonl", "{\"ev\":\"wait\"}"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    kill(pid, signal);
+    const PieceRun run = FinishPiece(dir, pid);
+    std::fclose(driver);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(Slurp(dir + "/ESSAI.TXT"), "ligne\r\n");
+    EXPECT_EQ(TraceLines(run.trace, "\"ev\":\"exit\""),
+              std::vector<std::string>{"{\"ev\":\"exit\",\"code\":0}"});
+    EXPECT_LT(run.cpuSeconds, 0.3);
+  }
 }

@@ -64,6 +64,8 @@ TEST(KeyScriptParser, FaultsNameLineAndColumn) {
   const ErrorCase cases[] = {
       {"ab\n<Foo>", 2, 1, "unknown key <Foo>"},
       {"é<256>", 1, 2, "unknown key <256>"},
+      {"<99999999999>", 1, 1, "unknown key <99999999999>"},  // no int overflow on the way
+      {"<0255>", 1, 1, "unknown key <0255>"},
       {"<Up>x<", 1, 6, "without \">\""},
       {"# ok\n\nжb", 3, 1, "has no CP437 code"},
       {"ab€", 1, 3, "has no CP437 code"},

@@ -243,14 +243,18 @@ TEST(WindowInside, TheWindowShowsTheScreenScaledAndCentred) {
 
 TEST(WindowInside, KeyboardRunSleepsInRealTimeAndEndsOnTerminate) {
   if (std::getenv("LEXITUT_WINDOW_SMOKE") == nullptr) GTEST_SKIP() << "runs under Window.*";
-  const std::string dir = MakeTempDir("lexitut-window");
-  const pid_t pid = StartPiece(dir, "", Drawing, {{"LEXITUT_KEYS", ""}});
-  ASSERT_TRUE(WaitFor(dir + "/trace.jsonl", "{\"ev\":\"wait\"}"));
-  std::this_thread::sleep_for(std::chrono::milliseconds(700));
-  kill(pid, SIGTERM);
-  const PieceRun run = FinishPiece(dir, pid);
-  EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(run.report, "");
-  EXPECT_NE(run.trace.find("{\"ev\":\"exit\",\"code\":0}"), std::string::npos);
-  EXPECT_LT(run.cpuSeconds, 0.6);
+  // SIGHUP too: a window started from a terminal that is then closed.
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    const std::string dir = MakeTempDir("lexitut-window");
+    const pid_t pid = StartPiece(dir, "", Drawing, {{"LEXITUT_KEYS", ""}});
+    ASSERT_TRUE(WaitFor(dir + "/trace.jsonl", "{\"ev\":\"wait\"}"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    kill(pid, signal);
+    const PieceRun run = FinishPiece(dir, pid);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.report, "");
+    EXPECT_NE(run.trace.find("{\"ev\":\"exit\",\"code\":0}"), std::string::npos);
+    EXPECT_LT(run.cpuSeconds, 0.6);
+  }
 }

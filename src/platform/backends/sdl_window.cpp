@@ -34,6 +34,7 @@ namespace {
 
 constexpr int AspectWidth = 4;
 constexpr int AspectHeight = 3;
+constexpr int SignalLookMs = 250;
 
 // Whether a graphics device may be there to draw with. Without a render node
 // (or NVIDIA's device) OpenGL can only be a software driver, and asking it
@@ -184,11 +185,10 @@ class Window final : public Backend {
         left = timeoutMs - static_cast<int>(SDL_GetTicks() - start);
         if (left <= 0) return HostEvent{};
       }
-      const int got = left < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, left);
-      if (got == 0) {
-        if (left < 0) return HostEvent{HostEvent::Quit};  // the event queue broke down
-        return HostEvent{};
-      }
+      // A wait without end is made of short ones that come back empty, so
+      // that the caller looks at the signals the program catches itself
+      // (SIGHUP): SDL goes on waiting through them.
+      if (SDL_WaitEventTimeout(&event, left < 0 ? SignalLookMs : left) == 0) return HostEvent{};
       HostEvent host;
       if (Translate(event, host)) return host;
     }
