@@ -32,6 +32,29 @@ target_link_options(lexitut PRIVATE
 set_property(TARGET lexitut APPEND PROPERTY LINK_DEPENDS
   ${LEXITUT_WEB_DIR}/canvas.js ${LEXITUT_WEB_DIR}/setup.js)
 
+# The icon at the sizes a browser asks of an installable page, each pixel of
+# the 64 x 64 desktop icon an equal block (netpbm).
+find_program(LEXITUT_PNGTOPAM pngtopam)
+find_program(LEXITUT_PAMSCALE pamscale)
+find_program(LEXITUT_PAMRGBATOPNG pamrgbatopng)
+if(NOT LEXITUT_PNGTOPAM OR NOT LEXITUT_PAMSCALE OR NOT LEXITUT_PAMRGBATOPNG)
+  message(FATAL_ERROR "netpbm is missing: install the Debian package netpbm (scripts/setup does).")
+endif()
+set(LEXITUT_ICONS "")
+foreach(factor 3 8)
+  math(EXPR size "64 * ${factor}")
+  set(icon ${CMAKE_BINARY_DIR}/icons/lexitut-${size}.png)
+  add_custom_command(
+    OUTPUT ${icon}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons
+    COMMAND sh -c "\"$0\" -alphapam \"$1\" | \"$2\" -xscale $4 -yscale $4 -nomix | \"$3\" > \"$5\""
+            ${LEXITUT_PNGTOPAM} ${CMAKE_SOURCE_DIR}/packaging/lexitut.png ${LEXITUT_PAMSCALE}
+            ${LEXITUT_PAMRGBATOPNG} ${factor} ${icon}
+    DEPENDS ${CMAKE_SOURCE_DIR}/packaging/lexitut.png
+    VERBATIM)
+  list(APPEND LEXITUT_ICONS ${icon})
+endforeach()
+
 set(LEXITUT_PAGE_FILES
   ${LEXITUT_WEB_DIR}/index.html
   ${LEXITUT_WEB_DIR}/page.js
@@ -49,10 +72,11 @@ add_custom_command(
           $<TARGET_FILE_DIR:lexitut>/lexitut.data ${LEXITUT_PAGE_FILES} ${LEXITUT_SITE}
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${LEXITUT_FFLATE} ${LEXITUT_SITE}/fflate.js
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/packaging/lexitut.png ${LEXITUT_SITE}/lexitut.png
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${LEXITUT_ICONS} ${LEXITUT_SITE}
   COMMAND ${CMAKE_COMMAND} -DSITE=${LEXITUT_SITE} -DTEMPLATE=${LEXITUT_WEB_DIR}/sw.js
           -P ${LEXITUT_WEB_DIR}/service_worker.cmake
   DEPENDS lexitut ${LEXITUT_PAGE_FILES} ${LEXITUT_WEB_DIR}/sw.js ${LEXITUT_WEB_DIR}/service_worker.cmake
-          ${LEXITUT_FFLATE} ${CMAKE_SOURCE_DIR}/packaging/lexitut.png ${LEXITUT_WEB_DATA}
+          ${LEXITUT_FFLATE} ${CMAKE_SOURCE_DIR}/packaging/lexitut.png ${LEXITUT_ICONS} ${LEXITUT_WEB_DATA}
   COMMENT "Assembling the web site in ${LEXITUT_SITE}"
   VERBATIM)
 add_custom_target(lexitut_site ALL DEPENDS ${LEXITUT_SITE}/sw.js)
