@@ -23,7 +23,7 @@ const types = {
   '.data': 'application/octet-stream',
 };
 
-// Serves the site folder on a free port of localhost; {url, close,
+// Serves the site folder on a free localhost port; {url, close,
 // requests, bytes}. With `gzip`, bodies are sent gzipped (level 9) to
 // browsers that take it, and unchanged files answer a revalidation with
 // 304, as a web host does; `bytes` counts the bodies sent.
