@@ -233,15 +233,7 @@ std::vector<std::string> Bases(const std::vector<Text>& parts, bool searchData) 
 
 // The texts directory and its missing parents are made before anything is
 // created in it; private to the learner, as the XDG rule asks.
-void EnsureTextsDir() {
-  if (IsDirectory(textsDir)) return;
-  std::size_t at = 0;
-  while (at != std::string::npos) {
-    at = textsDir.find('/', at + 1);
-    const std::string partial = textsDir.substr(0, at);
-    if (!partial.empty() && !IsDirectory(partial)) mkdir(partial.c_str(), 0700);
-  }
-}
+void EnsureTextsDir() { HostMakeDirectories(textsDir, 0700); }
 
 std::string Resolve(const Text& path, bool forCreate, bool searchData, int& error) {
   std::vector<Text> parts;
@@ -404,6 +396,17 @@ bool DosWildcardMatch(const Text& pattern, const Text& name) {
 }
 
 void DosSetDataDirs(const std::vector<std::string>& dirs) { dataDirs = dirs; }
+
+bool HostMakeDirectories(const std::string& path, unsigned mode) {
+  if (IsDirectory(path)) return true;
+  std::size_t at = 0;
+  while (at != std::string::npos) {
+    at = path.find('/', at + 1);
+    const std::string partial = path.substr(0, at);
+    if (!partial.empty() && !IsDirectory(partial)) mkdir(partial.c_str(), static_cast<mode_t>(mode));
+  }
+  return IsDirectory(path);
+}
 
 void DosSetTextsDir(const std::string& dir) { textsDir = dir.empty() ? "." : dir; }
 

@@ -78,6 +78,9 @@ std::vector<std::string> DefaultDataDirs();  // from LEXITUT_DATA or the build
 // current directory. It and its parents are made when a file or directory is
 // first created in it.
 void DosSetTextsDir(const std::string& dir);
+// Makes a host directory and its missing parents with `mode`; true when it
+// is a directory afterwards.
+bool HostMakeDirectories(const std::string& path, unsigned mode);
 // The directory whose disk DiskFree measures: STEXTE when it exists, else
 // the nearest existing directory on the way to it.
 std::string DosFreeSpaceDir();

@@ -5,7 +5,6 @@
 #include "platform/platform.h"
 
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -62,18 +61,6 @@ void CatchTerminate(bool window) {
   if (window) return;
   sigaction(SIGTERM, &action, nullptr);
   sigaction(SIGINT, &action, nullptr);
-}
-
-bool MakeDirectories(const std::string& path) {
-  std::string partial;
-  std::size_t at = 0;
-  while (at != std::string::npos) {
-    at = path.find('/', at + 1);
-    partial = path.substr(0, at);
-    if (!partial.empty()) mkdir(partial.c_str(), 0777);
-  }
-  struct stat info {};
-  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 // The home directory: $HOME, else the password database's entry.
@@ -160,7 +147,7 @@ int PlatformMain(int argc, char** argv, void (*program)()) {
       return 2;
     }
   }
-  if (!shotsDir.empty() && !MakeDirectories(shotsDir)) {
+  if (!shotsDir.empty() && !HostMakeDirectories(shotsDir, 0777)) {
     std::fprintf(stderr, "lexitut: cannot make the shots directory %s\n", shotsDir.c_str());
     return 2;
   }

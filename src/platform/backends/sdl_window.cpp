@@ -70,8 +70,8 @@ class Window final : public Backend {
   ~Window() override { Close(); }
 
   bool Open(std::string& error, bool fullScreen) {
-    // Our own SIGTERM handling is not installed in window mode: SDL turns
-    // the signal into a quit event that ends the wait.
+    // SDL turns SIGTERM and SIGINT into a quit event that ends the wait;
+    // the platform catches only SIGHUP in window mode.
     const bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
     if (!driverChosen && std::getenv("DISPLAY") == nullptr &&
         std::getenv("WAYLAND_DISPLAY") == nullptr) {
