@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <deque>
 
-#include "platform/backend.h"
-#include "platform/host.h"
-#include "platform/script.h"
+#include "platform/private/backend.h"
+#include "platform/private/shared.h"
+#include "platform/private/script.h"
 
 namespace {
 

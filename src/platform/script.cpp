@@ -1,5 +1,5 @@
 // The key-script parser and reader.
-#include "platform/script.h"
+#include "platform/private/script.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
 // The command line: options, refused arguments, the help and the version
 // without a display, and where the texts are kept.
-#include "platform/command_line.h"
+#include "platform/private/command_line.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host.h"
+#include "platform/private/shared.h"
 #include "platform_run.h"
 
 namespace fs = std::filesystem;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/dos.h"
-#include "platform/host.h"
+#include "platform/private/shared.h"
 #include "platform_run.h"
 
 using namespace platform_test;

@@ -1,5 +1,5 @@
 // The key-script parser.
-#include "platform/script.h"
+#include "platform/private/script.h"
 
 #include <gtest/gtest.h>
 

@@ -14,8 +14,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/backend.h"
-#include "platform/host.h"
+#include "platform/backends/settings_file.h"
+#include "platform/private/shared.h"
 #include "platform/keyboard.h"
 #include "platform_run.h"
 
@@ -186,24 +186,24 @@ TEST(SettingsFile, KeptWholeInTheXdgConfigDirectory) {
   // XDG_CONFIG_HOME first; a directory that does not exist yet is made.
   setenv("XDG_CONFIG_HOME", xdg.c_str(), 1);
   std::string value;
-  EXPECT_FALSE(LoadSetting("autospeech", value));
-  SaveSetting("autospeech", "on");
-  SaveSetting("colour", "grey");
-  SaveSetting("autospeech", "off");
-  ASSERT_TRUE(LoadSetting("autospeech", value));
+  EXPECT_FALSE(LoadSettingFile("autospeech", value));
+  SaveSettingFile("autospeech", "on");
+  SaveSettingFile("colour", "grey");
+  SaveSettingFile("autospeech", "off");
+  ASSERT_TRUE(LoadSettingFile("autospeech", value));
   EXPECT_EQ(value, "off");
   EXPECT_EQ(Slurp(xdg + "/lexitut/settings"), "autospeech=off\ncolour=grey\n");
 
   // A relative XDG_CONFIG_HOME is ignored: ~/.config.
   setenv("XDG_CONFIG_HOME", "relative", 1);
-  SaveSetting("autospeech", "on");
+  SaveSettingFile("autospeech", "on");
   EXPECT_EQ(Slurp(home + "/.config/lexitut/settings"), "autospeech=on\n");
 
   // Lines that are not settings are dropped at the next save; no temporary
   // file is left behind.
   unsetenv("XDG_CONFIG_HOME");
   std::ofstream(home + "/.config/lexitut/settings") << "garbage\n=x\nautospeech=on\n";
-  SaveSetting("autospeech", "off");
+  SaveSettingFile("autospeech", "off");
   EXPECT_EQ(Slurp(home + "/.config/lexitut/settings"), "autospeech=off\n");
   EXPECT_EQ(system(("test $(ls -A '" + home + "/.config/lexitut' | wc -l) -eq 1").c_str()), 0);
 
@@ -211,9 +211,9 @@ TEST(SettingsFile, KeptWholeInTheXdgConfigDirectory) {
   std::ofstream(home + "/blocked");
   setenv("XDG_CONFIG_HOME", (home + "/blocked").c_str(), 1);
   testing::internal::CaptureStderr();
-  SaveSetting("autospeech", "on");
+  SaveSettingFile("autospeech", "on");
   EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot keep the setting"), std::string::npos);
-  EXPECT_FALSE(LoadSetting("autospeech", value));
+  EXPECT_FALSE(LoadSettingFile("autospeech", value));
 
   if (savedXdg) setenv("XDG_CONFIG_HOME", keptXdg.c_str(), 1);
   else unsetenv("XDG_CONFIG_HOME");

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/graph.h"
-#include "platform/internal.h"
+#include "platform/private/shared.h"
 #include "platform/keyboard.h"
 #include "platform/dos.h"
 #include "platform/text.h"

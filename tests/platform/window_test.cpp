@@ -19,7 +19,7 @@
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
-#include "platform/window_screen.h"
+#include "platform/private/window_screen.h"
 #include "platform_run.h"
 
 using namespace platform_test;

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/host.h"
+#include "platform/private/shared.h"
 #include "platform/runtime.h"
 #include "texts/sentences.h"
 #include "texts/text_files.h"

@@ -13,9 +13,9 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/backend.h"
+#include "platform/private/backend.h"
 #include "platform/graph.h"
-#include "platform/host.h"
+#include "platform/private/shared.h"
 #include "platform/text.h"
 #include "texts/text_files.h"
 
@@ -119,9 +119,11 @@ class Canvas final : public Backend {
     lexitut_close_screen();
   }
 
-  bool HasKeyboard() const override { return true; }
-
   void ShowAutoSpeech(bool on) override { lexitut_show_auto_speech(on ? 1 : 0); }
+
+  std::unique_ptr<Voice> MakeVoice(std::string& error) override;
+  bool LoadSetting(const std::string& name, std::string& value) override;
+  void SaveSetting(const std::string& name, const std::string& value) override;
 
  private:
   bool closed_ = false;
@@ -140,7 +142,7 @@ std::unique_ptr<Backend> MakeWindowBackend(std::string& error, bool fullScreen) 
   return std::make_unique<Canvas>();
 }
 
-std::unique_ptr<Voice> MakeVoice(std::string& error) {
+std::unique_ptr<Voice> Canvas::MakeVoice(std::string& error) {
   if (!lexitut_speech_available()) {
     error = "this browser has no speech synthesis";
     return nullptr;
@@ -148,14 +150,14 @@ std::unique_ptr<Voice> MakeVoice(std::string& error) {
   return std::make_unique<WebVoice>();
 }
 
-bool LoadSetting(const std::string& name, std::string& value) {
+bool Canvas::LoadSetting(const std::string& name, std::string& value) {
   char room[256];
   if (!lexitut_load_setting(name.c_str(), room, sizeof room)) return false;
   value = room;
   return true;
 }
 
-void SaveSetting(const std::string& name, const std::string& value) {
+void Canvas::SaveSetting(const std::string& name, const std::string& value) {
   lexitut_save_setting(name.c_str(), value.c_str());
 }
 

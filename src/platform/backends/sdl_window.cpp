@@ -25,10 +25,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
+#include "platform/backends/espeak_voice.h"
+#include "platform/backends/settings_file.h"
+#include "platform/private/backend.h"
 #include "platform/graph.h"
 #include "platform/text.h"
-#include "platform/window_screen.h"
+#include "platform/private/window_screen.h"
 
 namespace {
 
@@ -223,11 +225,17 @@ class Window final : public Backend {
     initialised_ = false;
   }
 
-  bool HasKeyboard() const override { return true; }
-
   void ShowAutoSpeech(bool on) override {
     if (window_ != nullptr)
       SDL_SetWindowTitle(window_, on ? "lexitut \u2014 \u00e9coute automatique (F3)" : "lexitut");
+  }
+
+  std::unique_ptr<Voice> MakeVoice(std::string& error) override { return MakeEspeakVoice(error); }
+  bool LoadSetting(const std::string& name, std::string& value) override {
+    return LoadSettingFile(name, value);
+  }
+  void SaveSetting(const std::string& name, const std::string& value) override {
+    SaveSettingFile(name, value);
   }
 
  private:

@@ -7,6 +7,8 @@
 // takes before the keyboard buffer), <lt> for "<", <N> for the raw code N
 // (0 to 255); <Ahead> before a key (on the same line) makes it typed ahead.
 #pragma once
+#include "platform/private/guard.h"
+
 #include <cstdint>
 #include <deque>
 #include <string>
