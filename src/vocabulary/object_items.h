@@ -44,10 +44,10 @@ inline constexpr ObjectItem ObjectItems[] = {
 #define AT(x, y) Point{x, y}
 #define FRAME(x1, y1, x2, y2) Box{x1, y1, x2, y2}
 #define BAR(x1, y1, x2, y2) Box{x1, y1, x2, y2}
-#define OBJECT_ITEM(number, theme, english, englishUpper, french, phonetic, mode, plural, takesAn, feminine,      \
-                    takesThe, at, frame, ...)                                                                     \
-  ObjectItem{number, theme##Theme, english, englishUpper, french, phonetic, mode, plural, takesAn, feminine, takesThe, \
-             at, frame, MakeEraserBars(__VA_ARGS__)},
+#define OBJECT_ITEM(number, theme, english, englishUpper, french, phonetic, mode, plural, takesAn, feminine, \
+                    takesThe, at, frame, ...)                                                                \
+  ObjectItem{number, theme##Theme, english, englishUpper, french, phonetic, mode, plural, takesAn,            \
+             feminine, takesThe, at, frame, MakeEraserBars(__VA_ARGS__)},
 #include "vocabulary/object_items.def"
 #undef OBJECT_ITEM
 #undef BAR

@@ -34,14 +34,14 @@ struct ObjectTheme {
 };
 
 const ObjectTheme Clothes = {ClothesTheme, "VETEMENTS", FirstItemOf(ClothesTheme), LastItemOf(ClothesTheme), 3,
-                             {200, 35}, {210, 46}, {30, 40, 170, 160}, LastItemOf(ClothesTheme), FirstItemOf(ClothesTheme),
-                             13, nullptr, {200, 35}, {220, 45}, 15, {210, 46}};
+                             {200, 35}, {210, 46}, {30, 40, 170, 160}, LastItemOf(ClothesTheme),
+                             FirstItemOf(ClothesTheme), 13, nullptr, {200, 35}, {220, 45}, 15, {210, 46}};
 const ObjectTheme Animals = {AnimalsTheme, "ANIMAUX", FirstItemOf(AnimalsTheme), LastItemOf(AnimalsTheme), 2,
-                             {200, 35}, {190, 45}, {30, 40, 170, 160}, LastItemOf(AnimalsTheme), FirstItemOf(AnimalsTheme),
-                             25, "This animal is", {200, 35}, {210, 46}, 15, {200, 46}};
+                             {200, 35}, {190, 45}, {30, 40, 170, 160}, LastItemOf(AnimalsTheme),
+                             FirstItemOf(AnimalsTheme), 25, "This animal is", {200, 35}, {210, 46}, 15, {200, 46}};
 const ObjectTheme Misc = {MiscTheme, "DIVERS", FirstItemOf(MiscTheme), LastItemOf(MiscTheme), 1,
-                          {210, 35}, {200, 45}, {28, 40, 170, 160}, LastItemOf(MiscTheme), FirstItemOf(MiscTheme),
-                          9, "This is ", {200, 35}, {220, 46}, 13, {210, 46}};
+                          {210, 35}, {200, 45}, {28, 40, 170, 160}, LastItemOf(MiscTheme),
+                          FirstItemOf(MiscTheme), 9, "This is ", {200, 35}, {220, 46}, 13, {210, 46}};
 
 // The mode the miscellaneous activity has set; 2 is a value no item has.
 int activityMode = 0;

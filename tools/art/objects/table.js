@@ -64,14 +64,17 @@ function rows(list) {
 }
 
 function numbersOf(arg, call, count) {
-  if (arg?.call !== call || arg.numbers.length !== count) throw new Error(`${TABLE}: ${call} with ${count} numbers expected`);
+  if (arg?.call !== call || arg.numbers.length !== count) {
+    throw new Error(`${TABLE}: ${call} with ${count} numbers expected`);
+  }
   return arg.numbers;
 }
 
 function readObjectTable(file = TABLE) {
   return rows(tokens(fs.readFileSync(file, 'utf8'))).map((args, k) => {
-    const [n, theme, english, englishUpper, french, phonetic, mode, plural, takesAn, feminine, takesThe, at, frame, ...bars] =
+    const [n, theme, english, englishUpper, french, phonetic, mode, plural, takesAn, feminine, takesThe, at, frame] =
       args;
+    const bars = args.slice(13);
     if (n !== k + 1) throw new Error(`${TABLE}: item ${k + 1} numbered ${n}`);
     return {
       n,
