@@ -73,13 +73,13 @@ test('touch: the on-screen keys and the phone keyboard reach the dictionary and 
   try {
     assert.equal(await page.locator('#keybar').isVisible(), true, 'the key bar is shown on a touch screen');
     const tap = async (selector) => { await page.tap(selector); await settle(page); };
-    await tap('#keybar [data-value="13"]');
-    await tap('#keybar [data-value="49"]');
-    await tap('#keybar [data-value="13"]');
-    await tap('#keybar [data-value="51"]');
-    await tap('#keybar [data-value="13"]');
-    await tap('#keybar [data-value="50"]');
-    await tap('#keybar [data-value="13"]');
+    await tap('#keybar [data-key="Enter"]');
+    await tap('#keybar [data-key="1"]');
+    await tap('#keybar [data-key="Enter"]');
+    await tap('#keybar [data-key="3"]');
+    await tap('#keybar [data-key="Enter"]');
+    await tap('#keybar [data-key="2"]');
+    await tap('#keybar [data-key="Enter"]');
     await page.tap('#clavier');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'typing');
     // What a phone's keyboard gives: text input, no key events. A wrong
@@ -89,10 +89,10 @@ test('touch: the on-screen keys and the phone keyboard reach the dictionary and 
       await page.keyboard.insertText(letter);
       await settle(page);
     }
-    await tap('#keybar [data-value="8"]');
+    await tap('#keybar [data-key="Backspace"]');
     await page.keyboard.insertText(animal.slice(1));
     await settle(page);
-    await tap('#keybar [data-value="13"]');
+    await tap('#keybar [data-key="Enter"]');
     const native = await runNativeKeys(`<Enter>1<Enter>3<Enter>2<Enter>${animal.slice(0, 1)}q<BS>${animal.slice(1)}<Enter>\n`);
     assert.ok(native.trace.some((l) => l.includes('"text":"BRAVO!"')));
     assert.equal(rgbHash(await screenRgb(page)), lastWaitShot(native));
