@@ -54,7 +54,8 @@ void DrawMenu(int x, int y, int n, int current, int previous, MenuItems items) {
   if (n >= 1 && n <= LastSlot) DrawMenuLine(x, textWidth, y + 15, ColourPaper, items.slot[n]);
   for (int k = 1; k <= std::min(n - 1, LastSlot); ++k) {
     if (fullDraw || k == current || k == previous)
-      DrawMenuLine(x, textWidth, y + 15 + 20 * k, k == current ? ColourPaper : ColourBackground, items.slot[k]);
+      DrawMenuLine(x, textWidth, y + 15 + 20 * k, k == current ? ColourPaper : ColourBackground,
+                   items.slot[k]);
   }
 }
 

@@ -39,7 +39,8 @@ TEST(KeyScriptParser, LinesGiveTheirKeys) {
       {"x<Ahead>y<Ahead><Up>", {Plain('x'), Ahead(Plain('y')), Ahead(Extended(72))}},
       {"<enter><ESC>", {Plain(13), Plain(27)}},
       // The browser's spellings of the same keys.
-      {"<Escape><Backspace><ArrowUp><PageDown><Pause>", {Plain(27), Plain(8), Extended(72), Extended(81), brk}},
+      {"<Escape><Backspace><ArrowUp><PageDown><Pause>",
+       {Plain(27), Plain(8), Extended(72), Extended(81), brk}},
       {"a\r", {Plain('a')}},
       {"# a comment <Nonsense>", {}},
       {" # not a comment", {Plain(' '), Plain('#'), Plain(' '), Plain('n'), Plain('o'),

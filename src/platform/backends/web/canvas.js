@@ -82,7 +82,8 @@ mergeInto(LibraryManager.library, {
       var target = e.target;
       if (target && target.tagName === 'INPUT' && target.id !== 'typing') return;
       var altGraph = e.getModifierState && e.getModifierState('AltGraph');
-      var modifiers = (e.ctrlKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.metaKey ? 4 : 0) | (altGraph ? 8 : 0);
+      var modifiers =
+          (e.ctrlKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.metaKey ? 4 : 0) | (altGraph ? 8 : 0);
       if (LexitutScreen.key(e.key, e.code, modifiers, e.timeStamp)) e.preventDefault();
     },
 
