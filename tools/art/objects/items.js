@@ -44,22 +44,18 @@ const ITEMS = [
   { n: 24, stem: 'chien', at: [50, 45], frame: [50, 45, 132, 127], emoji: '1f415' },
   { n: 25, stem: 'chat', at: [50, 45], frame: [50, 45, 115, 127], emoji: '1f408' },
   { n: 26, stem: 'poisson', at: [50, 45], frame: [50, 45, 121, 109], emoji: '1f41f', seams: true, map: { '#55ACEE': M, '#3B88C3': W, '#226699': M } },
-  { n: 27, stem: 'vache', at: [50, 45], frame: [50, 45, 160, 120], emoji: '1f404',
-    // A pink muzzle and udder.
-    extra: '<ellipse cx="3.6" cy="19.2" rx="3.4" ry="2.5" fill="#F4ABBA"/><circle cx="2.4" cy="18.6" r=".6"/>' +
-      '<path fill="#F4ABBA" d="M19.5 30.5h6c0 1.6-1.3 2.5-3 2.5s-3-.9-3-2.5z"/>',
-    map: { '#F4ABBA': M } },
+  { n: 27, stem: 'vache', at: [50, 45], frame: [50, 45, 160, 120], own: 'cow' },
   { n: 28, stem: 'poule', at: [50, 45], frame: [50, 45, 146, 138], emoji: '1f413' },
   { n: 29, stem: 'tortue', at: [50, 45], frame: [50, 45, 124, 90], emoji: '1f422', seams: true, map: { '#77B255': W, '#3E721D': K, '#5C913B': M } },
   { n: 30, stem: 'lapin', at: [50, 45], frame: [50, 45, 116, 108], emoji: '1f407', seams: true, map: { '#99AAB5': W, '#CCD6DD': W, '#F4ABBA': M } },
-  { n: 31, stem: 'éléphant', at: [50, 45], frame: [50, 45, 147, 108], emoji: '1f418', seams: true, map: { '#99AAB5': W, '#66757F': K } },
+  { n: 31, stem: 'éléphant', at: [50, 45], frame: [50, 45, 147, 108], own: 'elephant' },
   { n: 32, stem: 'serpent', at: [50, 45], frame: [50, 45, 100, 127], emoji: '1f40d', seams: true, stretchX: 0.65, map: { '#77B255': W, '#DD2E44': M } },
   { n: 33, stem: 'cheval', at: [50, 45], frame: [50, 45, 130, 118], emoji: '1f40e' },
-  { n: 34, stem: 'canard', at: [50, 45], frame: [50, 45, 122, 138], emoji: '1f986', map: { '#3E721D': B } },
-  { n: 35, stem: 'grenouil', at: [50, 45], frame: [50, 45, 108, 93], emoji: '1f438', seams: true, map: { '#77B255': B, '#5C913B': B, '#C6E5B3': W } },
+  { n: 34, stem: 'canard', at: [50, 45], frame: [50, 45, 122, 138], own: 'duck' },
+  { n: 35, stem: 'grenouil', at: [50, 45], frame: [50, 45, 108, 93], own: 'frog' },
   { n: 36, stem: 'autruche', at: [50, 45], frame: [50, 45, 123, 119], own: 'ostrich' },
   { n: 37, stem: 'crabe', at: [50, 45], frame: [50, 45, 118, 110], emoji: '1f980' },
-  { n: 38, stem: 'chèvre', at: [50, 45], frame: [50, 45, 126, 103], emoji: '1f410' },
+  { n: 38, stem: 'chèvre', at: [50, 45], frame: [50, 45, 126, 103], own: 'goat' },
   { n: 39, stem: 'porc', at: [50, 45], frame: [50, 45, 134, 107], emoji: '1f416',
     // The snout with its nostrils, a curly tail.
     extra: '<ellipse cx="1.5" cy="20.5" rx="1.4" ry="3.1" fill="#F4ABBA" stroke="#000" stroke-width=".4"/>' +
@@ -71,11 +67,11 @@ const ITEMS = [
   { n: 42, stem: 'singe', at: [50, 45], frame: [50, 45, 120, 112], emoji: '1f412' },
   { n: 43, stem: 'kangouro', at: [50, 45], frame: [50, 45, 120, 112], emoji: '1f998' },
   { n: 44, stem: 'hippopot', at: [50, 45], frame: [50, 45, 140, 114], emoji: '1f99b', seams: true, map: { '#99AAB5': M, '#9AAAB4': M, '#67757F': M, '#66757F': M, '#F5F8FA': W } },
-  { n: 45, stem: 'zèbre', at: [50, 45], frame: [50, 45, 127, 107], own: 'zebra', map: { '#C1694F': W, '#8A4B38': W } },
+  { n: 45, stem: 'zèbre', at: [50, 45], frame: [50, 45, 127, 107], own: 'zebra' },
   { n: 46, stem: 'lion', at: [50, 45], frame: [50, 45, 144, 115], emoji: '1f981' },
   { n: 47, stem: 'gazelle', at: [50, 45], frame: [50, 45, 130, 130], own: 'gazelle' },
   { n: 48, stem: 'chameau', at: [50, 45], frame: [50, 45, 137, 125], emoji: '1f42b' },
-  { n: 49, stem: 'léopard', at: [50, 45], frame: [50, 45, 140, 135], emoji: '1f406', map: { '#F4900C': K, '#FFAC33': W } },
+  { n: 49, stem: 'léopard', at: [50, 45], frame: [50, 45, 140, 135], own: 'leopard' },
 ];
 
 for (const item of ITEMS) item.mode = item.n <= 23 ? 1 : 0;
