@@ -1,5 +1,6 @@
-// Our own drawings, for the words that have no fitting emoji (and the pair
-// of shoes, made of one emoji shoe twice). Flat fills in the colours of the
+// Our own drawings, for the words that have no fitting emoji or whose emoji
+// cannot be told at the lessons' size in four colours (and the pair of
+// shoes, made of one emoji shoe twice). Flat fills in the colours of the
 // palette they are shown in; black strokes mark the inner lines.
 'use strict';
 const fs = require('fs');
@@ -218,9 +219,9 @@ const DRAWINGS = {
   // A gazelle standing side-on: fawn back, dark side stripe, pale belly,
   // slender legs and ringed horns curving back in a lyre.
   gazelle: svg([0, -10, 44, 50], `
-    <path ${line(2.1, BK)} d="M32.6 3.6C30.4 1.2 29.6-2.4 30.8-5.2c.8-1.8.6-3.2-.4-4M36 3.2C34.6.2 34.6-3 36.2-5.6c1-1.6 1.2-2.8.6-3.8"/>
-    <path ${line(1.1, YE)} d="M32.6 3.6C30.4 1.2 29.6-2.4 30.8-5.2c.8-1.8.6-3.2-.4-4M36 3.2C34.6.2 34.6-3 36.2-5.6c1-1.6 1.2-2.8.6-3.8"/>
-    <path ${line(0.55)} d="M30.2 0l1.4-.6M30 -2.2l1.5-.2M30.6-4.4l1.4.4M35.2 0l1.5-.5M35 -2.4l1.6.2M35.6-4.6l1.4.6"/>
+    <path ${line(2.1, BK)} d="M32.6 3.6C29.6 1.8 27.6-1.2 28-4.4c.3-2.2 1.8-3.4 2.4-5.2M36 3.2C34.4 1.2 33.6-1.8 34.2-4.8c.5-2.2 2-3.2 2.8-5"/>
+    <path ${line(1.1, YE)} d="M32.6 3.6C29.6 1.8 27.6-1.2 28-4.4c.3-2.2 1.8-3.4 2.4-5.2M36 3.2C34.4 1.2 33.6-1.8 34.2-4.8c.5-2.2 2-3.2 2.8-5"/>
+    <path ${line(0.55)} d="M28.8.4l1.2-1M28 -2l1.5-.4M28.2-4.4l1.5.2M29-6.6l1.4.5M34.2.2l1.2-1M33.8-2.4l1.5-.3M34.2-4.8l1.5.2M35-7l1.4.5"/>
     <path ${line(2, RD)} d="M10 24l-1 6.5.4 7M13.5 25l.9 6-.4 6.5M24.5 25l-.7 6 .4 6.5M28 24l1.2 6.5-.4 7"/>
     <path ${line(1.2)} d="M8.8 38h1.4M13.4 38h1.4M23.6 38h1.4M28.2 38h1.4"/>
     <path ${line(1.1)} d="M7 17.5c-1.8.4-2.8 1.8-3 3.6"/>
@@ -257,12 +258,11 @@ const DRAWINGS = {
   // A leopard walking, seen side-on: a long tail curving up, four legs,
   // a round head with small ears, solid black spots.
   leopard: svg([0, 0, 80, 80], `
-    <path fill="${YE}" stroke="${BK}" stroke-width="1" d="M32 50h8v24c0 2-1 3-3 3h-5zM60 50h8v24c0 2-1 3-3 3h-5z"/>
+    <path fill="${YE}" stroke="${BK}" stroke-width="1" d="M34 50h7.5v20c0 2-1 3-3 3H34zM55 50h7.5v20c0 2-1 3-3 3H55z"/>
     <path ${line(5, YE)} d="M72 40c6-4 7-10 4-17-3-7-3-13 0-17 2-2 4-2 4 0"/>
     <path fill="${YE}" d="M20 36c6-6 30-7 46-5 10 1 13 9 11 16-2 6-7 9-14 9H30c-8 0-13-5-13-11 0-4 1-7 3-9z"/>
-    <path fill="${YE}" d="M22 50h8.5v24c0 2-1 3-3 3H22zM66 50h8.5v24c0 2-1 3-3 3H66z"/>
-    <path ${line(1)} d="M30.5 54v20M66 54v20"/>
-    <path ${line(0.8)} d="M25 77v-2M28 77v-2M69 77v-2M72 77v-2"/>
+    <path fill="${YE}" d="M21 50h8.5v20c0 2-1 3-3 3H21zM66 50h8.5v20c0 2-1 3-3 3H66z"/>
+        <path ${line(0.8)} d="M24 73v-2M27 73v-2M69 73v-2M72 73v-2M37 73v-2M58 73v-2"/>
     <circle cx="16" cy="32" r="12.5" fill="${YE}"/>
     <circle cx="8" cy="22" r="3.6" fill="${YE}" stroke="${BK}" stroke-width="1"/>
     <circle cx="22" cy="21" r="3.6" fill="${YE}" stroke="${BK}" stroke-width="1"/>
@@ -276,8 +276,8 @@ const DRAWINGS = {
       <circle cx="45" cy="43" r="2.3"/><circle cx="54" cy="44" r="2.2"/><circle cx="63" cy="45" r="2.3"/>
       <circle cx="71" cy="46" r="2"/><circle cx="28" cy="47" r="2"/><circle cx="41" cy="51" r="2"/>
       <circle cx="50" cy="51" r="2.1"/><circle cx="59" cy="51" r="2"/>
-      <circle cx="25" cy="58" r="1.6"/><circle cx="27" cy="66" r="1.6"/><circle cx="69" cy="58" r="1.6"/>
-      <circle cx="71" cy="66" r="1.6"/><circle cx="36" cy="60" r="1.5"/><circle cx="64" cy="62" r="1.5"/>
+      <circle cx="24" cy="58" r="1.6"/><circle cx="26" cy="65" r="1.6"/><circle cx="69" cy="58" r="1.6"/>
+      <circle cx="71" cy="65" r="1.6"/><circle cx="38" cy="60" r="1.5"/><circle cx="59" cy="62" r="1.5"/>
       <circle cx="12" cy="24" r="1.2"/><circle cx="20" cy="24" r="1.2"/><circle cx="16" cy="22.5" r="1.2"/>
       <circle cx="24" cy="33" r="1.2"/><circle cx="7" cy="34" r="1.1"/>
       <circle cx="76" cy="33" r="1.4"/><circle cx="74" cy="24" r="1.4"/><circle cx="75" cy="14" r="1.4"/>
