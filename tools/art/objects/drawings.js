@@ -202,19 +202,20 @@ const DRAWINGS = {
   // tail and the wing, a long bare neck, a small head with a beak, long
   // bare legs with thick thighs.
   ostrich: svg([0, 0, 64, 65], `
-    <path ${line(2.6, RD)} d="M27 38l.5 10-1.5 12M34 38l3.5 10-1 12"/>
-    <path fill="${RD}" d="M23 32c2 0 6 1 6.5 4l-1 7c-1 1.5-3 1.5-3.5 0zM31 32c3 0 6 1 6 4l-1 7c-1 1.5-3 1.5-3.5 0z"/>
-    <path ${line(1.8, RD)} d="M26 60h-5.5M36.5 60h5.5"/>
+    <path ${line(2.6, RD)} d="M26.5 44l.5 5-1.5 11M35 44l2.5 5-1 11"/>
+    <path fill="${RD}" stroke="${BK}" stroke-width=".9" d="M22.5 35c2-1 7-1 8 1.5l-2 10c-1 1.5-3 1.5-3.5 0zM31 35c3-1 7 0 7.5 2l-1.5 10c-1 1.5-3 1.5-3.5 0z"/>
+    <path ${line(1.8, RD)} d="M25.5 60h-5.5M36.5 60h5.5"/>
     <path ${line(2.4, RD)} d="M40 24c4-5 6-11 7-19"/>
     <ellipse cx="48" cy="5" rx="4" ry="3.2" fill="${RD}"/>
     <path fill="${YE}" stroke="${BK}" stroke-width=".8" d="M51 3.5l6 1.5-6 2z"/>
     <circle cx="48.5" cy="4" r="1.3"/>
     <path fill="${BK}" d="M10 22c5-5 18-6 27-3 6 2 9 6 8 10-1 5-6 8-14 9-9 1-17 0-21-4-3-3-3-8 0-12z"/>
-    <path fill="${YE}" d="M12 21c-4-1-8 0-10 3-2 3-2 7 0 10 2 2 5 3 8 2 3 1 7 0 8-3 1-3-1-6-3-7 1-2 0-4-3-5z"/>
-    <path ${line(0.9)} d="M11 24c-3 0-6 2-7 5M12 28c-2 1-4 3-4 6M15 30c-1 1-1 3 0 5"/>
-    <path fill="${YE}" d="M22 30c4-2 10-2 14 0 2 2 1 5-2 6-3 1-7 1-10 0-3-1-4-4-2-6z"/>
-    <path ${line(0.9)} d="M26 31c0 2 1 3 2 4.5M31 30.5c0 2 0 3 1 4.5"/>
-`),
+    <g fill="${YE}">
+      <circle cx="9.5" cy="21" r="4.2"/><circle cx="5.5" cy="25" r="4.5"/><circle cx="5.5" cy="30.5" r="4"/>
+      <circle cx="10" cy="29" r="4"/><circle cx="10.5" cy="34" r="3.5"/>
+      <circle cx="17" cy="34" r="3.4"/><circle cx="22.5" cy="35.5" r="3.4"/><circle cx="28" cy="35" r="3"/>
+    </g>
+    <path ${line(0.9)} d="M12 22c-3 1-5 3-6 5.5M13 27c-2.5 1-4 3-4.5 5.5M20 33.5c0 1.5.5 2.5 1.5 3.5M25.5 33.5c0 1.5.5 2.5 1.5 3.5"/>`),
 
   // A gazelle standing side-on: fawn back, dark side stripe, pale belly,
   // slender legs and ringed horns curving back in a lyre.
