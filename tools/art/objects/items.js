@@ -47,22 +47,18 @@ const ITEMS = [
   { n: 24, emoji: '1f415' },
   { n: 25, emoji: '1f408' },
   { n: 26, emoji: '1f41f', seams: true, map: { '#55ACEE': M, '#3B88C3': W, '#226699': M } },
-  { n: 27, emoji: '1f404',
-    // A pink muzzle and udder.
-    extra: '<ellipse cx="3.6" cy="19.2" rx="3.4" ry="2.5" fill="#F4ABBA"/><circle cx="2.4" cy="18.6" r=".6"/>' +
-      '<path fill="#F4ABBA" d="M19.5 30.5h6c0 1.6-1.3 2.5-3 2.5s-3-.9-3-2.5z"/>',
-    map: { '#F4ABBA': M } },
+  { n: 27, own: 'cow' },
   { n: 28, emoji: '1f413' },
   { n: 29, emoji: '1f422', seams: true, map: { '#77B255': W, '#3E721D': K, '#5C913B': M } },
   { n: 30, emoji: '1f407', seams: true, map: { '#99AAB5': W, '#CCD6DD': W, '#F4ABBA': M } },
-  { n: 31, emoji: '1f418', seams: true, map: { '#99AAB5': W, '#66757F': K } },
+  { n: 31, own: 'elephant' },
   { n: 32, emoji: '1f40d', seams: true, stretchX: 0.65, map: { '#77B255': W, '#DD2E44': M } },
   { n: 33, emoji: '1f40e' },
-  { n: 34, emoji: '1f986', map: { '#3E721D': B } },
-  { n: 35, emoji: '1f438', seams: true, map: { '#77B255': B, '#5C913B': B, '#C6E5B3': W } },
+  { n: 34, own: 'duck' },
+  { n: 35, own: 'frog' },
   { n: 36, own: 'ostrich' },
   { n: 37, emoji: '1f980' },
-  { n: 38, emoji: '1f410' },
+  { n: 38, own: 'goat' },
   { n: 39, emoji: '1f416',
     // The snout with its nostrils, a curly tail.
     extra: '<ellipse cx="1.5" cy="20.5" rx="1.4" ry="3.1" fill="#F4ABBA" stroke="#000" stroke-width=".4"/>' +
@@ -74,11 +70,11 @@ const ITEMS = [
   { n: 42, emoji: '1f412' },
   { n: 43, emoji: '1f998' },
   { n: 44, emoji: '1f99b', seams: true, map: { '#99AAB5': M, '#9AAAB4': M, '#67757F': M, '#66757F': M, '#F5F8FA': W } },
-  { n: 45, own: 'zebra', map: { '#C1694F': W, '#8A4B38': W } },
+  { n: 45, own: 'zebra' },
   { n: 46, emoji: '1f981' },
   { n: 47, own: 'gazelle' },
   { n: 48, emoji: '1f42b' },
-  { n: 49, emoji: '1f406', map: { '#F4900C': K, '#FFAC33': W } },
+  { n: 49, own: 'leopard' },
 ];
 
 // Each drawing takes its item's row of the table (stem, mode, at, frame...).
