@@ -9,8 +9,8 @@
 #include "pictures/pictures.h"
 #include "platform/graph.h"
 #include "platform/runtime.h"
-#include "shell/scripted_run.h"
 #include "shell/shell.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -57,11 +57,11 @@ void PaintThreeColours() {
   report += "grey mode " + std::to_string(GetGraphMode()) + " body " + Colours(62, 150) + " neck " +
             Colours(56, 28) + "\n";
   GuitarImage = nullptr;
-  ReportResult(report);
+  Report(report);
 }
 
 TEST(GuitarPictureTest, OrangePinkAndGreyPaintTheInstalledGuitar) {
-  ScriptedRun run = RunScripted("", PaintThreeColours);
+  RunResult run = RunPiece({.seed = Seed::Fixed(1), .data = SourceDataDir()}, PaintThreeColours);
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.report,
             "orange mode 0 body 23 checkerboard refill 1\n"

@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform_run.h"
+#include "support/test_support.h"
 
-using platform_test::Slurp;
 
 TEST(CommandLine, OptionsAndRefusedArguments) {
   struct Case {

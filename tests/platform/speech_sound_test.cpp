@@ -18,9 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform_run.h"
-
-using namespace platform_test;
+#include "support/test_support.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "pictures/pictures.h"
 #include "platform/graph.h"
 #include "platform/runtime.h"
-#include "shell/scripted_run.h"
 #include "shell/shell.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -39,23 +39,23 @@ void BackdropPiece() {
   ShowBackdrop();
   // The picture, the black strip over the five right-most columns, the
   // palette, and the typed-ahead key read by the flush.
-  ReportResult(Pixels({{10, 10}, {314, 0}, {315, 0}, {319, 199}}) + " mode " + std::to_string(GetGraphMode()) +
+  Report(Pixels({{10, 10}, {314, 0}, {315, 0}, {319, 199}}) + " mode " + std::to_string(GetGraphMode()) +
                std::to_string(GraphMode) + " key " + std::to_string(LastKey) + "|");
   // Still in palette 0: the kept image is put back, the file is not read.
   std::filesystem::remove("anglpic/quimbel.pcx");
   SetFillStyle(SolidFill, 1);
   Bar(0, 0, 319, 199);
   ShowBackdrop();
-  ReportResult(Pixels({{10, 10}, {315, 0}}) + "|");
+  Report(Pixels({{10, 10}, {315, 0}}) + "|");
   // Another palette had the screen: the picture is needed again.
   GraphMode = CGAC1;
   InitGraph(GraphDriver, GraphMode, "");
   ShowBackdrop();
-  ReportResult("not reached");
+  Report("not reached");
 }
 
 TEST(ShowBackdrop, DecodesThePictureOnlyAfterAnotherPalette) {
-  ScriptedRun run = RunScripted("<Ahead>q", BackdropPiece, false);
+  RunResult run = RunPiece({.seed = Seed::Fixed(1), .keys = "<Ahead>q"}, BackdropPiece);
   EXPECT_EQ(run.report, "2200 mode 00 key 113|20|");
   EXPECT_NE(run.exitCode, 0);  // the missing picture ends the program
 }
@@ -74,11 +74,11 @@ void BodyPicturePiece() {
   report += Pixels({{210, 134}, {278, 199}, {280, 150}, {209, 199}});          // bottom, white block
   report += " mode " + std::to_string(GetGraphMode()) + std::to_string(GraphMode);
   report += HeapUsed() == heapBefore ? " buffers given back" : " buffers kept";
-  ReportResult(report);
+  Report(report);
 }
 
 TEST(ShowBodyPicture, ThreePartsOnWhiteInPaletteOne) {
-  ScriptedRun run = RunScripted("", BodyPicturePiece, false);
+  RunResult run = RunPiece({.seed = Seed::Fixed(1)}, BodyPicturePiece);
   ASSERT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.report, "31133" "223" "1133" " mode 11 buffers given back");
 }

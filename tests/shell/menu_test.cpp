@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/graph.h"
-#include "shell/scripted_run.h"
 #include "shell/shell.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ void MenuPiece() {
   GraphMode = CGAC0;
   InitGraph(GraphDriver, GraphMode, "");
   int choice = RunMenu(160, 10, menuSlots, NumberedItems(menuSlots));
-  ReportResult(std::to_string(choice) + ":" + std::to_string(LastKey));
+  Report(std::to_string(choice) + ":" + std::to_string(LastKey));
 }
 
 struct MenuCase {
@@ -55,7 +55,7 @@ TEST(RunMenu, KeysMoveTheHighlightAndChoose) {
   for (const MenuCase& c : cases) {
     SCOPED_TRACE(c.name);
     menuSlots = c.n;
-    ScriptedRun run = RunScripted(c.keys, MenuPiece);
+    RunResult run = RunPiece({.seed = Seed::Fixed(1), .keys = c.keys, .data = SourceDataDir()}, MenuPiece);
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.report, std::to_string(c.choice) + ":" + std::to_string(c.lastKey));
   }
@@ -63,10 +63,10 @@ TEST(RunMenu, KeysMoveTheHighlightAndChoose) {
 
 TEST(RunMenu, CtrlBreakEndsTheProgram) {
   menuSlots = 5;
-  ScriptedRun run = RunScripted("<Down><Break><Enter>", MenuPiece);
+  RunResult run = RunPiece({.seed = Seed::Fixed(1), .keys = "<Down><Break><Enter>", .data = SourceDataDir()}, MenuPiece);
   EXPECT_EQ(run.exitCode, 255);
   EXPECT_EQ(run.report, "");
-  EXPECT_NE(run.output.find("^C"), std::string::npos);
+  EXPECT_NE(run.out.find("^C"), std::string::npos);
 }
 
 // Pixels of the main menu's box, title band and first two item bands, drawn
@@ -101,11 +101,11 @@ void DrawnMenuPiece() {
       digitBlack = digitBlack || GetPixel(x, y) == 0;
     }
   colours += digitColoured && !digitBlack ? "+digit" : "-digit";
-  ReportResult(colours);
+  Report(colours);
 }
 
 TEST(DrawMenu, BoxAndBandsSitWhereTheGeometrySays) {
-  ScriptedRun run = RunScripted("", DrawnMenuPiece);
+  RunResult run = RunPiece({.seed = Seed::Fixed(1), .data = SourceDataDir()}, DrawnMenuPiece);
   ASSERT_EQ(run.exitCode, 0);
   // box: outline, inside, right-bottom corner, right of it, below it;
   // title band: outline, colour 3, outline corner, inside corner; item 1

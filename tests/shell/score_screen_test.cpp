@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/graph.h"
-#include "shell/scripted_run.h"
 #include "shell/shell.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ void ScorePiece() {
   ShowScore(3, 10);
   // The widths the lines were centred with, for the check below.
   SetTextStyle(TriplexFont, HorizDir, 1);
-  ReportResult(std::to_string(TextWidth(Text("TU AS REPONDU A "))) + " " + std::to_string(TextWidth(Text("7 QUESTIONS"))) +
+  Report(std::to_string(TextWidth(Text("TU AS REPONDU A "))) + " " + std::to_string(TextWidth(Text("7 QUESTIONS"))) +
                " " + std::to_string(TextWidth(Text("SUR 10 QUESTIONS"))) + " " +
                std::to_string(TextWidth(Text("C'EST BIEN"))) + " mode " + std::to_string(GetGraphMode()) + " key " +
                std::to_string(LastKey) + " pixels " + std::to_string(GetPixel(5, 5)) + std::to_string(GetPixel(20, 30)) +
@@ -29,7 +29,7 @@ std::string TextLine(int x, int y, int colour, const char* text) {
 }
 
 TEST(ShowScore, LinesCentredOnTheirColumnInPaletteOne) {
-  ScriptedRun run = RunScripted("<Ahead>ab", ScorePiece);
+  RunResult run = RunPiece({.seed = Seed::Fixed(1), .keys = "<Ahead>ab", .data = SourceDataDir()}, ScorePiece);
   ASSERT_EQ(run.exitCode, 0);
   int w1 = 0, w2 = 0, w3 = 0, wv = 0;
   char rest[100] = {};

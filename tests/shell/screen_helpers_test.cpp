@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/graph.h"
-#include "shell/scripted_run.h"
 #include "shell/shell.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -44,11 +44,11 @@ void ToggleLinePiece() {
   PutPixel(51, 50, 2);
   ToggleLine(50, 50, 52, 50);  // colours 1 and 2 become black
   report += LitPixels();
-  ReportResult(report);
+  Report(report);
 }
 
 TEST(ToggleLine, TogglesEachPixelOfThePathButTheEnd) {
-  ScriptedRun run = RunScripted("", ToggleLinePiece);
+  RunResult run = RunPiece({.seed = Seed::Fixed(1), .data = SourceDataDir()}, ToggleLinePiece);
   ASSERT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.report,
             "170,16=3;171,16=3;172,16=3;173,16=3;174,16=3;|"
@@ -78,11 +78,11 @@ void TextBoxPiece() {
   report += " colour " + std::to_string(GetColor());
   Bar(30, 30, 31, 31);
   report += " fill " + std::to_string(GetPixel(30, 30));
-  ReportResult(report);
+  Report(report);
 }
 
 TEST(DrawTextBox, BandFitsTheTextAndIsClippedAtTheTop) {
-  ScriptedRun run = RunScripted("", TextBoxPiece);
+  RunResult run = RunPiece({.seed = Seed::Fixed(1), .data = SourceDataDir()}, TextBoxPiece);
   ASSERT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.report, "2200011+text colour 0 fill 3");
 }

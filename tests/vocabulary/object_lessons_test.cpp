@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/graph.h"
-#include "shell/scripted_run.h"
 #include "vocabulary/object_lessons.h"
 #include "vocabulary/word_table.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -57,11 +57,11 @@ void FramePiece() {
     for (const Probe& p : c.probes) report += std::to_string(GetPixel(p.x, p.y) == p.colour ? p.colour : 9);
     report += ";";
   }
-  ReportResult(report);
+  Report(report);
 }
 
 TEST(FramedPicture, ImageBarsAndFrameOfAnItem) {
-  ScriptedRun run = RunScripted("", FramePiece);
+  RunResult run = RunPiece({.seed = Seed::Fixed(1), .data = SourceDataDir()}, FramePiece);
   ASSERT_EQ(run.exitCode, 0);
   // a 9 marks a probe that did not have its colour
   EXPECT_EQ(run.report, "8:20110;19:201330;13:20;31:1120;");

@@ -37,7 +37,7 @@ TEST(ObjectTranslation, LinesByItemAndKind) {
 // What each piece of the lesson screen leaves behind, which the lessons rely
 // on: the drawing colour, the solid fill colour and the line thickness.
 #include "platform/graph.h"
-#include "shell/scripted_run.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -100,11 +100,11 @@ void DrawingStatePiece() {
   ClearLessonMessage();
   ShowLessonMessage("NON");
   report += "above=" + std::to_string(thinAbove) + "/" + std::to_string(GetPixel(85, 10));
-  ReportResult(report);
+  Report(report);
 }
 
 TEST(ObjectScreen, EachPieceLeavesTheDrawingStateTheLessonsRelyOn) {
-  ScriptedRun run = RunScripted("", DrawingStatePiece);
+  RunResult run = RunPiece({.seed = Seed::Fixed(1), .data = SourceDataDir()}, DrawingStatePiece);
   ASSERT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.report,
             "DrawObjectScreen=0,3,1;ShowObjectTranslation=0,3,1;ShowLessonHelp=0,3,1;"
