@@ -82,7 +82,8 @@ RunResult RunPiece(const RunSetup& setup, void (*piece)());
 
 // In the child's piece: what it reports to the test (RunResult::report).
 void Report(const std::string& text);
-// A named value, one "name=value" line; read back with ReportedValues.
+// A named value, one "name=value" line (the name without "=" or a line
+// break); read back with ReportedValues.
 void ReportValue(const std::string& name, const std::string& value);
 void ReportValue(const std::string& name, int value);
 std::map<std::string, std::string> ReportedValues(const RunResult& run);

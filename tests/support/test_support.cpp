@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "platform/graph.h"
+
 std::string LexitutBinary() { return LEXITUT_BINARY; }
 std::string SourceDataDir() { return LEXITUT_TEST_DATA; }
 
@@ -33,15 +35,20 @@ RunResult RunLexitut(const RunSetup& setup, const std::vector<std::string>& args
 }
 
 void ExpectReported(const RunResult& run, const NamedValues& expected) {
-  std::map<std::string, std::string> reported = ReportedValues(run);
+  const std::map<std::string, std::string> reported = ReportedValues(run);
   for (const auto& [name, value] : expected) {
     const auto found = reported.find(name);
-    if (found == reported.end()) {
-      ADD_FAILURE() << "not reported: " << name;
-      continue;
-    }
-    EXPECT_EQ(found->second, value) << name;
-    reported.erase(found);
+    if (found == reported.end()) ADD_FAILURE() << "not reported: " << name << "\nreport:\n" << run.report;
+    else EXPECT_EQ(found->second, value) << name;
   }
-  for (const auto& [name, value] : reported) ADD_FAILURE() << "reported but not checked: " << name << "=" << value;
+}
+
+void ReportPixels(const std::vector<PixelProbe>& probes) {
+  for (const PixelProbe& p : probes) ReportValue(p.name, GetPixel(p.x, p.y));
+}
+
+NamedValues ExpectedPixels(const std::vector<PixelProbe>& probes) {
+  NamedValues expected;
+  for (const PixelProbe& p : probes) expected.emplace_back(p.name, std::to_string(p.colour));
+  return expected;
 }

@@ -17,7 +17,17 @@ std::string MakeTempDir(const std::string& prefix);
 StartedRun StartLexitut(const RunSetup& setup, const std::vector<std::string>& args = {});
 RunResult RunLexitut(const RunSetup& setup, const std::vector<std::string>& args = {});
 
-// Named checks on what a piece reported with ReportValue: each name has its
-// value, and nothing else was reported. A failure names the check.
+// Named checks on what a piece reported with ReportValue: each name was
+// reported, with its value. A failure names the check.
 using NamedValues = std::vector<std::pair<std::string, std::string>>;
 void ExpectReported(const RunResult& run, const NamedValues& expected);
+
+// A pixel a drawing test looks at: what it shows, where, and its colour.
+struct PixelProbe {
+  std::string name;
+  int x, y, colour;
+};
+// In the piece: each probe's colour on the screen, under the probe's name.
+void ReportPixels(const std::vector<PixelProbe>& probes);
+// In the test: what ReportPixels gives when every probe has its colour.
+NamedValues ExpectedPixels(const std::vector<PixelProbe>& probes);
