@@ -92,18 +92,6 @@ TEST(Keyboard, ScriptedKeysAsTheCourseReadsThem) {
   }
 }
 
-namespace {
-
-bool WaitFor(const std::string& path, const std::string& fragment) {
-  for (int i = 0; i < 500; ++i) {
-    if (Slurp(path).find(fragment) != std::string::npos) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return false;
-}
-
-}  // namespace
-
 // A driver on a pipe answers what it sees: the trace says "wait" before the
 // program blocks, and the next key is read only then.
 TEST(Keyboard, PipeIsReadOnlyWhenTheNextKeyIsNeeded) {
@@ -114,10 +102,10 @@ TEST(Keyboard, PipeIsReadOnlyWhenTheNextKeyIsNeeded) {
       {.seed = Seed::None(), .keysPath = fifo, .dir = dir, .env = {{"LEXITUT_TEST_OPS", "RR"}}}, Operations);
   std::FILE* driver = std::fopen(fifo.c_str(), "w");
   ASSERT_NE(driver, nullptr);
-  ASSERT_TRUE(WaitFor(dir + "/trace.jsonl", "{\"ev\":\"wait\"}"));
+  ASSERT_TRUE(WaitForText(dir + "/trace.jsonl", "{\"ev\":\"wait\"}"));
   std::fputs("a\n", driver);
   std::fflush(driver);
-  ASSERT_TRUE(WaitFor(dir + "/report.txt", "97 "));
+  ASSERT_TRUE(WaitForText(dir + "/report.txt", "97 "));
   std::fputs("b\n", driver);
   std::fclose(driver);
   const RunResult run = FinishRun(started);
@@ -138,7 +126,7 @@ TEST(Keyboard, TerminateWhileWaitingEndsCleanly) {
         {.seed = Seed::None(), .keysPath = fifo, .dir = dir, .env = {{"LEXITUT_TEST_OPS", "WR"}}}, Operations);
     std::FILE* driver = std::fopen(fifo.c_str(), "w");  // kept open: no key, no end
     ASSERT_NE(driver, nullptr);
-    ASSERT_TRUE(WaitFor(dir + "/trace.jsonl", "{\"ev\":\"wait\"}"));
+    ASSERT_TRUE(WaitForText(dir + "/trace.jsonl", "{\"ev\":\"wait\"}"));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     kill(started.pid, signal);
     const RunResult run = FinishRun(started);

@@ -7,11 +7,9 @@
 #include <signal.h>
 #include <sys/stat.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/backend.h"
@@ -91,14 +89,6 @@ TEST(Speech, SpokenFormIsUtf8WithSingleBlanks) {
 
 namespace {
 
-bool WaitFor(const std::string& path, const std::string& fragment) {
-  for (int i = 0; i < 1000; ++i) {
-    if (Slurp(path).find(fragment) != std::string::npos) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return false;
-}
-
 bool Exists(const std::string& path) {
   struct stat info {};
   return stat(path.c_str(), &info) == 0;
@@ -141,7 +131,7 @@ TEST(Speech, InteractiveRunKeepsTheSwitchAndRunsSilentWithoutSound) {
                                                  {"SDL_VIDEODRIVER", "dummy"},
                                                  {"SDL_AUDIODRIVER", "no-such-driver"}}},
                                         Screens);
-  ASSERT_TRUE(WaitFor(dir + "/trace.jsonl", "{\"ev\":\"wait\"}"));
+  ASSERT_TRUE(WaitForText(dir + "/trace.jsonl", "{\"ev\":\"wait\"}"));
   kill(started.pid, SIGTERM);
   const RunResult run = FinishRun(started);
   EXPECT_EQ(run.exitCode, 0) << run.err;

@@ -129,14 +129,6 @@ std::string SelfPath() {
   return n > 0 ? std::string(path, std::size_t(n)) : std::string();
 }
 
-bool WaitFor(const std::string& path, const std::string& fragment) {
-  for (int i = 0; i < 1000; ++i) {
-    if (Slurp(path).find(fragment) != std::string::npos) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return false;
-}
-
 }  // namespace
 
 // Runs the WindowInside tests in a child of this test program under xvfb-run.
@@ -213,7 +205,7 @@ TEST(WindowInside, TheWindowShowsTheScreenScaledAndCentred) {
     const std::string dir = MakeTempDir("lexitut-window");
     const StartedRun started = StartPiece(
         {.seed = Seed::None(), .dir = dir, .env = {{"LEXITUT_KEYS", ""}, {"SDL_RENDER_DRIVER", renderer}}}, Pattern);
-    ASSERT_TRUE(WaitFor(dir + "/trace.jsonl", "{\"ev\":\"wait\"}"));
+    ASSERT_TRUE(WaitForText(dir + "/trace.jsonl", "{\"ev\":\"wait\"}"));
     const std::string saved = Slurp(dir + "/screen.bin");
     ASSERT_EQ(saved.size(), std::size_t(ScreenWidth * ScreenHeight + 16));
     uint32_t palette[4];
@@ -252,7 +244,7 @@ TEST(WindowInside, KeyboardRunSleepsInRealTimeAndEndsOnTerminate) {
     SCOPED_TRACE(signal);
     const std::string dir = MakeTempDir("lexitut-window");
     const StartedRun started = StartPiece({.seed = Seed::None(), .dir = dir, .env = {{"LEXITUT_KEYS", ""}}}, Drawing);
-    ASSERT_TRUE(WaitFor(dir + "/trace.jsonl", "{\"ev\":\"wait\"}"));
+    ASSERT_TRUE(WaitForText(dir + "/trace.jsonl", "{\"ev\":\"wait\"}"));
     std::this_thread::sleep_for(std::chrono::milliseconds(700));
     kill(started.pid, signal);
     const RunResult run = FinishRun(started);

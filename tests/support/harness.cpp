@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 
 #include "platform/platform.h"
 
@@ -179,6 +181,14 @@ std::vector<std::string> TraceLines(const std::string& trace, const std::string&
 std::string Slurp(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool WaitForText(const std::string& path, const std::string& fragment, int timeoutMs) {
+  for (int waited = 0; waited < timeoutMs; waited += 10) {
+    if (Slurp(path).find(fragment) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return Slurp(path).find(fragment) != std::string::npos;
 }
 
 std::string MakeRunDir(const std::string& prefix) {

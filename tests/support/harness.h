@@ -92,6 +92,9 @@ std::map<std::string, std::string> ReportedValues(const RunResult& run);
 std::vector<std::string> Lines(const std::string& text);
 std::vector<std::string> TraceLines(const std::string& trace, const std::string& fragment);
 std::string Slurp(const std::string& path);
+// For a driver talking to a running child: waits until the file at `path`
+// holds `fragment` (false after `timeoutMs`).
+bool WaitForText(const std::string& path, const std::string& fragment, int timeoutMs = 10000);
 
 // A fresh empty directory under the system's temporary directory. The
 // directories made so are removed when the process that made them ends,
