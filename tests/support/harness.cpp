@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -79,6 +80,7 @@ StartedRun Prepare(const RunSetup& setup) {
   StartedRun run;
   run.dir = setup.dir.empty() ? MakeRunDir("lexitut-run") : setup.dir;
   run.workDir = setup.workDir.empty() ? run.dir : setup.workDir;
+  run.timeoutSeconds = setup.timeoutSeconds;
   if (!setup.shots.empty())
     run.shots = setup.shots[0] == '/' ? setup.shots : run.workDir + "/" + setup.shots;
   if (setup.keysPath.empty()) {
@@ -122,7 +124,19 @@ RunResult FinishRun(const StartedRun& started) {
   if (started.pid < 0) return run;
   int status = 0;
   struct rusage usage {};
-  wait4(started.pid, &status, 0, &usage);
+  if (started.timeoutSeconds > 0) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(started.timeoutSeconds);
+    while (wait4(started.pid, &status, WNOHANG, &usage) == 0) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        kill(started.pid, SIGKILL);
+        wait4(started.pid, &status, 0, &usage);
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  } else {
+    wait4(started.pid, &status, 0, &usage);
+  }
   run.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                    double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

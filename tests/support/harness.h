@@ -52,12 +52,14 @@ struct RunSetup {
   std::string texts{};    // LEXITUT_TEXTS; empty: unset
   std::string shots{};    // LEXITUT_SHOTS (relative to the working directory); empty: unset
   Env env{};
+  int timeoutSeconds = 0;  // > 0: FinishRun kills the child after this long, so a hang fails
 };
 
 // A child that was started; FinishRun waits for it.
 struct StartedRun {
   pid_t pid = -1;
   std::string dir, workDir, shots;
+  int timeoutSeconds = 0;
 };
 
 struct RunResult {
