@@ -90,8 +90,7 @@ namespace {
 // The built program with no display and no key script: what --help and a
 // refused option do before any window is tried.
 RunResult RunWithoutDisplay(const std::vector<std::string>& args, const Env& env = {}) {
-  RunSetup setup{.seed = Seed::None(),
-                 .env = {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}, {"LEXITUT_KEYS", ""}}};
+  RunSetup setup{.seed = Seed::None(), .env = WithoutDisplay()};
   setup.env.insert(setup.env.end(), env.begin(), env.end());
   return RunLexitut(setup, args);
 }

@@ -5,7 +5,6 @@
 // cleanly on SIGTERM.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -140,14 +139,9 @@ TEST(Window, UnderAVirtualDisplay) {
 }
 
 TEST(Window, WithoutADisplayTheProgramSaysHowToRunHeadless) {
-  const std::string dir = MakeTempDir("lexitut-window");
-  const std::string command = "cd '" + dir + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u " +
-                              "SDL_VIDEODRIVER -u LEXITUT_KEYS '" + LexitutBinary() +
-                              "' 2>err.txt";
-  const int status = system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1);
-  const std::string err = Slurp(dir + "/err.txt");
+  const RunResult run = RunLexitut({.seed = Seed::None(), .env = WithoutDisplay()});
+  EXPECT_EQ(run.exitCode, 1);  // not a signal's 128 + N
+  const std::string& err = run.err;
   EXPECT_NE(err.find("no display"), std::string::npos) << err;
   EXPECT_NE(err.find("LEXITUT_KEYS"), std::string::npos) << err;
   EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;

@@ -34,6 +34,10 @@ RunResult RunLexitut(const RunSetup& setup, const std::vector<std::string>& args
   return RunProgram(LexitutBinary(), setup, args);
 }
 
+Env WithoutDisplay() {
+  return {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}, {"LEXITUT_KEYS", ""}};
+}
+
 void ExpectReported(const RunResult& run, const NamedValues& expected) {
   const std::map<std::string, std::string> reported = ReportedValues(run);
   for (const auto& [name, value] : expected) {

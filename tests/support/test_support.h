@@ -16,6 +16,8 @@ std::string MakeTempDir(const std::string& prefix);
 // The built program (LexitutBinary) as a child, with the harness's setup.
 StartedRun StartLexitut(const RunSetup& setup, const std::vector<std::string>& args = {});
 RunResult RunLexitut(const RunSetup& setup, const std::vector<std::string>& args = {});
+// The environment of a run that finds no display and no key script.
+Env WithoutDisplay();
 
 // Named checks on what a piece reported with ReportValue: each name was
 // reported, with its value. A failure names the check.
