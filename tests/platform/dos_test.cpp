@@ -12,10 +12,9 @@
 #include <vector>
 
 #include "platform/private/shared.h"
-#include "platform_run.h"
+#include "support/test_support.h"
 
 namespace fs = std::filesystem;
-using platform_test::Slurp;
 
 namespace {
 

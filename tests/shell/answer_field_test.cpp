@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/graph.h"
-#include "shell/scripted_run.h"
 #include "shell/shell.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ void FieldPiece() {
   InitGraph(GraphDriver, GraphMode, "");
   DrawPanel(40, 100, 200, 112, 3);
   Text answer = numberField ? ReadNumberAnswer(50, 102, fieldMaxLen) : ReadWordAnswer(50, 102, fieldMaxLen);
-  ReportResult(std::to_string(LastKey) + ":" + answer);
+  Report(std::to_string(LastKey) + ":" + answer);
 }
 
 struct FieldCase {
@@ -53,7 +53,7 @@ TEST(AnswerFields, KeysGiveTextAndLastKey) {
     SCOPED_TRACE(c.name);
     numberField = c.number;
     fieldMaxLen = c.maxLen;
-    ScriptedRun run = RunScripted(c.keys, FieldPiece);
+    RunResult run = RunPiece({.seed = Seed::Fixed(1), .keys = c.keys, .data = SourceDataDir()}, FieldPiece);
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.report, std::to_string(c.lastKey) + ":" + c.answer);
   }
