@@ -136,7 +136,7 @@ const DRAWINGS = {
     <path fill="${MG}" d="M10.5 4.5h11c1.5 1 2.3 2.5 2.8 4.5l7.2 31${'c-1.7 3-3.45 3-5.17 0'.repeat(6)}L7.7 9c.5-2 1.3-3.5 2.8-4.5z"/>
     <rect x="10" y="1" width="12" height="4.5" rx="0.8" fill="${WH}"/>
     <path ${line(0.8)} d="M10.3 5.5h11.4"/>
-    <path ${line(0.8)} d="M12 6.5l-6.3 33.5M14 6.5l-3.2 33.5M16 6.5V40M18 6.5l3.2 33.5M20 6.5l6.3 33.5"/>
+    <path ${line(0.8)} d="M12.3 6.5L5.7 40M14.6 6.5l-3.8 33.5M17.4 6.5l3.8 33.5M19.7 6.5L26.3 40"/>
     <circle cx="19.5" cy="3.2" r="1" fill="${BK}"/>`),
 
   // The moon at night: a white crescent and stars on a patch of black sky.
@@ -195,20 +195,20 @@ const DRAWINGS = {
     <circle cx="40" cy="7.4" r="0.5" fill="${BK}"/>`),
 
   // A tree in blossom: a lumpy pink crown with white flowers, on a pale
-  // barked trunk whose two branches reach into the crown.
+  // trunk with dark bark marks that forks into two branches under the crown.
   tree: svg([0, 0, 36, 48], `
-    <path fill="${WH}" d="M14 47.5c1.5-3 2-8 2-14-2.5-2-5-4.5-6.5-7.5l2-1.2c1.4 2.2 3.2 4 5 5.3l.2-7.6h3l.2 7.6c1.8-1.3 3.6-3.1 5-5.3l2 1.2c-1.5 3-4 5.5-6.5 7.5 0 6 .5 11 2 14z"/>
-    <path ${line(0.55)} d="M17 45l.3-6M19.5 46.5l-.2-4.5M18.5 38l.2-3.5M16.6 35.5v-2.5"/>
+    <path fill="${WH}" d="M12.5 47.5c2-3 3-7.5 3.3-13L9 28.5l2.2-1.6 5 4.6.3-8h3l.3 8 5-4.6 2.2 1.6-6.8 6c.3 5.5 1.3 10 3.3 13z"/>
+    <path ${line(0.7)} d="M16.5 44.5h2M18.8 41h1.6M16.4 37.5h1.8M18.6 34h1.5M11 29.8l1.3-1M24.8 28.8l1.2 1M15.5 47h1.5M20 46.5h1.6"/>
     <g fill="${MG}">
       <circle cx="18" cy="8.5" r="8"/><circle cx="9" cy="13" r="7"/><circle cx="27" cy="13" r="7"/>
-      <circle cx="6.5" cy="21" r="6"/><circle cx="29.5" cy="21" r="6"/><circle cx="12" cy="25" r="5.5"/>
-      <circle cx="24" cy="25" r="5.5"/><circle cx="18" cy="17" r="9"/>
+      <circle cx="6.5" cy="20.5" r="6"/><circle cx="29.5" cy="20.5" r="6"/><circle cx="12" cy="23.5" r="5"/>
+      <circle cx="24" cy="23.5" r="5"/><circle cx="18" cy="16.5" r="9"/>
     </g>
-    <path ${line(0.55)} d="M7 15.5c1.2-1.6 3-2.4 5-2.2M22.5 9.5c1.5-1.2 3.5-1.5 5.2-.8M14 22.5c1.4-1.5 3.5-2 5.4-1.4M25.5 20c1.4-.6 3-.4 4.2.4M9 24.5c1-.8 2.4-1.1 3.6-.8M17 6.8c1.2-.9 2.7-1.1 4-.6"/>
+    <path ${line(0.55)} d="M7 15.5c1.2-1.6 3-2.4 5-2.2M22.5 9.5c1.5-1.2 3.5-1.5 5.2-.8M14 21.5c1.4-1.5 3.5-2 5.4-1.4M25.5 19.5c1.4-.6 3-.4 4.2.4M17 6.8c1.2-.9 2.7-1.1 4-.6"/>
     <g fill="${WH}">
-      <circle cx="12.5" cy="11" r="1.3"/><circle cx="24" cy="15" r="1.3"/><circle cx="29" cy="24.5" r="1.3"/>
-      <circle cx="6" cy="19" r="1.3"/><circle cx="18.5" cy="27" r="1.3"/><circle cx="19" cy="3.8" r="1.3"/>
-      <circle cx="10" cy="28" r="1.3"/><circle cx="21" cy="12" r="1.3"/><circle cx="30" cy="15.5" r="1.3"/>
+      <circle cx="12.5" cy="11" r="1.3"/><circle cx="24" cy="15" r="1.3"/><circle cx="29" cy="24" r="1.3"/>
+      <circle cx="6" cy="19" r="1.3"/><circle cx="18" cy="25" r="1.3"/><circle cx="19" cy="3.8" r="1.3"/>
+      <circle cx="10" cy="26" r="1.3"/><circle cx="21" cy="12" r="1.3"/><circle cx="30" cy="15.5" r="1.3"/>
     </g>`),
 
   // A zebra: the emoji horse, white with black stripes.
@@ -222,7 +222,7 @@ const DRAWINGS = {
 
   // The sun: a round smiling face with straight rays all round.
   sun: svg([-18, -18, 36, 36], `
-    ${Array.from({ length: 16 }, (_, k) => `<path ${line(1, MG)} transform="rotate(${k * 22.5})" d="M0-12V${k % 2 ? -15.5 : -17.5}"/>`).join('')}
+    ${Array.from({ length: 12 }, (_, k) => `<path ${line(1.1, MG)} transform="rotate(${k * 30})" d="M0-12.2V-17.3"/>`).join('')}
     <circle r="10" fill="${MG}"/>
     <ellipse cx="-3.6" cy="-2.8" rx="1.2" ry="1.6" fill="${BK}"/>
     <ellipse cx="3.6" cy="-2.8" rx="1.2" ry="1.6" fill="${BK}"/>
