@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "lessons/body_pointers.h"
 #include "lessons/lessons.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
@@ -44,18 +45,6 @@ const BodyPart BodyParts[16] = {
     {"THE KNEE", "the knee", "le genou", "zeu nîi", "13 THE KNEE", 275, 150},
     {"THE THIGH", "the thigh", "la cuisse", "zeu taaï", "14 THE THIGH", 217, 140},
     {"THE FOOT", "the foot", "le pied", "zeu fout", "15 THE FOOT", 180, 180},
-};
-
-struct PointerLine {
-  int x1, y1, x2, y2;
-};
-
-const PointerLine PointerLines[19] = {
-    {170, 16, 175, 16},   {170, 16, 170, 70},   {170, 70, 175, 70},   {298, 31, 260, 31},
-    {298, 51, 268, 51},   {298, 63, 248, 63},   {220, 56, 243, 56},   {220, 70, 250, 70},
-    {293, 76, 259, 76},   {293, 89, 266, 89},   {210, 95, 243, 95},   {196, 120, 220, 120},
-    {209, 128, 209, 124}, {297, 129, 302, 129}, {302, 180, 297, 180}, {302, 129, 302, 180},
-    {273, 155, 263, 155}, {233, 145, 243, 145}, {196, 180, 220, 180},
 };
 
 }  // namespace

@@ -20,6 +20,27 @@ const BK = '#000000';
 const line = (w, colour = BK) =>
   `fill="none" stroke="${colour}" stroke-width="${w}" stroke-linecap="round" stroke-linejoin="round"`;
 
+// A five-pointed star round (x, y), its points r from the centre.
+function star(x, y, r) {
+  const pts = Array.from({ length: 10 }, (_, k) => {
+    const a = (Math.PI * k) / 5 - Math.PI / 2;
+    const d = k % 2 ? r * 0.42 : r;
+    return `${(x + d * Math.cos(a)).toFixed(2)} ${(y + d * Math.sin(a)).toFixed(2)}`;
+  });
+  return `M${pts.join('L')}z`;
+}
+
+// A fluffy ball round (x, y): n tufts between radius r and the inner
+// radius q.
+function fluff(x, y, r, q, n) {
+  const pts = Array.from({ length: 2 * n }, (_, k) => {
+    const a = (Math.PI * k) / n;
+    const d = k % 2 ? q : r;
+    return `${(x + d * Math.cos(a)).toFixed(2)} ${(y + d * Math.sin(a)).toFixed(2)}`;
+  });
+  return `M${pts.join('L')}z`;
+}
+
 function svg(viewBox, body) {
   return { viewBox, body };
 }
@@ -101,21 +122,48 @@ const DRAWINGS = {
     <path ${line(0.6)} d="M10 30h20M0 28h6M34 28h6M10 17l.4-2M30 17l-.4-2"/>
     <path ${line(0.45)} d="M13 30.5v3M16 30.5v3M19 30.5v3M22 30.5v3M25 30.5v3M28 30.5v3"/>`),
 
-  // A knitted cap with a folded brim and a pompom.
-  beanie: svg([0, 0, 36, 32], `
-    <circle cx="18" cy="5.5" r="5" fill="${WH}"/>
-    <path fill="${MG}" d="M3 24c0-10 6.5-15 15-15s15 5 15 15z"/>
-    <path ${line(1.1)} d="M12 12.5l-2 11M18 9.5v14M24 12.5l2 11"/>
-    <rect x="1.5" y="22" width="33" height="8.5" rx="1.5" fill="${WH}"/>
-    <path ${line(1.1)} d="M1.5 22h33"/>`),
+  // A knitted cap: a fluffy pompom, a dome with a broad stripe, a
+  // turned-up ribbed brim in the same wool.
+  beanie: svg([0, 0, 27, 27], `
+    <path fill="${WH}" d="${fluff(13.5, 5, 4.8, 3.4, 12)}"/>
+    <path fill="${MG}" d="M3 20c0-7.5 4.2-12 10.5-12S24 12.5 24 20z"/>
+    <path fill="${WH}" d="M4.6 13.2h17.8c.6 1 1 2 1.3 3.2H3.3c.3-1.2.7-2.2 1.3-3.2z"/>
+    <rect x="1" y="19" width="25" height="7.5" rx="1.5" fill="${MG}"/>
+    <path ${line(0.9)} d="M1.5 19.2h24M4.5 21v3.5M8 21v3.5M11.5 21v3.5M15.5 21v3.5M19 21v3.5M22.5 21v3.5"/>`),
 
-  // A pleated skirt with its waistband.
-  skirt: svg([0, 0, 30, 40], `
-    <path fill="${MG}" d="M6.5 5h17L30 38H0z"/>
-    <rect x="6" y="1" width="18" height="5" fill="${WH}"/>
-    <path ${line(0.8)} d="M6 6h18"/>
-    <path ${line(0.8)} d="M10.5 8.5L7.5 37M15 8.5V37M19.5 8.5L22.5 37"/>
-    <circle cx="20.5" cy="3.5" r="1" fill="${BK}"/>`),
+  // A flared skirt: a narrow waistband with its button, pleats fanning out
+  // from the waist to the dips of a wavy hem.
+  skirt: svg([0, 0, 32, 46], `
+    <path fill="${MG}" d="M10.5 4.5h11c1.5 1 2.3 2.5 2.8 4.5l7.2 31${'c-1.7 3-3.45 3-5.17 0'.repeat(6)}L7.7 9c.5-2 1.3-3.5 2.8-4.5z"/>
+    <rect x="10" y="1" width="12" height="4.5" rx="0.8" fill="${WH}"/>
+    <path ${line(0.8)} d="M10.3 5.5h11.4"/>
+    <path ${line(0.8)} d="M12.3 6.5L5.7 40M14.6 6.5l-3.8 33.5M17.4 6.5l3.8 33.5M19.7 6.5L26.3 40"/>
+    <circle cx="19.5" cy="3.2" r="1" fill="${BK}"/>`),
+
+  // The moon at night: a white crescent and stars on a patch of black sky.
+  moon: svg([0, 0, 40, 31.5], `
+    <rect width="40" height="31.5" rx="2" fill="${BK}"/>
+    <circle cx="15" cy="16" r="11.5" fill="${WH}"/>
+    <circle cx="20" cy="12.5" r="10.5" fill="${BK}"/>
+    ${[[31, 7, 3.6], [32, 22, 2.6], [23, 27, 1.8]].map(([x, y, r]) => `<path fill="${WH}" d="${star(x, y, r)}"/>`).join('')}
+    <g fill="${WH}"><rect x="5" y="3.5" width="1.2" height="1.2"/><rect x="25.5" y="15" width="1.2" height="1.2"/><rect x="36" y="13.5" width="1.2" height="1.2"/><rect x="4" y="27" width="1.2" height="1.2"/></g>`),
+
+  // A zipped jacket: a turned-down white collar, the zip with its pull,
+  // two flap pockets, ribbed cuffs and waistband.
+  jacket: svg([0, 0, 48, 46], `
+    <path fill="${MG}" d="M15 3L5 7.5 1 38h7l3.5-24zM33 3l10 4.5L47 38h-7l-3.5-24z"/>
+    <path fill="${WH}" d="M1 37h7v5H1zM40 37h7v5h-7z"/>
+    <path ${line(0.8)} d="M1 37h7M40 37h7M2.7 38.5v3M4.5 38.5v3M6.3 38.5v3M41.7 38.5v3M43.5 38.5v3M45.3 38.5v3"/>
+    <path fill="${MG}" d="M15 3h18l3.5 11L37 39H11l.5-25z"/>
+    <path fill="${WH}" d="M11 38h26v6H11z"/>
+    <path ${line(0.8)} d="M11 38h26M14 39.5v3M17 39.5v3M20 39.5v3M23 39.5v3M26 39.5v3M29 39.5v3M32 39.5v3M35 39.5v3"/>
+    <path ${line(1)} d="M24 5v33M11.5 14l.5 24M36.5 14l-.5 24"/>
+    <path fill="${WH}" d="M14.5 2.5L24 5l-3.5 7-7-5zM33.5 2.5L24 5l3.5 7 7-5z"/>
+    <path ${line(0.8)} d="M14.5 2.5L24 5l-3.5 7-7-5zM33.5 2.5L24 5l3.5 7 7-5z"/>
+    <rect x="22.5" y="12.5" width="3" height="4.5" fill="${WH}"/>
+    <path ${line(0.7)} d="M22.5 12.5h3v4.5h-3z"/>
+    <path fill="${WH}" d="M13.5 24h7v2.5h-7zM27.5 24h7v2.5h-7z"/>
+    <path ${line(0.8)} d="M13.5 24h7v8h-7zM27.5 24h7v8h-7zM13.5 26.5h7M27.5 26.5h7"/>`),
 
   // A cow side-on: cream coat with black patches, a pink muzzle and udder,
   // short horns, hooves, a tail ending in a tuft.
@@ -285,19 +333,21 @@ const DRAWINGS = {
       <path d="M77.5 2c1.5 0 3 1 2.5 3l-3.5 1c-.5-2 0-3.5 1-4z"/>
     </g>`),
 
-  // A leafy tree with apples: a lumpy crown on a forked trunk.
-  tree: svg([0, 0, 40, 50], `
-    <path fill="${MG}" d="M16.5 50l1.5-16-5-6 2-1.5 4.2 4.5.3-8h3l.3 8 4.2-4.5 2 1.5-5 6 1.5 16z"/>
-    <path ${line(0.7)} d="M19.5 49l.3-10M22 47l.2-6"/>
-    <g fill="${CY}">
-      <circle cx="20" cy="10" r="9.5"/><circle cx="10" cy="16" r="8"/><circle cx="30" cy="16" r="8"/>
-      <circle cx="7.5" cy="25" r="7"/><circle cx="32.5" cy="25" r="7"/><circle cx="14" cy="29" r="7"/>
-      <circle cx="26" cy="29" r="7"/><circle cx="20" cy="20" r="10"/>
-    </g>
+  // A tree in blossom: a lumpy pink crown with white flowers, on a pale
+  // trunk with dark bark marks that forks into two branches under the crown.
+  tree: svg([0, 0, 36, 48], `
+    <path fill="${WH}" d="M12.5 47.5c2-3 3-7.5 3.3-13L9 28.5l2.2-1.6 5 4.6.3-8h3l.3 8 5-4.6 2.2 1.6-6.8 6c.3 5.5 1.3 10 3.3 13z"/>
+    <path ${line(0.7)} d="M16.5 44.5h2M18.8 41h1.6M16.4 37.5h1.8M18.6 34h1.5M11 29.8l1.3-1M24.8 28.8l1.2 1M15.5 47h1.5M20 46.5h1.6"/>
     <g fill="${MG}">
-      <circle cx="14" cy="18" r="1.7"/><circle cx="25" cy="13" r="1.7"/><circle cx="31" cy="27" r="1.7"/>
-      <circle cx="9" cy="29" r="1.7"/><circle cx="20" cy="29" r="1.7"/><circle cx="19" cy="6" r="1.7"/>
-      <circle cx="27" cy="22" r="1.7"/>
+      <circle cx="18" cy="8.5" r="8"/><circle cx="9" cy="13" r="7"/><circle cx="27" cy="13" r="7"/>
+      <circle cx="6.5" cy="20.5" r="6"/><circle cx="29.5" cy="20.5" r="6"/><circle cx="12" cy="23.5" r="5"/>
+      <circle cx="24" cy="23.5" r="5"/><circle cx="18" cy="16.5" r="9"/>
+    </g>
+    <path ${line(0.55)} d="M7 15.5c1.2-1.6 3-2.4 5-2.2M22.5 9.5c1.5-1.2 3.5-1.5 5.2-.8M14 21.5c1.4-1.5 3.5-2 5.4-1.4M25.5 19.5c1.4-.6 3-.4 4.2.4M17 6.8c1.2-.9 2.7-1.1 4-.6"/>
+    <g fill="${WH}">
+      <circle cx="12.5" cy="11" r="1.3"/><circle cx="24" cy="15" r="1.3"/><circle cx="29" cy="24" r="1.3"/>
+      <circle cx="6" cy="19" r="1.3"/><circle cx="18" cy="25" r="1.3"/><circle cx="19" cy="3.8" r="1.3"/>
+      <circle cx="10" cy="26" r="1.3"/><circle cx="21" cy="12" r="1.3"/><circle cx="30" cy="15.5" r="1.3"/>
     </g>`),
 
   // A zebra standing side-on: a horse's long head with a dark muzzle and
@@ -344,11 +394,14 @@ const DRAWINGS = {
       <path ${line(0.8)} d="M14 9.5c1 1.5 1 3 .3 4.5"/>`);
   })(),
 
-  // The sun: a white disk and twelve rays.
+  // The sun: a round smiling face with straight rays all round.
   sun: svg([-18, -18, 36, 36], `
-    ${Array.from({ length: 12 }, (_, k) => `<path fill="${MG}" transform="rotate(${k * 30})" d="M-2.6-11L0-17.5 2.6-11z"/>`).join('')}
-    <circle r="10" fill="${WH}"/>
-    <circle r="10" ${line(0.6)}/>`),
+    ${Array.from({ length: 12 }, (_, k) => `<path ${line(1.1, MG)} transform="rotate(${k * 30})" d="M0-12.2V-17.3"/>`).join('')}
+    <circle r="10" fill="${MG}"/>
+    <ellipse cx="-3.6" cy="-2.8" rx="1.2" ry="1.6" fill="${BK}"/>
+    <ellipse cx="3.6" cy="-2.8" rx="1.2" ry="1.6" fill="${BK}"/>
+    <path ${line(0.9)} d="M-5 2.5c2.6 3.6 7.4 3.6 10 0"/>
+    <circle cx="-6.3" cy="1.8" r="1.4" fill="${WH}"/><circle cx="6.3" cy="1.8" r="1.4" fill="${WH}"/>`),
 
   // A woollen glove: four fingers, the thumb, a ribbed cuff.
   glove: svg([0, 0, 36, 36], `
