@@ -131,14 +131,22 @@ const DRAWINGS = {
     <rect x="1" y="19" width="25" height="7.5" rx="1.5" fill="${MG}"/>
     <path ${line(0.9)} d="M1.5 19.2h24M4.5 21v3.5M8 21v3.5M11.5 21v3.5M15.5 21v3.5M19 21v3.5M22.5 21v3.5"/>`),
 
-  // A flared skirt: a narrow waistband with its button, pleats fanning out
-  // from the waist to the dips of a wavy hem.
-  skirt: svg([0, 0, 32, 46], `
-    <path fill="${MG}" d="M10.5 4.5h11c1.5 1 2.3 2.5 2.8 4.5l7.2 31${'c-1.7 3-3.45 3-5.17 0'.repeat(6)}L7.7 9c.5-2 1.3-3.5 2.8-4.5z"/>
-    <rect x="10" y="1" width="12" height="4.5" rx="0.8" fill="${WH}"/>
+  // A flared skirt worn, so that it cannot pass for a lampshade: a white
+  // waistband with a bow, pleats fanning out to a white frilled hem,
+  // and under it two legs in white socks and black shoes.
+  skirt: svg([0, 0, 32, 58], `
+    <path fill="${MG}" d="M9 36h3.6v12H9zM19.4 36H23v12h-3.6z"/>
+    <path fill="${WH}" d="M8.8 46.5h4v4.5h-4zM19.2 46.5h4v4.5h-4z"/>
+    <path ${line(0.7)} d="M8.8 46.8h4M19.2 46.8h4"/>
+    <path fill="${BK}" d="M8.4 51h4.8v3.2c0 1.4-.8 2.3-2.2 2.3H4.8c-1.1 0-1.5-1-.8-1.8zM18.8 51h4.8l3.6 3.7c.7.8.3 1.8-.8 1.8H21c-1.4 0-2.2-.9-2.2-2.3z"/>
+    <path fill="${MG}" d="M10.5 4.5h11c1.5 1 2.3 2.5 2.8 4.5l6.2 24.5H1.5L7.7 9c.5-2 1.3-3.5 2.8-4.5z"/>
+    <path fill="${WH}" d="M1.5 33h29l.5 1.5${'c-1.2 3-2.4 3-3.6 0'.repeat(8)}.7-1.5z"/>
+    <path ${line(0.8)} d="M1.5 33h29"/>
+    <rect x="9.5" y="0.5" width="13" height="5" rx="0.8" fill="${WH}"/>
     <path ${line(0.8)} d="M10.3 5.5h11.4"/>
-    <path ${line(0.8)} d="M12.3 6.5L5.7 40M14.6 6.5l-3.8 33.5M17.4 6.5l3.8 33.5M19.7 6.5L26.3 40"/>
-    <circle cx="19.5" cy="3.2" r="1" fill="${BK}"/>`),
+    <path ${line(0.8)} d="M12.3 6.5L6.5 33M14.6 6.5l-2.8 26.5M17.4 6.5l2.8 26.5M19.7 6.5L25.5 33"/>
+    <path fill="${BK}" d="M16 3l-3.5-2.2v4.4zM16 3l3.5-2.2v4.4z"/>
+`),
 
   // The moon at night: a white crescent and stars on a patch of black sky.
   moon: svg([0, 0, 40, 31.5], `
@@ -265,26 +273,38 @@ const DRAWINGS = {
     </g>
     <path ${line(0.9)} d="M12 22c-3 1-5 3-6 5.5M13 27c-2.5 1-4 3-4.5 5.5M20 33.5c0 1.5.5 2.5 1.5 3.5M25.5 33.5c0 1.5.5 2.5 1.5 3.5"/>`),
 
-  // A gazelle standing side-on: fawn back, dark side stripe, pale belly,
-  // slender legs and ringed horns curving back in a lyre.
-  gazelle: svg([0, -10, 44, 50], `
-    <path ${line(2.1, BK)} d="M32.6 3.6C29.6 1.8 27.6-1.2 28-4.4c.3-2.2 1.8-3.4 2.4-5.2M36 3.2C34.4 1.2 33.6-1.8 34.2-4.8c.5-2.2 2-3.2 2.8-5"/>
-    <path ${line(1.1, YE)} d="M32.6 3.6C29.6 1.8 27.6-1.2 28-4.4c.3-2.2 1.8-3.4 2.4-5.2M36 3.2C34.4 1.2 33.6-1.8 34.2-4.8c.5-2.2 2-3.2 2.8-5"/>
-    <path ${line(0.55)} d="M28.8.4l1.2-1M28 -2l1.5-.4M28.2-4.4l1.5.2M29-6.6l1.4.5M34.2.2l1.2-1M33.8-2.4l1.5-.3M34.2-4.8l1.5.2M35-7l1.4.5"/>
-    <path ${line(2, RD)} d="M10 24l-1 6.5.4 7M13.5 25l.9 6-.4 6.5M24.5 25l-.7 6 .4 6.5M28 24l1.2 6.5-.4 7"/>
-    <path ${line(1.2)} d="M8.8 38h1.4M13.4 38h1.4M23.6 38h1.4M28.2 38h1.4"/>
-    <path ${line(1.1)} d="M7 17.5c-1.8.4-2.8 1.8-3 3.6"/>
-    <path fill="${RD}" d="M26 18c1-4.5 2.3-9 4.6-12.8l4.4 1.8c-1.3 4.1-2.3 8.8-3.7 13z"/>
-    <ellipse cx="19" cy="20" rx="12.5" ry="7" fill="${RD}"/>
-    <path fill="${YE}" d="M6.6 17.5c-.8 2.5-.4 5 1.4 6.5l1.5-6z"/>
-    <path fill="${YE}" d="M8 22.5c6.5 2 15 2 22.5-.3-1.5 3.8-5.5 4.8-11.5 4.8-5.2 0-9.5-1.3-11-4.5z"/>
-    <path fill="${BK}" d="M7.4 21.2c6.8 2.1 15.5 2.1 23.1-.4l.1 1.6c-7.5 2.4-16.2 2.4-23-.2z"/>
-    <path fill="${RD}" d="M31 5.5c.8-2.8 4-3.4 6-1.8l3.4 3.3c.6 1-.1 2.2-1.4 2.2h-4.2c-2.2 0-3.8-1.5-3.8-3.7z"/>
-    <path fill="${YE}" d="M35.5 6.8l3.6.5c.4.9-.2 1.7-1.2 1.7h-2.2z"/>
-    <path ${line(0.6)} d="M34.2 4.6l4.6 2.6"/>
-    <path fill="${RD}" d="M31.8 4.3l-4.4-2.3 1.7 3.5z"/>
-    <circle cx="35" cy="5.2" r="0.85" fill="${BK}"/>
-    <circle cx="40" cy="7.4" r="0.5" fill="${BK}"/>`),
+  // A gazelle standing alert, side-on: a slender fawn body with the black
+  // side stripe over a pale belly, a pale rump with a short black tail, big
+  // ears, lyre-shaped ringed horns, long thin legs. No antlers, no spots,
+  // no beard, so it is neither a deer nor a goat.
+  gazelle: (() => {
+    const body = 'M12.5 30c0-3.5 3-5.5 7.5-5.5h13c4 0 7.5-.5 10.5 1.5 3 2 3.5 6.5 1.5 9.5-2 2.6-5.5 3.4-9.5 2.4-5-1.2-9.5-1.6-14-.6-4.5.8-8-1.9-8-7.3z';
+    const horns = 'M48.6 9C46.6 5.5 45.3 1.5 46-3c.5-3.3 2.6-5.8 4.8-7.8M51.2 8.6c-1.4-3.6-2-7.4-1.2-11.4.6-3 2.5-5.3 4.5-7';
+    return svg([0, -14, 64, 74], `
+      <defs><clipPath id="gazelle-body"><path d="${body}"/></clipPath></defs>
+      <path ${line(1.4, RD)} d="M20 33l2.8 7.4-3.4 7 .4 9.6M37.5 35l.5 10.5-.4 11"/>
+      <path ${line(0.6)} d="M19.2 57.6h1.4M37 57.6h1.4"/>
+      <path ${line(1.9, RD)} d="M15.5 33l2.6 7.4-4 7 .6 9.6M42 35.5l.3 10.5-.2 11"/>
+      <path ${line(1.4)} d="M14 57.6h1.8M41.3 57.6h1.8"/>
+      <path ${line(1.7)} d="M12.8 28.5c-1.8.7-2.6 2.5-2.5 4.8"/>
+      <path fill="${RD}" d="${body}"/>
+      <g clip-path="url(#gazelle-body)">
+        <path fill="${YE}" d="M0 33.4c10-1 25-1 60 0v14H0z"/>
+        <path fill="${BK}" d="M17 31.4c9-.8 19-.8 28 0v2.2c-9-.8-19-.8-28 0z"/>
+        <ellipse cx="13" cy="31" rx="3.4" ry="6" fill="${YE}"/>
+      </g>
+      <path ${line(0.8)} d="M16.6 26c.2 3.5-.3 6.5-2 9"/>
+      <path fill="${RD}" d="M37 27c2.5-6 5.5-11.5 9.5-16l5 2.5c-2.5 4.5-4 9-4.2 13.5-.1 2.2-.6 4-1.6 5.5z"/>
+      <path ${line(2.3, YE)} d="${horns}"/>
+      <path ${line(0.8)} d="M46.2 5l1.8-.7M45.5 2l2-.4M45.6-1.2l2 .1M46.5-4.4l1.8.6M49.8 4.6l1.8-.7M49.4 1.4l2-.3M49.8-1.9l2 .3M50.9-5l1.7.7"/>
+      <path fill="${RD}" d="M45.6 13c0-3 2.2-5 5-5 2 0 3.2 1 4.2 2.6l3.4 4.1c.6 1-.1 2.2-1.5 2.2h-3.5c-1.8 0-3-.5-4-1.4-2.2 0-3.6-.6-3.6-2.5z"/>
+      <path ${line(0.9, YE)} d="M50.2 10.1c1.8.1 3.3 1 4.5 2.6l2.6 3"/>
+      <path ${line(0.8)} d="M50.3 12.5c2 .3 3.8 1.3 5.3 3.4"/>
+      <circle cx="50.5" cy="11.4" r="1.05" fill="${BK}"/>
+      <path fill="${RD}" d="M48 11.5c-3.4-.2-6.6-1.6-8.8-4.2 3.2-1.2 6.6-.6 9.4 1.6z"/>
+      <path ${line(0.7)} d="M47.2 10c-1.8-.4-3.6-1.2-5.2-2.4"/>
+      <circle cx="57.3" cy="16" r=".55" fill="${BK}"/>`);
+  })(),
 
   // A goat side-on: curved horns swept back, a beard, ears out sideways,
   // a short upturned tail, thin legs with hooves.
@@ -304,34 +324,52 @@ const DRAWINGS = {
     <circle cx="11" cy="9.5" r="1.4"/>
     <circle cx="4.2" cy="17.3" r=".7"/>`),
 
-  // A leopard walking, seen side-on: a long tail curving up, four legs,
-  // a round head with small ears, solid black spots.
-  leopard: svg([0, 0, 80, 80], `
-    <path fill="${YE}" stroke="${BK}" stroke-width="1" d="M34 50h7.5v20c0 2-1 3-3 3H34zM55 50h7.5v20c0 2-1 3-3 3H55z"/>
-    <path ${line(5, YE)} d="M72 40c6-4 7-10 4-17-3-7-3-13 0-17 2-2 4-2 4 0"/>
-    <path fill="${YE}" d="M20 36c6-6 30-7 46-5 10 1 13 9 11 16-2 6-7 9-14 9H30c-8 0-13-5-13-11 0-4 1-7 3-9z"/>
-    <path fill="${YE}" d="M21 50h8.5v20c0 2-1 3-3 3H21zM66 50h8.5v20c0 2-1 3-3 3H66z"/>
-        <path ${line(0.8)} d="M24 73v-2M27 73v-2M69 73v-2M72 73v-2M37 73v-2M58 73v-2"/>
-    <circle cx="16" cy="32" r="12.5" fill="${YE}"/>
-    <circle cx="8" cy="22" r="3.6" fill="${YE}" stroke="${BK}" stroke-width="1"/>
-    <circle cx="22" cy="21" r="3.6" fill="${YE}" stroke="${BK}" stroke-width="1"/>
-    <circle cx="16" cy="32" r="12.5" fill="${YE}"/>
-    <circle cx="10" cy="29" r="1.8"/><circle cx="18" cy="29" r="1.8"/>
-    <path fill="${RD}" stroke="${BK}" stroke-width=".8" d="M11.5 35h5l-2.5 3z"/>
-    <path ${line(0.9)} d="M14 38v2c-1 1.5-3 1.5-4 .5M14 40c1 1.5 3 1.5 4 .5"/>
-    <g fill="${BK}">
-      <circle cx="32" cy="38" r="2.2"/><circle cx="40" cy="35" r="2.3"/><circle cx="49" cy="36" r="2.2"/>
-      <circle cx="58" cy="35" r="2.3"/><circle cx="67" cy="38" r="2.2"/><circle cx="36" cy="45" r="2.2"/>
-      <circle cx="45" cy="43" r="2.3"/><circle cx="54" cy="44" r="2.2"/><circle cx="63" cy="45" r="2.3"/>
-      <circle cx="71" cy="46" r="2"/><circle cx="28" cy="47" r="2"/><circle cx="41" cy="51" r="2"/>
-      <circle cx="50" cy="51" r="2.1"/><circle cx="59" cy="51" r="2"/>
-      <circle cx="24" cy="58" r="1.6"/><circle cx="26" cy="65" r="1.6"/><circle cx="69" cy="58" r="1.6"/>
-      <circle cx="71" cy="65" r="1.6"/><circle cx="38" cy="60" r="1.5"/><circle cx="59" cy="62" r="1.5"/>
-      <circle cx="12" cy="24" r="1.2"/><circle cx="20" cy="24" r="1.2"/><circle cx="16" cy="22.5" r="1.2"/>
-      <circle cx="24" cy="33" r="1.2"/><circle cx="7" cy="34" r="1.1"/>
-      <circle cx="76" cy="33" r="1.4"/><circle cx="74" cy="24" r="1.4"/><circle cx="75" cy="14" r="1.4"/>
-      <path d="M77.5 2c1.5 0 3 1 2.5 3l-3.5 1c-.5-2 0-3.5 1-4z"/>
-    </g>`),
+  // A leopard standing side-on, heavily built: a deep body on thick legs
+  // with broad paws, a big round head with small ears, a long tail curving
+  // up. Its coat has rosettes (black rings round a darker centre), the head
+  // and legs small solid spots, and the face has no tear lines, so that it
+  // is not taken for a cheetah.
+  leopard: (() => {
+    // A rosette: a ring of black broken in three or four places round a
+    // light red centre.
+    const rosette = ([x, y, r], k) => {
+      const c = 2 * Math.PI * r;
+      const gap = 1.1;
+      const n = k % 2 ? 3 : 4;
+      return `<circle cx="${x}" cy="${y}" r="${r - 1.5}" fill="${RD}"/>` +
+        `<circle cx="${x}" cy="${y}" r="${r - 0.8}" fill="none" stroke="${BK}" stroke-width="1.6" ` +
+        `stroke-dasharray="${(c / n - gap).toFixed(2)} ${gap}" transform="rotate(${k * 37} ${x} ${y})"/>`;
+    };
+    const rosettes = [
+      [30, 37, 3.4], [40.5, 34, 3.5], [51, 33.5, 3.5], [61.5, 34, 3.5], [70.5, 38, 3],
+      [25.5, 46, 3], [35.5, 43.5, 3.5], [46, 42.5, 3.6], [56.5, 42.5, 3.6], [66.5, 45, 3.4],
+      [41, 51.5, 3.2], [51.5, 51.5, 3.2], [61, 52, 3],
+    ].map(rosette).join('');
+    return svg([0, 0, 84, 80], `
+      <path fill="${YE}" d="M34 50h8.5v19c0 1.5-1 2.5-2.5 2.5h-6zM57 50h8.5v19c0 1.5-1 2.5-2.5 2.5h-6z"/>
+      <path ${line(5.5, YE)} d="M74 41c6-4 8-11 5-18-3-7-3-13 0-17 1.6-2 3.6-2 4.4-.4"/>
+      <path fill="${YE}" d="M19 35c6-6.5 30-8 47-6.5 10 1 14 8.5 12.5 16-1.5 7-7 11-15 11H30c-8.5 0-14-5-14-12 0-4 1-7 3-8.5z"/>
+      <path fill="${YE}" d="M20 50h10v19.5c0 1.8-1 3-3 3h-7zM67 50h10v19.5c0 1.8-1 3-3 3h-7z"/>
+      <path fill="${YE}" d="M17 69c0-1.8 1.5-3 3.5-3H29c2 0 3 1.2 3 3v3.5H17zM64 69c0-1.8 1.5-3 3.5-3H76c2 0 3 1.2 3 3v3.5H64z"/>
+      <path ${line(0.8)} d="M20.5 72.5v-2.4M24 72.5v-2.4M27.5 72.5v-2.4M67.5 72.5v-2.4M71 72.5v-2.4M74.5 72.5v-2.4M37 71.5v-2M40 71.5v-2M60 71.5v-2M63 71.5v-2"/>
+      ${rosettes}
+      <circle cx="7" cy="20" r="3.8" fill="${YE}" stroke="${BK}" stroke-width="1"/>
+      <circle cx="23" cy="19" r="3.8" fill="${YE}" stroke="${BK}" stroke-width="1"/>
+      <circle cx="7" cy="20" r="1.6" fill="${RD}"/><circle cx="23" cy="19" r="1.6" fill="${RD}"/>
+      <ellipse cx="15" cy="31" rx="13.5" ry="12.5" fill="${YE}"/>
+      <ellipse cx="9.5" cy="28" rx="1.8" ry="2"/><ellipse cx="19.5" cy="28" rx="1.8" ry="2"/>
+      <path fill="${RD}" stroke="${BK}" stroke-width=".8" d="M12 33.5h5.5l-2.75 3.2z"/>
+      <path ${line(0.9)} d="M14.75 36.7v2c-1 1.6-3.2 1.6-4.4.5M14.75 38.7c1 1.6 3.2 1.6 4.4.5"/>
+      <g fill="${BK}">
+        <circle cx="11" cy="22" r="1"/><circle cx="15" cy="21" r="1"/><circle cx="19" cy="22" r="1"/>
+        <circle cx="4.5" cy="32" r="1"/><circle cx="25.5" cy="32" r="1"/><circle cx="5.5" cy="36.5" r=".9"/><circle cx="24.5" cy="36.5" r=".9"/>
+        <circle cx="23" cy="55" r="1.3"/><circle cx="27" cy="59" r="1.3"/><circle cx="23.5" cy="63" r="1.2"/>
+        <circle cx="70" cy="55" r="1.3"/><circle cx="74" cy="59" r="1.3"/><circle cx="70.5" cy="63" r="1.2"/>
+        <circle cx="37" cy="58" r="1.2"/><circle cx="39.5" cy="63" r="1.1"/><circle cx="62" cy="58" r="1.2"/><circle cx="60" cy="63" r="1.1"/>
+        <circle cx="78" cy="32" r="1.4"/><circle cx="77" cy="24" r="1.4"/><circle cx="78.5" cy="15" r="1.4"/>
+        <path d="M80.5 3.2c1.6-.3 3 .6 2.9 2.2l-3.5 1.6c-.8-1.4-.6-2.9.6-3.8z"/>
+      </g>`);
+  })(),
 
   // A tree in blossom: a lumpy pink crown with white flowers, on a pale
   // trunk with dark bark marks that forks into two branches under the crown.
