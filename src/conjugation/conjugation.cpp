@@ -84,8 +84,14 @@ void ShowFormAnswer(bool givenUp) {
   SetSpokenText(SpokenLine(quizVerb, quizLine));
 }
 
-const QuizParts VerbLineParts = {StartLineQuestion, ReadVerbForm,   ShowAskedVerbGuide, ShowFormRight,
-                                 ShowFormWrong,     ShowFormAnswer, nullptr};
+const QuizParts VerbLineParts = {
+    .startQuestion = StartLineQuestion,
+    .readAnswer = ReadVerbForm,
+    .showTranslation = ShowAskedVerbGuide,
+    .showRight = ShowFormRight,
+    .showWrong = ShowFormWrong,
+    .showAnswer = ShowFormAnswer,
+};
 
 }  // namespace
 
@@ -117,13 +123,8 @@ QuizScore ConjugationQuiz() {
     SetTextStyle(DefaultFont, HorizDir, 1);
     SetFillStyle(SolidFill, ColourPaper);
     for (int n = 1; n <= PersonCount; ++n) OutTextXY(112, FieldY(n), EnglishPronoun(n));
-    const QuizScore lines = RunQuiz(VerbLineParts, PersonCount);
-    score.errors += lines.errors;
-    score.questions += lines.questions;
-    if (lines.left) {
-      score.left = true;
-      return score;
-    }
+    AddQuizScore(score, RunQuiz(VerbLineParts, PersonCount));
+    if (score.left) return score;
     ShowLessonHelp();
     do {
       WaitKey();

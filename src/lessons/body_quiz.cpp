@@ -101,9 +101,15 @@ void ShowDigitAnswer(bool givenUp) {
   SetSpokenText(BodyTable[quizPart].english);
 }
 
-// Tab has no meaning of its own here: it ends an entry like Enter.
-const QuizParts DigitQuizParts = {StartDigitQuestion, ReadLabelDigit, nullptr,        ShowDigitRight,
-                                  ShowDigitWrong,     ShowDigitAnswer, nullptr};
+// No translation, so Tab ends an entry like Enter and is judged like it; the
+// next question follows each answer at once.
+const QuizParts DigitQuizParts = {
+    .startQuestion = StartDigitQuestion,
+    .readAnswer = ReadLabelDigit,
+    .showRight = ShowDigitRight,
+    .showWrong = ShowDigitWrong,
+    .showAnswer = ShowDigitAnswer,
+};
 
 // Second half: the learner types the name, article included, of each label,
 // the labels asked in the order of their digits.
@@ -140,8 +146,13 @@ void ShowNameAnswer(bool givenUp) {
   SetSpokenText(BodyTable[quizPart].english);
 }
 
-const QuizParts NameQuizParts = {StartNameQuestion, ReadBodyName,   nullptr, ShowNameRight,
-                                 ShowNameWrong,     ShowNameAnswer, nullptr};
+const QuizParts NameQuizParts = {
+    .startQuestion = StartNameQuestion,
+    .readAnswer = ReadBodyName,
+    .showRight = ShowNameRight,
+    .showWrong = ShowNameWrong,
+    .showAnswer = ShowNameAnswer,
+};
 
 }  // namespace
 
@@ -190,13 +201,8 @@ QuizScore AskBodyQuiz() {
   DrawQuizHeading("NOM EXACT");
   SetColor(ColourBlack);
   ChooseQuizParts(quizChosen, quizOrder, false);
-  const QuizScore names = RunQuiz(NameQuizParts, 6);
-  score.errors += names.errors;
-  score.questions += names.questions;
-  score.left = names.left;
-  if (score.left) return score;
-
-  WaitKey();
+  AddQuizScore(score, RunQuiz(NameQuizParts, 6));
+  if (!score.left) WaitKey();
   return score;
 }
 

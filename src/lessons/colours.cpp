@@ -182,9 +182,15 @@ void ShowColourAnswer(bool givenUp) {
 
 bool WaitNextColour(bool) { return WaitEnterOrEsc(quizColour) != KeyEsc; }
 
-const QuizParts ColourQuizParts = {StartColourQuestion, ReadColourAnswer, ShowAskedColourTranslation,
-                                   ShowColourRight,     ShowColourWrong,  ShowColourAnswer,
-                                   WaitNextColour};
+const QuizParts ColourQuizParts = {
+    .startQuestion = StartColourQuestion,
+    .readAnswer = ReadColourAnswer,
+    .showTranslation = ShowAskedColourTranslation,
+    .showRight = ShowColourRight,
+    .showWrong = ShowColourWrong,
+    .showAnswer = ShowColourAnswer,
+    .afterAnswer = WaitNextColour,
+};
 
 }  // namespace
 

@@ -253,9 +253,15 @@ bool WaitNextNumber(bool) {
   return LastKey != KeyEsc;
 }
 
-const QuizParts NumberQuizParts = {StartNumberQuestion, ReadNumberWordsAnswer, ShowAskedNumberTranslation,
-                                   ShowNumberRight,     ShowNumberWrong,       ShowNumberAnswer,
-                                   WaitNextNumber};
+const QuizParts NumberQuizParts = {
+    .startQuestion = StartNumberQuestion,
+    .readAnswer = ReadNumberWordsAnswer,
+    .showTranslation = ShowAskedNumberTranslation,
+    .showRight = ShowNumberRight,
+    .showWrong = ShowNumberWrong,
+    .showAnswer = ShowNumberAnswer,
+    .afterAnswer = WaitNextNumber,
+};
 
 }  // namespace
 

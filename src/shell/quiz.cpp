@@ -54,6 +54,12 @@ QuizScore RunQuiz(const QuizParts& parts, int questionCount) {
   return score;
 }
 
+void AddQuizScore(QuizScore& total, const QuizScore& part) {
+  total.errors += part.errors;
+  total.questions += part.questions;
+  total.left = total.left || part.left;
+}
+
 void ShowQuizScore(const QuizScore& score) {
   if (score.questions != 0) ShowScore(score.errors, score.questions);
 }

@@ -41,27 +41,30 @@ struct QuizScore {
 // places and colours; the question being asked is the quiz's to remember.
 struct QuizParts {
   // Draws question k (1, 2, ...) and tells which texts are right.
-  RightAnswers (*startQuestion)(int k);
+  RightAnswers (*startQuestion)(int k) = nullptr;
   // Writes the prompt and reads one entry.
-  AnswerEntry (*readAnswer)();
+  AnswerEntry (*readAnswer)() = nullptr;
   // Tab shows the translation; the entry is still judged, but a wrong one
   // costs no try. Null where the quiz offers none: Tab then ends the entry
   // like Enter and is judged like it.
-  void (*showTranslation)();
-  void (*showRight)();
+  void (*showTranslation)() = nullptr;
+  void (*showRight)() = nullptr;
   // After each wrong try, the one that gives the question up included.
-  void (*showWrong)(const AnswerEntry& entry);
+  void (*showWrong)(const AnswerEntry& entry) = nullptr;
   // The right answer, in colour 0 when found, colour 2 when given up.
-  void (*showAnswer)(bool givenUp);
+  void (*showAnswer)(bool givenUp) = nullptr;
   // Waits for the learner after the answer; false when Esc leaves the quiz
   // (the question still counts). `more` tells whether a question follows.
   // Null where the next question follows at once.
-  bool (*afterAnswer)(bool more);
+  bool (*afterAnswer)(bool more) = nullptr;
 };
 
 // Asks questions 1 to questionCount, two wrong tries giving a question up.
 // Esc in an answer leaves at once without counting the open question.
 QuizScore RunQuiz(const QuizParts& parts, int questionCount);
+
+// Adds a part of a quiz (a half, a verb) to the whole; left when it was left.
+void AddQuizScore(QuizScore& total, const QuizScore& part);
 
 // The score screen after a quiz that completed at least one question.
 void ShowQuizScore(const QuizScore& score);

@@ -94,9 +94,14 @@ void ShowSentenceAnswer(bool givenUp) {
   SetSpokenText(SentenceTables.before[n] + " " + answer + " " + SentenceEnding(n));
 }
 
-const QuizParts SentenceQuizParts = {StartSentenceQuestion, ReadSentenceAnswer, ShowAskedSentenceTranslation,
-                                     ShowSentenceRight,     ShowSentenceWrong,  ShowSentenceAnswer,
-                                     nullptr};
+const QuizParts SentenceQuizParts = {
+    .startQuestion = StartSentenceQuestion,
+    .readAnswer = ReadSentenceAnswer,
+    .showTranslation = ShowAskedSentenceTranslation,
+    .showRight = ShowSentenceRight,
+    .showWrong = ShowSentenceWrong,
+    .showAnswer = ShowSentenceAnswer,
+};
 
 }  // namespace
 

@@ -329,9 +329,15 @@ bool WaitNextObject(bool more) {
   return true;
 }
 
-const QuizParts ObjectQuizParts = {StartObjectQuestion, ReadObjectAnswer, ShowAskedObjectTranslation,
-                                   ShowObjectRight,     ShowObjectWrong,  ShowObjectAnswer,
-                                   WaitNextObject};
+const QuizParts ObjectQuizParts = {
+    .startQuestion = StartObjectQuestion,
+    .readAnswer = ReadObjectAnswer,
+    .showTranslation = ShowAskedObjectTranslation,
+    .showRight = ShowObjectRight,
+    .showWrong = ShowObjectWrong,
+    .showAnswer = ShowObjectAnswer,
+    .afterAnswer = WaitNextObject,
+};
 
 QuizScore RunObjectQuiz(const ObjectTheme& theme) {
   Randomize();
