@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/graph.h"
-#include "platform/window_screen.h"
+#include "platform/private/window_screen.h"
 
 namespace {
 

@@ -89,23 +89,23 @@ Text FrenchLine(int verb, int line) {
 
 void DrawFrenchForms(int verb) {
   SetTextStyle(DefaultFont, HorizDir, 1);
-  SetColor(0);
+  SetColor(ColourBlack);
   for (int n = 1; n <= PersonCount; ++n) OutTextXY(5, 80 + 10 * n, FrenchLine(verb, n));
 }
 
 void DrawPhoneticBe() {
-  SetColor(2);
+  SetColor(ColourHighlight);
   for (int n = 1; n <= PersonCount; ++n) OutTextXY(5, 10 * n, PhoneticLine(1, n));
 }
 
 void DrawPhoneticForms(int verb) {
-  SetColor(2);
+  SetColor(ColourHighlight);
   for (int n = 1; n <= PersonCount; ++n) OutTextXY(5, 10 * n, PhoneticLine(verb, n));
 }
 
 void DrawVerbBubble() {
   SetLineStyle(SolidLn, 0, NormWidth);
-  SetColor(0);
+  SetColor(ColourBlack);
   Ellipse(152, 80, 0, 360, 60, 60);
   Line(212, 80, 232, 75);
   Line(212, 85, 232, 75);
@@ -117,13 +117,13 @@ void ShowTable(int verb) {
   ShowBodyPicture();
   DrawVerbBubble();
   SetTextStyle(DefaultFont, HorizDir, 1);
-  SetColor(0);
+  SetColor(ColourBlack);
   for (int n = 1; n <= PersonCount; ++n) OutTextXY(112, 40 + 10 * n, EnglishLine(verb, n));
   SetSpokenText(SpokenTable(verb));
   ShowLessonHelp();
   do {
     WaitKey();
-    if (LastKey == 9) {
+    if (LastKey == KeyTab) {
       if (verb == 1) {
         DrawPhoneticBe();
       } else {
@@ -131,7 +131,7 @@ void ShowTable(int verb) {
       }
       DrawFrenchForms(verb);
     }
-  } while (LastKey != 13 && LastKey != 27);
+  } while (LastKey != KeyEnter && LastKey != KeyEsc);
 }
 
 }  // namespace

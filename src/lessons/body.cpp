@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "lessons/body_pointers.h"
 #include "lessons/lessons.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
@@ -46,18 +47,6 @@ const BodyPart BodyParts[16] = {
     {"THE FOOT", "the foot", "le pied", "zeu fout", "15 THE FOOT", 180, 180},
 };
 
-struct PointerLine {
-  int x1, y1, x2, y2;
-};
-
-const PointerLine PointerLines[19] = {
-    {170, 16, 175, 16},   {170, 16, 170, 70},   {170, 70, 175, 70},   {298, 31, 260, 31},
-    {298, 51, 268, 51},   {298, 63, 248, 63},   {220, 56, 243, 56},   {220, 70, 250, 70},
-    {293, 76, 259, 76},   {293, 89, 266, 89},   {210, 95, 243, 95},   {196, 120, 220, 120},
-    {209, 128, 209, 124}, {297, 129, 302, 129}, {302, 180, 297, 180}, {302, 129, 302, 180},
-    {273, 155, 263, 155}, {233, 145, 243, 145}, {196, 180, 220, 180},
-};
-
 }  // namespace
 
 void LoadBodyLabels() {
@@ -79,17 +68,17 @@ void FillBodyTable() {
 
 void SelectBodyLabel(int i) { CurrentBodyLabel = BodyLabels[i]; }
 
-void DrawBodyLabel(BodyLabel label, int look) {
-  SetFillStyle(SolidFill, look == 1 ? 2 : 1);
+void DrawBodyLabel(BodyLabel label, bool lit) {
+  SetFillStyle(SolidFill, lit ? ColourBackground : ColourHighlight);
   Bar(label.x - 1, label.y - 1, label.x + 8 * static_cast<int>(label.text.size()), label.y + 8);
-  SetColor(look == 1 ? 3 : 0);
+  SetColor(lit ? ColourBlack : ColourPaper);
   OutTextXY(label.x, label.y, label.text);
 }
 
 void DrawAllBodyLabels() {
   for (int i = 1; i <= 15; ++i) {
     SelectBodyLabel(i);
-    DrawBodyLabel(CurrentBodyLabel, 1);
+    DrawBodyLabel(CurrentBodyLabel, false);
   }
 }
 
@@ -100,61 +89,61 @@ void DrawQuizLabels(const BodyPartFlags& chosen) {
     ++n;
     SelectBodyLabel(i);
     CurrentBodyLabel.text = Text(1, static_cast<char>('0' + n));
-    DrawBodyLabel(CurrentBodyLabel, 1);
+    DrawBodyLabel(CurrentBodyLabel, false);
   }
 }
 
 void DrawBodyPointers() {
-  SetColor(0);
+  SetColor(ColourBlack);
   for (const PointerLine& line : PointerLines) ToggleLine(line.x1, line.y1, line.x2, line.y2);
 }
 
 void DrawBodyMenu(int x, int y, int count, int current, int previous, const MenuItems& items) {
-  SetColor(0);
+  SetColor(ColourBlack);
   SetTextStyle(DefaultFont, HorizDir, 1);
   std::size_t longest = 0;
   for (int i = 1; i <= count; ++i) longest = std::max(longest, items.slot[i].size());
   const int w = 8 * static_cast<int>(longest);
   const bool fullDraw = current == 0 && previous == 0;
-  if (fullDraw) DrawPanel(x, y, x + w + 20, y + 9 * (count + 1), 3);
+  if (fullDraw) DrawPanel(x, y, x + w + 20, y + 9 * (count + 1), ColourPaper);
   const int tx = x + 10;
   int ty = y + 5;
-  SetColor(2);
+  SetColor(ColourHighlight);
   OutTextXY(tx + 10, ty + 5, items.slot[count]);
   ty += 9;
   for (int i = 1; i <= count - 1; ++i, ty += 9) {
     if (!(i == current || i == previous || fullDraw)) continue;
     const Text& item = items.slot[i];
-    SetColor(0);
-    SetFillStyle(SolidFill, i == current ? 1 : 3);
+    SetColor(ColourBlack);
+    SetFillStyle(SolidFill, i == current ? ColourBackground : ColourPaper);
     Bar(tx - 8, ty + 4, tx + 8 * static_cast<int>(item.size()) + 2, ty + 12);
     // Two-digit entries start one cell to the left so that the names line up.
     if (i <= 9) {
       OutTextXY(tx, ty + 5, item);
-      if (!item.empty()) DrawCharAt(tx, ty + 5, 2, static_cast<uint8_t>(item[0]));
+      if (!item.empty()) DrawCharAt(tx, ty + 5, ColourHighlight, static_cast<uint8_t>(item[0]));
     } else {
       OutTextXY(tx - 8, ty + 5, item);
-      SetColor(2);
+      SetColor(ColourHighlight);
       OutTextXY(tx - 8, ty + 5, item.substr(0, 2));
-      SetColor(0);
+      SetColor(ColourBlack);
     }
   }
 }
 
 void MoveBodyCursor(uint8_t key, int count, int& current, int& previous) {
-  if ((key == 72 || key == 75 || key == '8' || key == '4') && current != 1) {
+  if ((key == ScanUp || key == ScanLeft || key == '8' || key == '4') && current != 1) {
     previous = current;
     --current;
   }
-  if ((key == 77 || key == 80 || key == '2' || key == '6') && current != count - 1) {
+  if ((key == ScanRight || key == ScanDown || key == '2' || key == '6') && current != count - 1) {
     previous = current;
     ++current;
   }
 }
 
 void ShowBodyHelp() {
-  SetColor(0);
-  DrawPanel(5, 157, 170, 200, 2);
+  SetColor(ColourBlack);
+  DrawPanel(5, 157, 170, 200, ColourHighlight);
   OutTextXY(10, 159, "TAB:traduction");
   OutTextXY(20, 167, " /prononciation");
   OutTextXY(10, 175, "ESC:sortie");
@@ -163,16 +152,16 @@ void ShowBodyHelp() {
 }
 
 void ClearBodyHelp() {
-  SetFillStyle(SolidFill, 3);
+  SetFillStyle(SolidFill, ColourPaper);
   Bar(5, 155, 170, 200);
 }
 
 void ShowBodyTranslation(int i, const WordEntry (&table)[81]) {
-  SetColor(0);
+  SetColor(ColourBlack);
   SetTextStyle(DefaultFont, HorizDir, 1);
   SetLineStyle(SolidLn, 0, NormWidth);
-  DrawPanel(15, 156, 158, 173, 1);
-  DrawPanel(15, 173, 158, 195, 1);
+  DrawPanel(15, 156, 158, 173, ColourBackground);
+  DrawPanel(15, 173, 158, 195, ColourBackground);
   OutTextXY(20, 160, table[i].french);
   OutTextXY(20, 180, table[i].phonetic);
 }
@@ -190,17 +179,17 @@ void BodyConsultation(int x, int y, int count, const MenuItems& items, const Wor
       DrawBodyMenu(x, y, count, current, previous, items);
       if (shown != 0) {
         SelectBodyLabel(shown);
-        DrawBodyLabel(CurrentBodyLabel, 1);
+        DrawBodyLabel(CurrentBodyLabel, false);
       }
     }
     SelectBodyLabel(current);
-    DrawBodyLabel(CurrentBodyLabel, 2);
+    DrawBodyLabel(CurrentBodyLabel, true);
     SetSpokenText(table[current].english);
     if (!pending) LastKey = ReadKey();
     pending = false;
     shown = current;
     MoveBodyCursor(LastKey, count, current, previous);
-    if (LastKey == 9) {
+    if (LastKey == KeyTab) {
       ClearBodyHelp();
       ShowBodyTranslation(current, table);
       // The translation stays up until the next key, which is then acted on.
@@ -209,7 +198,7 @@ void BodyConsultation(int x, int y, int count, const MenuItems& items, const Wor
       ClearBodyHelp();
       ShowBodyHelp();
     }
-  } while (LastKey != 27);
+  } while (LastKey != KeyEsc);
 }
 
 void BodyLesson() {

@@ -25,7 +25,9 @@ using BodyPartFlags = int[81];
 
 void FillBodyTable();
 void SelectBodyLabel(int i);
-void DrawBodyLabel(BodyLabel label, int look);  // 1 normal, any other lit
+// Normal: paper-coloured text on the highlight colour; lit (the part being
+// shown): black on the ground colour.
+void DrawBodyLabel(BodyLabel label, bool lit);
 void DrawAllBodyLabels();
 void DrawQuizLabels(const BodyPartFlags& chosen);
 void DrawBodyPointers();

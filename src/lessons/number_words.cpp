@@ -55,9 +55,9 @@ Text NumberWords(int n, char form) {
 }
 
 void ShowNumberTranslation(int n) {
-  DrawPanel(0, 154, 200, 178, 1);
-  DrawPanel(0, 178, 200, 198, 1);
-  SetColor(0);
+  DrawPanel(0, 154, 200, 178, ColourBackground);
+  DrawPanel(0, 178, 200, 198, ColourBackground);
+  SetColor(ColourBlack);
   SetTextStyle(DefaultFont, HorizDir, 1);
   OutTextXY(10, 160, "ce nombre est");
   OutTextXY(10, 168, NumberWords(n, 't'));

@@ -1,5 +1,5 @@
 // The program's command line and the texts it prints about itself.
-#include "platform/command_line.h"
+#include "platform/private/command_line.h"
 
 #ifndef LEXITUT_VERSION
 #define LEXITUT_VERSION "0"

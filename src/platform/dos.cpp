@@ -26,8 +26,7 @@
 #include <map>
 #include <vector>
 
-#include "platform/host.h"
-#include "platform/internal.h"
+#include "platform/private/shared.h"
 
 namespace {
 

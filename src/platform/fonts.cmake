@@ -66,9 +66,4 @@ add_custom_command(
   DEPENDS ${LEXITUT_FONTGEN} ${LEXITUT_CONSOLE_FONTS} ${LEXITUT_STROKE_FONTS}
   COMMENT "Generating the font tables"
   VERBATIM)
-# lexitut_core belongs to the top directory: it learns of the generated
-# source through a target of this directory.
-add_custom_target(lexitut_font_tables DEPENDS ${LEXITUT_FONT_TABLES})
-set_source_files_properties(${LEXITUT_FONT_TABLES} DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTIES GENERATED TRUE)
-target_sources(lexitut_core PRIVATE ${LEXITUT_FONT_TABLES})
-add_dependencies(lexitut_core lexitut_font_tables)
+target_sources(lexitut_platform PRIVATE ${LEXITUT_FONT_TABLES})

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/fontgen/font_tables.h"
-#include "platform/internal.h"
+#include "platform/private/shared.h"
 
 namespace {
 

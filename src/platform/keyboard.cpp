@@ -7,9 +7,10 @@
 #include <cstdio>
 #include <deque>
 
-#include "platform/backend.h"
-#include "platform/host.h"
-#include "platform/script.h"
+#include "platform/private/backend.h"
+#include "platform/codes.h"
+#include "platform/private/shared.h"
+#include "platform/private/script.h"
 
 namespace {
 
@@ -29,18 +30,18 @@ void CheckQuit() {
 void Type(bool brk, bool extended, uint8_t code) {
   if (brk) {
     breakPending = true;
-    buffer.push_back(3);
+    buffer.push_back(KeyCtrlBreak);
     return;
   }
   if (buffer.size() + (extended ? 2 : 1) > BufferRoom) return;  // a full buffer drops keys
-  if (extended) buffer.push_back(0);
+  if (extended) buffer.push_back(KeyExtended);
   buffer.push_back(code);
 }
 
 void Handle(const HostEvent& event) {
   switch (event.kind) {
     case HostEvent::Key: Type(false, event.extended, event.code); break;
-    case HostEvent::Break: Type(true, false, 3); break;
+    case HostEvent::Break: Type(true, false, KeyCtrlBreak); break;
     case HostEvent::Quit: quitRequested = true; break;
     // The speech keys are the platform's own: they never reach the buffer,
     // so no lesson sees them and a field, a menu or a flush is unchanged.

@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
-#include "platform/command_line.h"
+#include "platform/private/backend.h"
+#include "platform/private/command_line.h"
 #include "platform/graph.h"
-#include "platform/host.h"
+#include "platform/private/shared.h"
 #include "platform/keyboard.h"
-#include "platform/script.h"
+#include "platform/private/script.h"
 
 namespace {
 
@@ -184,7 +184,7 @@ int PlatformMain(int argc, char** argv, void (*program)()) {
                                          : std::vector<std::string>{options.dataDir});
   DosSetTextsDir(textsDir);
   KeyboardStart(backend.get(), script.get(), script != nullptr);
-  SpeechStart(backend.get(), script == nullptr, window);
+  SpeechStart(backend.get(), script == nullptr);
 
   int code = 0;
   try {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/dos.h"
-#include "platform/host.h"
+#include "platform/private/shared.h"
 
 volatile std::sig_atomic_t terminateRequested = 0;
 

@@ -1,5 +1,5 @@
 // The key-script parser and reader.
-#include "platform/script.h"
+#include "platform/private/script.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,26 +8,32 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/private/host_keys.h"
 #include "platform/text.h"
 
 namespace {
 
-struct NamedKey {
-  const char* name;
-  ScriptKey key;
-};
-
-constexpr NamedKey kNames[] = {
-    {"Enter", {13, false, false, false}}, {"Esc", {27, false, false, false}},
-    {"Tab", {9, false, false, false}},    {"BS", {8, false, false, false}},
-    {"Up", {72, true, false, false}},     {"Down", {80, true, false, false}},
-    {"Left", {75, true, false, false}},   {"Right", {77, true, false, false}},
-    {"Home", {71, true, false, false}},   {"End", {79, true, false, false}},
-    {"PgUp", {73, true, false, false}},   {"PgDn", {81, true, false, false}},
-    {"Break", {3, false, true, false}},   {"lt", {'<', false, false, false}},
-    {"F2", {0, false, false, false, SpeechKey::SpeakAgain}},
-    {"F3", {0, false, false, false, SpeechKey::ToggleSpeech}},
-};
+// A named key as the script gives it; false for a name the course never
+// gets (unknown, or a key the host keeps such as F11).
+bool ScriptKeyNamed(std::string_view name, ScriptKey& key) {
+  const HostKey host = HostKeyNamed(name);
+  switch (host.kind) {
+    case HostKey::Code: key.code = host.code; return true;
+    case HostKey::Extended:
+      key.code = host.code;
+      key.extended = true;
+      return true;
+    case HostKey::Break:
+      key.code = host.code;
+      key.brk = true;
+      return true;
+    case HostKey::SpeakAgain: key.speech = SpeechKey::SpeakAgain; return true;
+    case HostKey::ToggleSpeech: key.speech = SpeechKey::ToggleSpeech; return true;
+    case HostKey::NotOurs:
+    case HostKey::FullScreen: return false;
+  }
+  return false;
+}
 
 bool SameName(std::string_view a, const char* b) {
   std::size_t n = std::strlen(b);
@@ -39,34 +45,6 @@ bool SameName(std::string_view a, const char* b) {
     if (x != y) return false;
   }
   return true;
-}
-
-// Decodes one UTF-8 character at `at`; returns its length, 0 if malformed.
-std::size_t DecodeUtf8(std::string_view s, std::size_t at, char32_t& point) {
-  const unsigned char c = static_cast<unsigned char>(s[at]);
-  std::size_t length;
-  if (c < 0x80) {
-    point = c;
-    return 1;
-  } else if ((c & 0xE0) == 0xC0) {
-    length = 2;
-    point = c & 0x1F;
-  } else if ((c & 0xF0) == 0xE0) {
-    length = 3;
-    point = c & 0x0F;
-  } else if ((c & 0xF8) == 0xF0) {
-    length = 4;
-    point = c & 0x07;
-  } else {
-    return 0;
-  }
-  if (at + length > s.size()) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    const unsigned char d = static_cast<unsigned char>(s[at + i]);
-    if ((d & 0xC0) != 0x80) return 0;
-    point = (point << 6) | (d & 0x3F);
-  }
-  return length;
 }
 
 bool Fail(ScriptError& error, int line, int column, std::string message) {
@@ -104,15 +82,9 @@ bool ParseScriptLine(std::string_view line, int lineNumber, std::vector<ScriptKe
         aheadColumn = nameColumn;
         continue;
       }
-      bool found = false;
-      for (const NamedKey& named : kNames) {
-        if (SameName(name, named.name)) {
-          key = named.key;
-          found = true;
-          break;
-        }
-      }
-      if (!found) {
+      if (SameName(name, "lt")) {
+        key.code = '<';
+      } else if (!ScriptKeyNamed(name, key)) {
         // At most three digits are looked at, so no name can overflow.
         bool digits = !name.empty() && name.size() <= 3;
         int value = 0;

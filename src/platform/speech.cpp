@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/backend.h"
-#include "platform/host.h"
+#include "platform/private/backend.h"
+#include "platform/private/shared.h"
 
 namespace {
 
@@ -47,27 +47,27 @@ std::string SpokenForm(const Text& english) {
   return words;
 }
 
-void SpeechStart(Backend* host, bool interactive, bool withVoice) {
+void SpeechStart(Backend* host, bool interactive) {
   backend = host;
-  keepSetting = interactive;
+  keepSetting = interactive && backend != nullptr;
   autoSpeech = false;
   current.clear();
-  if (withVoice) {
-    std::string error;
-    voice = MakeVoice(error);
-    if (voice == nullptr)
-      std::fprintf(stderr, "lexitut: no speech (%s); the course runs silent\n", error.c_str());
-  }
+  if (backend == nullptr) return;
+  std::string error;
+  voice = backend->MakeVoice(error);
+  if (voice == nullptr && !error.empty())
+    std::fprintf(stderr, "lexitut: no speech (%s); the course runs silent\n", error.c_str());
   if (keepSetting) {
     std::string value;
-    autoSpeech = LoadSetting(AutoSpeechSetting, value) && value == "on";
+    autoSpeech = backend->LoadSetting(AutoSpeechSetting, value) && value == "on";
   }
-  if (backend != nullptr) backend->ShowAutoSpeech(autoSpeech);
+  backend->ShowAutoSpeech(autoSpeech);
 }
 
 void SpeechStop() {
   voice.reset();
   backend = nullptr;
+  keepSetting = false;
   current.clear();
 }
 
@@ -75,7 +75,7 @@ void SpeakAgain() { Speak(); }
 
 void ToggleSpeech() {
   autoSpeech = !autoSpeech;
-  if (keepSetting) SaveSetting(AutoSpeechSetting, autoSpeech ? "on" : "off");
+  if (keepSetting) backend->SaveSetting(AutoSpeechSetting, autoSpeech ? "on" : "off");
   if (backend != nullptr) backend->ShowAutoSpeech(autoSpeech);
 }
 

@@ -61,6 +61,33 @@ char32_t Cp437ToUnicode(unsigned char code) {
   return cp437::kGlyphUnicode[code];
 }
 
+std::size_t DecodeUtf8(std::string_view s, std::size_t at, char32_t& point) {
+  const unsigned char c = static_cast<unsigned char>(s[at]);
+  std::size_t length;
+  if (c < 0x80) {
+    point = c;
+    return 1;
+  } else if ((c & 0xE0) == 0xC0) {
+    length = 2;
+    point = c & 0x1F;
+  } else if ((c & 0xF0) == 0xE0) {
+    length = 3;
+    point = c & 0x0F;
+  } else if ((c & 0xF8) == 0xF0) {
+    length = 4;
+    point = c & 0x07;
+  } else {
+    return 0;
+  }
+  if (at + length > s.size()) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    const unsigned char d = static_cast<unsigned char>(s[at + i]);
+    if ((d & 0xC0) != 0x80) return 0;
+    point = (point << 6) | (d & 0x3F);
+  }
+  return length;
+}
+
 Text Cp437(const std::string& utf8) {
   Text out;
   size_t i = 0;

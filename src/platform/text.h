@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 using Text = std::string;  // CP437 bytes; at most 255 unless a record says less
 
@@ -15,5 +16,8 @@ std::string ToUtf8(const Text& cp437);
 // The CP437 code of one Unicode code point, or -1 if it has none.
 int Cp437Code(char32_t codePoint);
 char32_t Cp437ToUnicode(unsigned char code);
+// Decodes the UTF-8 character at `at` into `point`; returns its length in
+// bytes, 0 if it is malformed or cut short.
+std::size_t DecodeUtf8(std::string_view utf8, std::size_t at, char32_t& point);
 // Storing a longer text cuts it to the maximum.
 Text CutText(const Text& text, std::size_t maxLength);

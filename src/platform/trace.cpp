@@ -4,8 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/host.h"
-#include "platform/internal.h"
+#include "platform/private/shared.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/window_screen.h"
+#include "platform/private/window_screen.h"
 
 #include <algorithm>
 #include <cctype>

@@ -13,14 +13,14 @@ constexpr std::size_t MenuTextMax = 20;
 constexpr int LastSlot = 30;
 
 // One text of the menu on its band: the band, the text in black, and its
-// first character (the item's digit) again in colour 2.
+// first character (the item's digit) again in the highlight colour.
 void DrawMenuLine(int x, int textWidth, int bandTop, int bandColour, const Text& text) {
   int length = static_cast<int>(text.size());
   int left = MenuTextLeft(x, textWidth, length);
   DrawPanel(left - 4, bandTop, MenuTextRight(x, textWidth, length), bandTop + 15, bandColour);
   OutTextXY(left, bandTop + 5, text);
   // An empty text has no first character to stand out.
-  if (!text.empty()) DrawCharAt(left, bandTop + 5, 2, static_cast<uint8_t>(text[0]));
+  if (!text.empty()) DrawCharAt(left, bandTop + 5, ColourHighlight, static_cast<uint8_t>(text[0]));
 }
 
 }  // namespace
@@ -46,15 +46,16 @@ int MenuTextLeft(int x, int textWidth, int length) { return x + 10 + (textWidth 
 int MenuTextRight(int x, int textWidth, int length) { return x + 10 + (textWidth + 8 * length) / 2 + 2; }
 
 void DrawMenu(int x, int y, int n, int current, int previous, MenuItems items) {
-  SetColor(0);
+  SetColor(ColourBlack);
   SetTextStyle(DefaultFont, HorizDir, 1);
   int textWidth = MenuTextWidth(n, items);
   bool fullDraw = current == 0 && previous == 0;
-  if (fullDraw) DrawPanel(x, y, x + textWidth + 20, y + (n + 1) * 20, 1);
-  if (n >= 1 && n <= LastSlot) DrawMenuLine(x, textWidth, y + 15, 3, items.slot[n]);
+  if (fullDraw) DrawPanel(x, y, x + textWidth + 20, y + (n + 1) * 20, ColourBackground);
+  if (n >= 1 && n <= LastSlot) DrawMenuLine(x, textWidth, y + 15, ColourPaper, items.slot[n]);
   for (int k = 1; k <= std::min(n - 1, LastSlot); ++k) {
     if (fullDraw || k == current || k == previous)
-      DrawMenuLine(x, textWidth, y + 15 + 20 * k, k == current ? 3 : 1, items.slot[k]);
+      DrawMenuLine(x, textWidth, y + 15 + 20 * k, k == current ? ColourPaper : ColourBackground,
+                   items.slot[k]);
   }
 }
 
@@ -64,7 +65,7 @@ int RunMenu(int x, int y, int n, MenuItems items) {
   int current = 1, previous = 2, shown = 0;
   // The digit of the last item, as the key code compares (past "9" with ten
   // items or more: ":" ";" "<" ...).
-  int lastDigit = (48 + n - 1) % 256;
+  int lastDigit = ('0' + n - 1) % 256;
   uint8_t key = 0;
   do {
     if (current != shown) DrawMenu(x, y, n, current, previous, items);
@@ -73,19 +74,19 @@ int RunMenu(int x, int y, int n, MenuItems items) {
     shown = current;
     // The three tests run one after another on the same key, whether or not
     // it followed the 0 of an extended key: capital H K M P move like arrows.
-    if ((key == 72 || key == 75) && current != 1) {
+    if ((key == ScanUp || key == ScanLeft) && current != 1) {
       previous = current;
       current = current - 1;
     }
-    if ((key == 77 || key == 80) && current != n - 1) {
+    if ((key == ScanRight || key == ScanDown) && current != n - 1) {
       previous = current;
       current = current + 1;
     }
-    if (key >= 49 && key <= lastDigit) {
+    if (key >= '1' && key <= lastDigit) {
       previous = current;
-      current = key - 48;
+      current = key - '0';
     }
-  } while (key != 13 && key != 27);
-  if (key == 27) current = n - 1;
+  } while (key != KeyEnter && key != KeyEsc);
+  if (key == KeyEsc) current = n - 1;
   return current;
 }

@@ -54,12 +54,12 @@ void ProgramMain() {
 }
 
 void DrawFlag() {
-  SetFillStyle(SolidFill, 1);
+  SetFillStyle(SolidFill, ColourBackground);
   Bar(0, 0, MaxX, MaxY);
-  SetFillStyle(SolidFill, 2);
+  SetFillStyle(SolidFill, ColourHighlight);
   Bar(CentreX - 9, 0, CentreX + 9, MaxY);
   Bar(0, CentreY - 5, MaxX, CentreY + 5);
-  SetColor(2);
+  SetColor(ColourHighlight);
   SetLineStyle(SolidLn, 0, ThickWidth);
   Line(0, 0, MaxX, MaxY);
   Line(0, MaxY, MaxX, 0);
@@ -71,12 +71,12 @@ void ShowTitleScreen() {
     LessonScope logoScope;
     PutImage(128, 0, LoadPccPicture(Text("anglpic\\zelmor.pcc")), NormalPut);
   }
-  SetColor(0);
+  SetColor(ColourBlack);
   SetLineStyle(SolidLn, 0, ThickWidth);
   Line(128, 31, 191, 31);
   // Triplex is asked for, but no stroked font is registered yet: the text
   // comes out in the 8x8 font, centred in the flag's horizontal band.
-  SetColor(0);
+  SetColor(ColourBlack);
   SetTextStyle(TriplexFont, HorizDir, 0);
   OutTextXY(CentreX - 30, CentreY - 3, Text("PRESENTE"));
   // The flag, the logo and "PRESENTE" stay up for a second before the

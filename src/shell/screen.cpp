@@ -34,13 +34,13 @@ void WaitKey() {
 void DrawCharAt(int x, int y, int colour, uint8_t ch) {
   SetColor(colour);
   OutTextXY(x, y, Text(1, static_cast<char>(ch)));
-  SetColor(0);
+  SetColor(ColourBlack);
 }
 
 void DrawPanel(int x1, int y1, int x2, int y2, int colour) {
   SetFillStyle(SolidFill, colour);
   Bar(x1 + 1, y1 + 1, x2 - 1, y2 - 1);
-  SetColor(0);
+  SetColor(ColourBlack);
   Rectangle(x1, y1, x2, y2);
 }
 
@@ -54,7 +54,7 @@ void ToggleLine(int x1, int y1, int x2, int y2) {
   int dx = x2 - x1, dy = y2 - y1;
   int px = x1, py = y1;
   do {
-    PutPixel(px, py, GetPixel(px, py) == 0 ? 3 : 0);
+    PutPixel(px, py, GetPixel(px, py) == ColourBlack ? ColourPaper : ColourBlack);
     if (dx > 0) {
       ++px;
       --dx;
@@ -82,7 +82,7 @@ void ShowBackdrop() {
   }
   FlushKeys();
   PutImage(0, 0, BackdropImage, NormalPut);
-  SetFillStyle(SolidFill, 0);
+  SetFillStyle(SolidFill, ColourBlack);
   Bar(315, 0, 320, 200);
 }
 
@@ -94,7 +94,7 @@ void ShowBodyPicture() {
   if (GetGraphMode() != CGAC1) RestartGraphics(CGAC1);
   MaxX = GetMaxX();
   MaxY = GetMaxY();
-  SetFillStyle(SolidFill, 3);
+  SetFillStyle(SolidFill, ColourPaper);
   Bar(0, 0, MaxX, MaxY);
   PutImage(224, 0, topImage, NormalPut);
   PutImage(200, 90, middleImage, NormalPut);

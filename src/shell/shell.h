@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <initializer_list>
+#include "platform/codes.h"
 #include "platform/text.h"
 
 // --- globals -------------------------------------------------------------

@@ -13,11 +13,11 @@
 namespace {
 
 void ShowVerdict(const Text& verdict) {
-  SetFillStyle(SolidFill, 3);
+  SetFillStyle(SolidFill, ColourPaper);
   Bar(200, 176, 290, 187);
-  SetColor(2);
+  SetColor(ColourHighlight);
   OutTextXY(200, 180, verdict);
-  SetColor(0);
+  SetColor(ColourBlack);
 }
 
 }  // namespace
@@ -25,32 +25,32 @@ void ShowVerdict(const Text& verdict) {
 int SelectPiece(const Text* shownPieces) {
   int current = 0;
   int previous = 0;
-  DrawPieceFrame(0, 2);
+  DrawPieceFrame(0, ColourHighlight);
   do {
     if (previous != current) {
-      DrawPieceFrame(previous, 3);
-      DrawPieceFrame(current, 2);
+      DrawPieceFrame(previous, ColourPaper);
+      DrawPieceFrame(current, ColourHighlight);
     }
     if (shownPieces != nullptr) SetSpokenText(shownPieces[current]);
     // The scan code of an extended key is read as a code of its own, so the
     // letters with the arrows' codes move the marker too.
     LastKey = ReadKey();
     previous = current;
-    if (LastKey == 72 || LastKey == 75 || LastKey == 56) {
+    if (LastKey == ScanUp || LastKey == ScanLeft || LastKey == '8') {
       if (current != 0) --current;
     }
-    if (LastKey == 77 || LastKey == 80 || LastKey == 50) {
+    if (LastKey == ScanRight || LastKey == ScanDown || LastKey == '2') {
       if (current != 3) ++current;
     }
-  } while (LastKey != 13 && LastKey != 27);
-  DrawPieceFrame(current, 3);
+  } while (LastKey != KeyEnter && LastKey != KeyEsc);
+  DrawPieceFrame(current, ColourPaper);
   return current + 1;
 }
 
 void RunReorderExercise() {
   QuestionCount = 0;
   const Text name = LoadTextDialog();
-  if (LastKey == 27) return;
+  if (LastKey == KeyEsc) return;
   Randomize();
   QuestionCount = 4;
 
@@ -68,31 +68,31 @@ void RunReorderExercise() {
 
   ShowGenePicture();
   SetTextStyle(DefaultFont, HorizDir, 1);
-  SetColor(3);
+  SetColor(ColourPaper);
   OutTextXY(180, 191, Cp437("<ENTER> sélection"));
 
-  SetFillStyle(SolidFill, 3);
+  SetFillStyle(SolidFill, ColourPaper);
   SetTextStyle(DefaultFont, HorizDir, 1);
   SetLineStyle(SolidLn, 0, NormWidth);
   Text shownPieces[PieceCount];
   for (int s = 0; s < PieceCount; ++s) {
     for (int l = 0; l < PieceLines; ++l) {
       const int y = 15 + 40 * s + 10 * l;
-      SetColor(0);
+      SetColor(ColourBlack);
       Bar(12, y, 140, y + 9);
       OutTextXY(12, y, pieces.line[order[s + 1] - 1][l]);
       shownPieces[s] += " " + pieces.line[order[s + 1] - 1][l];
     }
   }
 
-  DrawPieceFrame(0, 2);
+  DrawPieceFrame(0, ColourHighlight);
   SetSpokenText(shownPieces[0]);
   OutTextXY(180, 50, Text("REMET LE TEXTE"));
   OutTextXY(180, 60, Text("EN ORDRE"));
   OutTextXY(180, 140, Text("\x18\x19") + Cp437(": déplacement"));
   OutTextXY(180, 150, Text(" dans le texte"));
   WaitKey();
-  SetFillStyle(SolidFill, 3);
+  SetFillStyle(SolidFill, ColourPaper);
   Bar(180, 40, 300, 170);
 
   for (int p = 0; p < PieceCount; ++p) {
@@ -110,12 +110,12 @@ void RunReorderExercise() {
         givenUp = wrongPicks > 1;
         ShowVerdict(Text("REFLECHIS !"));
       }
-    } while (LastKey != 27 && !solved && !givenUp);
-    if (LastKey == 27) return;
+    } while (LastKey != KeyEsc && !solved && !givenUp);
+    if (LastKey == KeyEsc) return;
     if (solved) {
-      SetColor(0);
+      SetColor(ColourBlack);
     } else {
-      SetColor(2);
+      SetColor(ColourHighlight);
       ++ErrorCount;
     }
     for (int l = 0; l < PieceLines; ++l) OutTextXY(178, 15 + 40 * p + 10 * l, pieces.line[p][l]);

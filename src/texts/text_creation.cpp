@@ -23,11 +23,11 @@ void ClearMessageArea() { Bar(180, 140, 300, 170); }
 // the confirmation's place, then the name is asked again.
 void ShowRefusedName() {
   ClearMessageArea();
-  SetColor(2);
+  SetColor(ColourHighlight);
   OutTextXY(180, 150, Text("NOM INVALIDE"));
   Delay(1000);
   ClearMessageArea();
-  SetColor(0);
+  SetColor(ColourBlack);
 }
 
 void WriteTextLine(DosFile& file, const Text& line, const Text& path) {
@@ -58,13 +58,13 @@ void DrawPieceFrame(int piece, int colour) {
   LineRel(0, 40);
   LineRel(-132, 0);
   LineRel(0, -40);
-  SetColor(0);
+  SetColor(ColourBlack);
 }
 
 bool Confirm() {
   for (;;) {
     ClearMessageArea();
-    SetColor(2);
+    SetColor(ColourHighlight);
     OutTextXY(180, 150, Text("confirmation"));
     OutTextXY(180, 160, Text("(o/n)?"));
     const Text answer = ReadWordAnswer(240, 160, 1);
@@ -78,8 +78,8 @@ void CreateText() {
   // A first text on a new machine needs the directory.
   EnsureTextDirectory();
   if (DiskFree(0) < TextFileRoom) {
-    SetFillStyle(SolidFill, 0);
-    SetColor(3);
+    SetFillStyle(SolidFill, ColourBlack);
+    SetColor(ColourPaper);
     Bar(0, 0, MaxX, MaxY);
     OutTextXY(30, 100, Text("PAS ASSEZ DE PLACE SUR LE DISQUE"));
     WaitKey();
@@ -87,10 +87,10 @@ void CreateText() {
   }
   ShowGenePicture();
 
-  SetFillStyle(SolidFill, 3);
+  SetFillStyle(SolidFill, ColourPaper);
   SetTextStyle(DefaultFont, HorizDir, 1);
   SetLineStyle(SolidLn, 0, NormWidth);
-  SetColor(0);
+  SetColor(ColourBlack);
   OutTextXY(180, 70, Text("nom du fichier:"));
   OutTextXY(180, 80, Text("sans suffixe:"));
   OutTextXY(180, 100, Text("-"));
@@ -99,7 +99,7 @@ void CreateText() {
   for (;;) {
     Bar(190, 90, 280, 110);
     name = ReadWordAnswer(190, 100, TextNameMax);
-    if (LastKey == 27) return;
+    if (LastKey == KeyEsc) return;
     if (!IsValidTextName(name)) {
       ShowRefusedName();
       continue;
@@ -116,15 +116,15 @@ void CreateText() {
   DosFile file;
   const int created = DosCreate(unfinished, file);
   if (created != 0) RunError(created, "CreateText", unfinished);
-  for (int p = 0; p < PieceCount; ++p) DrawPieceFrame(p, 2);
+  for (int p = 0; p < PieceCount; ++p) DrawPieceFrame(p, ColourHighlight);
 
   for (int p = 0; p < PieceCount; ++p) {
     for (int l = 0; l < PieceLines; ++l) {
       const int y = 16 + 40 * p + 10 * l;
-      SetColor(0);
+      SetColor(ColourBlack);
       Bar(12, y - 1, 140, y + 8);
       const Text line = ReadTextLineAnswer(12, y - 1, TextLineMax);
-      if (LastKey == 27) {
+      if (LastKey == KeyEsc) {
         // What was typed before is the text.
         FinishTextFile(file, unfinished, path);
         return;
@@ -133,14 +133,14 @@ void CreateText() {
     }
     WriteTextLine(file, Text("\\"), unfinished);
     // The band of the fourth line covered the frame's bottom edge.
-    DrawPieceFrame(p, 2);
+    DrawPieceFrame(p, ColourHighlight);
   }
   FinishTextFile(file, unfinished, path);
 }
 
 void DeleteText() {
   const Text name = DeleteTextDialog();
-  if (LastKey == 27) return;
+  if (LastKey == KeyEsc) return;
   const Text path = TextFilePath(name);
   const int erased = DosErase(path);
   if (erased != 0) RunError(erased, "DeleteText", path);

@@ -23,21 +23,21 @@ void DrawCursorFrame(int col, int row, int colour) {
 }
 
 void ClearToColour3() {
-  SetFillStyle(SolidFill, 3);
+  SetFillStyle(SolidFill, ColourPaper);
   Bar(0, 0, MaxX, MaxY);
 }
 
 // The arrows and the four corner keys, as their scan codes.
 bool CursorStep(uint8_t scanCode, int& dCol, int& dRow) {
   switch (scanCode) {
-    case 72: dCol = 0; dRow = -1; return true;
-    case 80: dCol = 0; dRow = 1; return true;
-    case 75: dCol = -1; dRow = 0; return true;
-    case 77: dCol = 1; dRow = 0; return true;
-    case 71: dCol = -1; dRow = -1; return true;
-    case 73: dCol = 1; dRow = -1; return true;
-    case 79: dCol = -1; dRow = 1; return true;
-    case 81: dCol = 1; dRow = 1; return true;
+    case ScanUp: dCol = 0; dRow = -1; return true;
+    case ScanDown: dCol = 0; dRow = 1; return true;
+    case ScanLeft: dCol = -1; dRow = 0; return true;
+    case ScanRight: dCol = 1; dRow = 0; return true;
+    case ScanHome: dCol = -1; dRow = -1; return true;
+    case ScanPgUp: dCol = 1; dRow = -1; return true;
+    case ScanEnd: dCol = -1; dRow = 1; return true;
+    case ScanPgDn: dCol = 1; dRow = 1; return true;
     default: return false;
   }
 }
@@ -82,30 +82,30 @@ void EnsureTextDirectory() {
 }
 
 void MoveListCursor(int dCol, int dRow, int count) {
-  DrawCursorFrame(TextChooser.cursorCol, TextChooser.cursorRow, 3);
+  DrawCursorFrame(TextChooser.cursorCol, TextChooser.cursorRow, ColourPaper);
   const ListCursor to =
       WrapListCursor(ListCursor{TextChooser.cursorCol, TextChooser.cursorRow}, dCol, dRow, count);
   TextChooser.cursorCol = to.col;
   TextChooser.cursorRow = to.row;
-  DrawCursorFrame(to.col, to.row, 0);
+  DrawCursorFrame(to.col, to.row, ColourBlack);
 }
 
 Text ChooseTextFile(int mode) {
   for (;;) {
     TextChooser.entryCount = 0;
     EnsureTextDirectory();
-    if (mode == 2) DrawTextBox(100, 10, 3, 8, Text("DESTRUCTION D'UN TEXTE"));
-    DrawTextBox(100, 187, 1, 8, Text("ESC:retour au menu"));
+    if (mode == 2) DrawTextBox(100, 10, ColourPaper, 8, Text("DESTRUCTION D'UN TEXTE"));
+    DrawTextBox(100, 187, ColourBackground, 8, Text("ESC:retour au menu"));
 
     // The free space of the disk that holds STEXTE.
-    SetColor(0);
+    SetColor(ColourBlack);
     SetTextStyle(DefaultFont, HorizDir, 1);
     OutTextXY(7, 30, Cp437("Mémoire libre: "));
     SetTextStyle(SmallFont, HorizDir, 4);
-    SetColor(2);
+    SetColor(ColourHighlight);
     OutTextXY(127, 28, FreeKilobytes(DiskFree(0)) + " K");
     SetTextStyle(DefaultFont, HorizDir, 1);
-    SetColor(0);
+    SetColor(ColourBlack);
 
     int listCol = 1;
     int listRow = 1;
@@ -113,17 +113,17 @@ Text ChooseTextFile(int mode) {
     SearchRec rec;
     int found = FindFirst(Text("STEXTE\\*.TXT"), FaArchive, rec);
     if (found != 0) {
-      DrawTextBox(100, 100, 3, 8,
+      DrawTextBox(100, 100, ColourPaper, 8,
                   mode == 1 ? Cp437("Il n'y a pas de texte à charger.")
                             : Cp437("Il n'y a pas de texte à détruire."));
       OutTextXY(156, 117, Text("(appuie sur une touche)"));
       WaitKey();
-      LastKey = 27;
+      LastKey = KeyEsc;
       return Text();
     }
 
     SetTextStyle(SmallFont, HorizDir, 4);
-    SetColor(2);
+    SetColor(ColourHighlight);
     // The table holds the first 200 names; further files are not listed.
     while (found == 0 && TextChooser.entryCount < TextNameRoom) {
       const Text& fileName = rec.name;
@@ -141,7 +141,7 @@ Text ChooseTextFile(int mode) {
 
     TextChooser.cursorCol = 1;
     TextChooser.cursorRow = 1;
-    SetColor(0);
+    SetColor(ColourBlack);
     SetTextStyle(DefaultFont, HorizDir, 1);
     const int listBottom = ListBottom(listCol, listRow);
     OutTextXY(7, listBottom + 2, Cp437("Choisis ton texte à l'aide des flèches"));
@@ -151,44 +151,44 @@ Text ChooseTextFile(int mode) {
 
     for (;;) {
       WaitKey();
-      if (LastKey == 13 || LastKey == 27) break;
-      if (LastKey == 0) {
+      if (LastKey == KeyEnter || LastKey == KeyEsc) break;
+      if (LastKey == KeyExtended) {
         LastKey = ReadKey();
         int dCol = 0;
         int dRow = 0;
         if (CursorStep(LastKey, dCol, dRow)) MoveListCursor(dCol, dRow, TextChooser.entryCount);
       }
     }
-    if (LastKey == 27) return Text();
+    if (LastKey == KeyEsc) return Text();
 
     const Text chosen =
         TextChooser.textNames[(TextChooser.cursorRow - 1) * 4 + TextChooser.cursorCol];
     SetTextStyle(SmallFont, HorizDir, 4);
-    SetColor(2);
+    SetColor(ColourHighlight);
     OutTextXY(35, listBottom + 24, chosen);
     SetTextStyle(DefaultFont, HorizDir, 1);
-    SetColor(0);
-    SetFillStyle(SolidFill, 3);
+    SetColor(ColourBlack);
+    SetFillStyle(SolidFill, ColourPaper);
     Bar(7, listBottom + 40, 310, 182);
     OutTextXY(7, listBottom + 42, Text("Est-ce le bon texte ? (o/n)"));
     do {
       WaitKey();
-    } while (!IsYesNo(LastKey) && LastKey != 27);
-    if (LastKey == 27) return Text();
+    } while (!IsYesNo(LastKey) && LastKey != KeyEsc);
+    if (LastKey == KeyEsc) return Text();
     if (LastKey == 'o' || LastKey == 'O') return chosen;
 
     // Refused: the list is read and drawn again, the refused name keeping a
     // frame of its own.
-    SetFillStyle(SolidFill, 3);
+    SetFillStyle(SolidFill, ColourPaper);
     Bar(7, listBottom + 22, 310, 183);
-    DrawCursorFrame(TextChooser.cursorCol, TextChooser.cursorRow, 1);
+    DrawCursorFrame(TextChooser.cursorCol, TextChooser.cursorRow, ColourBackground);
   }
 }
 
 Text LoadTextDialog() {
   ClearToColour3();
   SetTextStyle(DefaultFont, HorizDir, 1);
-  DrawTextBox(100, 10, 3, 8, Text("CHARGEMENT D'UN TEXTE"));
+  DrawTextBox(100, 10, ColourPaper, 8, Text("CHARGEMENT D'UN TEXTE"));
   return ChooseTextFile(1);
 }
 

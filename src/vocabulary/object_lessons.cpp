@@ -13,82 +13,10 @@
 #include "vocabulary/object_screen.h"
 #include "vocabulary/word_table.h"
 
-uint8_t* ObjectImages[50];
-uint8_t* ObjectFileBuffers[50];
+uint8_t* ObjectImages[ObjectItemCount + 1];
+uint8_t* ObjectFileBuffers[ObjectItemCount + 1];
 
 namespace {
-
-struct Point {
-  int x, y;
-};
-
-struct Box {
-  int x1, y1, x2, y2;
-};
-
-// Where each object's picture goes, the colour-1 bars that wipe the columns
-// or rows at its edge, and its 3-pixel black frame.
-struct PictureFrame {
-  Point at;
-  int barCount;
-  Box bars[2];
-  Box frame;
-};
-
-const PictureFrame Frames[50] = {
-    {},
-    {{50, 45}, 1, {{100, 45, 105, 120}}, {50, 45, 100, 102}},
-    {{50, 45}, 1, {{96, 45, 100, 145}}, {50, 45, 96, 131}},
-    {{50, 45}, 1, {{111, 45, 125, 90}}, {50, 45, 111, 84}},
-    {{50, 45}, 1, {{140, 45, 145, 140}}, {50, 45, 140, 134}},
-    {{50, 45}, 2, {{50, 150, 140, 160}, {132, 45, 140, 153}}, {50, 45, 132, 150}},
-    {{50, 45}, 1, {{140, 45, 147, 135}}, {50, 45, 140, 131}},
-    {{50, 45}, 1, {{140, 45, 147, 120}}, {50, 45, 140, 117}},
-    {{30, 45}, 2, {{152, 45, 158, 130}, {30, 122, 158, 127}}, {30, 45, 152, 122}},
-    {{50, 45}, 1, {{139, 45, 147, 140}}, {50, 45, 133, 130}},
-    {{50, 45}, 1, {{120, 45, 123, 150}}, {50, 45, 120, 144}},
-    {{50, 45}, 1, {{110, 45, 115, 110}}, {50, 45, 110, 103}},
-    {{50, 45}, 1, {{109, 45, 113, 108}}, {50, 45, 109, 102}},
-    {{50, 45}, 0, {}, {50, 45, 113, 107}},
-    {{50, 45}, 1, {{118, 45, 125, 115}}, {50, 45, 118, 111}},
-    {{50, 45}, 1, {{96, 45, 100, 95}}, {50, 45, 96, 91}},
-    {{50, 45}, 1, {{112, 45, 115, 150}}, {50, 45, 112, 147}},
-    {{50, 45}, 1, {{108, 45, 114, 105}}, {50, 45, 108, 101}},
-    {{50, 45}, 0, {}, {50, 45, 82, 75}},
-    {{50, 45}, 1, {{115, 45, 122, 152}}, {50, 45, 115, 152}},
-    {{50, 45}, 0, {}, {50, 45, 115, 98}},
-    {{50, 45}, 1, {{119, 45, 125, 117}}, {50, 45, 119, 111}},
-    {{50, 45}, 1, {{119, 45, 125, 117}}, {50, 45, 119, 111}},
-    {{50, 45}, 1, {{90, 45, 100, 117}}, {50, 45, 90, 112}},
-    {{50, 45}, 1, {{132, 45, 140, 132}}, {50, 45, 132, 127}},
-    {{50, 45}, 1, {{115, 45, 128, 130}}, {50, 45, 115, 127}},
-    {{50, 45}, 1, {{121, 45, 132, 115}}, {50, 45, 121, 109}},
-    {{50, 45}, 1, {{160, 45, 165, 140}}, {50, 45, 160, 120}},
-    {{50, 45}, 1, {{146, 45, 153, 142}}, {50, 45, 146, 138}},
-    {{50, 45}, 1, {{124, 45, 130, 100}}, {50, 45, 124, 90}},
-    {{50, 45}, 1, {{116, 45, 127, 113}}, {50, 45, 116, 108}},
-    {{50, 45}, 1, {{147, 45, 155, 115}}, {50, 45, 147, 108}},
-    {{50, 45}, 1, {{100, 45, 105, 130}}, {50, 45, 100, 127}},
-    {{50, 45}, 1, {{130, 45, 140, 121}}, {50, 45, 130, 118}},
-    {{50, 45}, 1, {{122, 45, 133, 141}}, {50, 45, 122, 138}},
-    {{50, 45}, 1, {{108, 45, 115, 100}}, {50, 45, 108, 93}},
-    {{50, 45}, 1, {{123, 45, 131, 122}}, {50, 45, 123, 119}},
-    {{50, 45}, 1, {{118, 45, 130, 115}}, {50, 45, 118, 110}},
-    {{50, 45}, 1, {{126, 45, 130, 110}}, {50, 45, 126, 103}},
-    {{50, 45}, 1, {{134, 45, 138, 110}}, {50, 45, 134, 107}},
-    {{50, 45}, 1, {{97, 45, 100, 122}}, {50, 45, 97, 117}},
-    {{50, 45}, 0, {}, {50, 45, 114, 107}},
-    {{50, 45}, 1, {{120, 45, 125, 120}}, {50, 45, 120, 112}},
-    {{50, 45}, 1, {{120, 45, 125, 120}}, {50, 45, 120, 112}},
-    {{50, 45}, 1, {{140, 45, 145, 120}}, {50, 45, 140, 114}},
-    {{50, 45}, 1, {{127, 45, 132, 112}}, {50, 45, 127, 107}},
-    {{50, 45}, 1, {{144, 45, 146, 115}}, {50, 45, 144, 115}},
-    {{50, 45}, 0, {}, {50, 45, 130, 130}},
-    {{50, 45}, 1, {{137, 45, 145, 125}}, {50, 45, 137, 125}},
-    {{50, 45}, 1, {{140, 45, 145, 135}}, {50, 45, 140, 135}},
-};
-
-enum ThemeId { ClothesTheme, AnimalsTheme, MiscTheme };
 
 struct ObjectTheme {
   ThemeId id;
@@ -107,12 +35,15 @@ struct ObjectTheme {
   Point rightSentenceAt;
 };
 
-const ObjectTheme Clothes = {ClothesTheme, "VETEMENTS", 10, 23, 3, {200, 35}, {210, 46}, {30, 40, 170, 160},
-                             23, 10, 13, nullptr, {200, 35}, {220, 45}, 15, {210, 46}};
-const ObjectTheme Animals = {AnimalsTheme, "ANIMAUX", 24, 49, 2, {200, 35}, {190, 45}, {30, 40, 170, 160},
-                             49, 24, 25, "This animal is", {200, 35}, {210, 46}, 15, {200, 46}};
-const ObjectTheme Misc = {MiscTheme, "DIVERS", 1, 9, 1, {210, 35}, {200, 45}, {28, 40, 170, 160},
-                          9, 1, 9, "This is ", {200, 35}, {220, 46}, 13, {210, 46}};
+const ObjectTheme Clothes = {ClothesTheme, "VETEMENTS", FirstItemOf(ClothesTheme), LastItemOf(ClothesTheme), 3,
+                             {200, 35}, {210, 46}, {30, 40, 170, 160}, LastItemOf(ClothesTheme),
+                             FirstItemOf(ClothesTheme), 13, nullptr, {200, 35}, {220, 45}, 15, {210, 46}};
+const ObjectTheme Animals = {AnimalsTheme, "ANIMAUX", FirstItemOf(AnimalsTheme), LastItemOf(AnimalsTheme), 2,
+                             {200, 35}, {190, 45}, {30, 40, 170, 160}, LastItemOf(AnimalsTheme),
+                             FirstItemOf(AnimalsTheme), 25, "This animal is", {200, 35}, {210, 46}, 15, {200, 46}};
+const ObjectTheme Misc = {MiscTheme, "DIVERS", FirstItemOf(MiscTheme), LastItemOf(MiscTheme), 1,
+                          {210, 35}, {200, 45}, {28, 40, 170, 160}, LastItemOf(MiscTheme),
+                          FirstItemOf(MiscTheme), 9, "This is ", {200, 35}, {220, 46}, 13, {210, 46}};
 
 // The mode the miscellaneous activity has set; 2 is a value no item has.
 int activityMode = 0;
@@ -141,7 +72,7 @@ void LoadThemePictures(const ObjectTheme& theme) {
 }
 
 void ForgetThemePictures() {
-  for (int item = 1; item <= 49; ++item) ObjectImages[item] = ObjectFileBuffers[item] = nullptr;
+  for (int item = 1; item <= ObjectItemCount; ++item) ObjectImages[item] = ObjectFileBuffers[item] = nullptr;
   UpperBodyImage = TeacherImage = EnglishmanImage = nullptr;
 }
 
@@ -241,7 +172,7 @@ void RunConsultation(const ObjectTheme& theme) {
   }
 }
 
-int DrawQuizItem(const ObjectTheme& theme, const bool asked[50]) {
+int DrawQuizItem(const ObjectTheme& theme, const bool asked[ObjectItemCount + 1]) {
   int item;
   do {
     item = Random(theme.drawRange) + 1;
@@ -251,7 +182,7 @@ int DrawQuizItem(const ObjectTheme& theme, const bool asked[50]) {
 
 // The quiz's run: its theme, the items asked so far and the current one.
 const ObjectTheme* quizTheme = &Clothes;
-bool quizAsked[50];
+bool quizAsked[ObjectItemCount + 1];
 int quizItem = 0;
 int quizBackground = 0;  // the right-hand background of the current screen
 Text quizArticle;
@@ -378,24 +309,27 @@ const ObjectTheme& ThemeById(int theme) {
 void DrawObjectPicture(int themeId, int item) {
   const ObjectTheme& theme = ThemeById(themeId);
   if (theme.id == ClothesTheme) {
-    SetFillStyle(SolidFill, 3);
+    SetFillStyle(SolidFill, ColourPaper);
     Bar(195, 35, 310, 45);
     Bar(220, 27, 280, 35);
   }
-  SetFillStyle(SolidFill, 1);
+  SetFillStyle(SolidFill, ColourBackground);
   Bar(theme.pictureArea.x1, theme.pictureArea.y1, theme.pictureArea.x2, theme.pictureArea.y2);
   if (theme.id == MiscTheme) {
     ClearLessonHelp();
     ClearObjectTranslation();
   }
   ShowLessonHelp();
-  const PictureFrame& frame = Frames[item];
-  if (ObjectImages[item] != nullptr) PutImage(frame.at.x, frame.at.y, ObjectImages[item], NormalPut);
+  const ObjectItem& picture = ObjectItemNumbered(item);
+  if (ObjectImages[item] != nullptr) PutImage(picture.at.x, picture.at.y, ObjectImages[item], NormalPut);
   SetLineStyle(SolidLn, 0, ThickWidth);
-  SetColor(0);
-  SetFillStyle(SolidFill, 1);
-  for (int k = 0; k < frame.barCount; ++k) Bar(frame.bars[k].x1, frame.bars[k].y1, frame.bars[k].x2, frame.bars[k].y2);
-  Rectangle(frame.frame.x1, frame.frame.y1, frame.frame.x2, frame.frame.y2);
+  SetColor(ColourBlack);
+  SetFillStyle(SolidFill, ColourBackground);
+  for (int k = 0; k < picture.erasers.count; ++k) {
+    const Box& bar = picture.erasers.bars[k];
+    Bar(bar.x1, bar.y1, bar.x2, bar.y2);
+  }
+  Rectangle(picture.frame.x1, picture.frame.y1, picture.frame.x2, picture.frame.y2);
   SetLineStyle(SolidLn, 0, NormWidth);
 }
 

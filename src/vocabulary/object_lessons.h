@@ -3,14 +3,16 @@
 #include <cstdint>
 #include "shell/quiz.h"
 
+#include "vocabulary/object_items.h"
+
 void ClothesLesson();
 void AnimalsLesson();
 void MiscObjectsLesson();
 
-// One picture slot per object item 1..49 (image, file buffer), filled on
+// One picture slot per object item (image, file buffer), filled on
 // entry into the item's lesson; null outside it.
-extern uint8_t* ObjectImages[50];
-extern uint8_t* ObjectFileBuffers[50];
+extern uint8_t* ObjectImages[ObjectItemCount + 1];
+extern uint8_t* ObjectFileBuffers[ObjectItemCount + 1];
 
 // theme: 0 clothes, 1 animals, 2 miscellaneous.
 void DrawObjectPicture(int theme, int item);

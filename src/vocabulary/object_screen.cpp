@@ -15,16 +15,16 @@ uint8_t* EnglishmanImage = nullptr;
 void DrawObjectScreen(int mode) {
   Randomize();
   if (mode == 0) {
-    SetFillStyle(SolidFill, 1);
+    SetFillStyle(SolidFill, ColourBackground);
     Bar(0, 0, 320, 200);
     if (EnglishmanImage != nullptr) PutImage(222, 111, EnglishmanImage, NormalPut);
-    SetColor(1);
+    SetColor(ColourBackground);
     SetLineStyle(SolidLn, 0, ThickWidth);
     Line(317, 100, 317, 200);
   } else if (mode == 1) {
-    SetFillStyle(SolidFill, 1);
+    SetFillStyle(SolidFill, ColourBackground);
     Bar(0, 0, 175, 200);
-    SetFillStyle(SolidFill, 3);
+    SetFillStyle(SolidFill, ColourPaper);
     Bar(175, 0, 320, 200);
     int person = Random(2) + 1;
     if (person == 1) {
@@ -34,15 +34,15 @@ void DrawObjectScreen(int mode) {
     }
   }
   SetLineStyle(SolidLn, 0, NormWidth);
-  SetColor(0);
+  SetColor(ColourBlack);
   Ellipse(250, 50, 0, 360, 70, 30);
   Line(250, 80, 260, 100);
   Line(254, 80, 260, 100);
   SetLineStyle(SolidLn, 0, ThickWidth);
   Line(175, 0, 175, 200);
   SetLineStyle(SolidLn, 0, NormWidth);
-  SetFillStyle(SolidFill, 3);
-  SetColor(0);
+  SetFillStyle(SolidFill, ColourPaper);
+  SetColor(ColourBlack);
 }
 
 TranslationArticles ChooseTranslationArticles(int item) {
@@ -91,24 +91,24 @@ void ObjectTranslationLines(int item, int kind, Text lines[4]) {
 void ShowObjectTranslation(int item, int kind) {
   Text lines[4];
   ObjectTranslationLines(item, kind, lines);
-  SetColor(0);
+  SetColor(ColourBlack);
   SetLineStyle(SolidLn, 0, NormWidth);
-  DrawPanel(10, 155, 173, 178, 2);
-  DrawPanel(10, 178, 173, 200, 2);
+  DrawPanel(10, 155, 173, 178, ColourHighlight);
+  DrawPanel(10, 178, 173, 200, ColourHighlight);
   SetTextStyle(DefaultFont, HorizDir, 1);
-  SetColor(0);
+  SetColor(ColourBlack);
   OutTextXY(15, 158, lines[0]);
   OutTextXY(15, 168, lines[1]);
   OutTextXY(15, 180, lines[2]);
   OutTextXY(15, 190, lines[3]);
-  SetFillStyle(SolidFill, 3);
+  SetFillStyle(SolidFill, ColourPaper);
 }
 
 void ShowLessonHelp() {
   SetLineStyle(SolidLn, 0, NormWidth);
-  DrawPanel(0, 163, 173, 200, 3);
+  DrawPanel(0, 163, 173, 200, ColourPaper);
   SetTextStyle(DefaultFont, HorizDir, 1);
-  SetColor(0);
+  SetColor(ColourBlack);
   OutTextXY(0, 165, "<ENTER> prochain objet");
   OutTextXY(0, 173, "<TAB> traduction");
   OutTextXY(0, 181, Cp437("     /phonétique"));
@@ -116,9 +116,9 @@ void ShowLessonHelp() {
 }
 
 void ShowLessonMessage(const Text& text) {
-  DrawPanel(19, 11, 150, 31, 3);
+  DrawPanel(19, 11, 150, 31, ColourPaper);
   SetTextStyle(DefaultFont, HorizDir, 1);
-  SetColor(0);
+  SetColor(ColourBlack);
   // The width is halved as an unsigned 16-bit number, as the course did.
   uint16_t width = static_cast<uint16_t>(TextWidth(text));
   OutTextXY(85 - static_cast<int16_t>(width / 2), 17, text);
@@ -126,14 +126,14 @@ void ShowLessonMessage(const Text& text) {
 
 void ClearLessonMessage() {
   Bar(18, 10, 151, 32);
-  SetColor(0);
+  SetColor(ColourBlack);
   SetLineStyle(SolidLn, 0, ThickWidth);
   // The bar wiped the top of the divider; its line style stays thick.
   Line(175, 8, 175, 40);
 }
 
 void ShowAnswerPrompt(const Text& text) {
-  SetColor(0);
+  SetColor(ColourBlack);
   SetTextStyle(DefaultFont, HorizDir, 1);
   OutTextXY(190, 48, text);
 }

@@ -2,6 +2,10 @@
 // the object lessons build their sentences from.
 #include "vocabulary/word_table.h"
 
+#include <iterator>
+
+#include "vocabulary/object_items.h"
+
 WordEntry WordTable[81];
 ObjectFlags pictureMode, plural, takesAn, feminine, takesThe;
 
@@ -14,62 +18,10 @@ struct WordSource {
   const char* phonetic;
 };
 
-// Entries 1 to 76, in table order. The capital K of "Kôout" and the blanks
-// of "soixante dix" are as the course has always shown them.
-const WordSource WordSources[76] = {
-    // miscellaneous objects, 1-9
-    {"bottle", "BOTTLE", "bouteille", "botteul"},
-    {"pencil", "PENCIL", "crayon", "pèncil"},
-    {"cake", "CAKE", "gâteau", "keïk"},
-    {"television", "TELEVISION", "télévision", "télivijeun"},
-    {"tree", "TREE", "arbre", "trîi"},
-    {"house", "HOUSE", "maison", "hâouss"},
-    {"moon", "MOON", "lune", "moun"},
-    {"table", "TABLE", "table", "téïbeul"},
-    {"sun", "SUN", "soleil", "soeun"},
-    // clothes, 10-23
-    {"coat", "COAT", "manteau", "Kôout"},
-    {"socks", "SOCKS", "chaussettes", "sokss"},
-    {"shirt", "SHIRT", "chemise", "cheurt"},
-    {"scarf", "SCARF", "écharpe", "skâaf"},
-    {"pullover", "PULLOVER", "pull", "poullovèr"},
-    {"hat", "HAT", "chapeau", "at"},
-    {"trousers", "TROUSERS", "pantalon", "trâouzeurz"},
-    {"jacket", "JACKET", "blouson", "djakitt"},
-    {"cap", "CAP", "bonnet", "kap"},
-    {"dress", "DRESS", "robe", "drèss"},
-    {"glove", "GLOVE", "gant", "gloeuv"},
-    {"shoes", "SHOES", "chaussures", "chouz"},
-    {"boot", "BOOT", "botte", "bout"},
-    {"skirt", "SKIRT", "jupe", "skeurt"},
-    // animals, 24-49
-    {"dog", "DOG", "chien", "dog"},
-    {"cat", "CAT", "chat", "cat"},
-    {"fish", "FISH", "poisson", "fich"},
-    {"cow", "COW", "vache", "kaou"},
-    {"hen", "HEN", "poule", "hèn"},
-    {"tortoise", "TORTOISE", "tortue", "tortoïz"},
-    {"rabbit", "RABBIT", "lapin", "raebit"},
-    {"elephant", "ELEPHANT", "éléphant", "élifeunt"},
-    {"snake", "SNAKE", "serpent", "snéïk"},
-    {"horse", "HORSE", "cheval", "hôorss"},
-    {"duck", "DUCK", "canard", "doeuk"},
-    {"frog", "FROG", "grenouille", "frog"},
-    {"ostrich", "OSTRICH", "autruche", "ostritch"},
-    {"crab", "CRAB", "crabe", "krab"},
-    {"goat", "GOAT", "chèvre", "gôout"},
-    {"pig", "PIG", "porc", "pig"},
-    {"penguin", "PENGUIN", "pingouin", "pènngouine"},
-    {"butterfly", "BUTTERFLY", "papillon", "boeuteuflaï"},
-    {"monkey", "MONKEY", "singe", "moneki"},
-    {"kangaroo", "KANGAROO", "kangourou", "kangeurou"},
-    {"hippopotamus", "HIPPOPOTAMUS", "hippopotame", "hipeupoteumeuss"},
-    {"zebra", "ZEBRA", "zèbre", "zîibra"},
-    {"lion", "LION", "lion", "laïoeun"},
-    {"gazelle", "GAZELLE", "gazelle", "gezèl"},
-    {"camel", "CAMEL", "chameau", "kameul"},
-    {"leopard", "LEOPARD", "léopard", "lépeurd"},
-    // number words, 50-76: one to nineteen, then twenty to ninety
+// The number words follow the object items (object_items.def): one to
+// nineteen, then twenty to ninety. The blanks of "soixante dix" are as the
+// course has always shown them.
+const WordSource NumberWords[] = {
     {"one", "ONE", "un", "ouane"},
     {"two", "TWO", "deux", "tou"},
     {"three", "THREE", "trois", "srîi"},
@@ -101,6 +53,10 @@ const WordSource WordSources[76] = {
 
 constexpr int WordTextMax = 20;
 
+static_assert(ObjectItemCount + std::size(NumberWords) <= 80, "the word table has 80 entries");
+// The number words are read from entry 50 on (lessons/number_words.cpp).
+static_assert(ObjectItemCount == 49, "one is entry 50");
+
 }  // namespace
 
 WordEntry MakeWordEntry(const char* english, const char* englishUpper, const char* french, const char* phonetic) {
@@ -110,27 +66,16 @@ WordEntry MakeWordEntry(const char* english, const char* englishUpper, const cha
 
 void LoadWordTable(ObjectFlags& pictureModeList, ObjectFlags& pluralList, ObjectFlags& takesAnList,
                    ObjectFlags& feminineList, ObjectFlags& takesTheList, WordEntry (&table)[81]) {
-  for (int entry = 1; entry <= 76; ++entry) {
-    const WordSource& source = WordSources[entry - 1];
-    table[entry] = MakeWordEntry(source.english, source.englishUpper, source.french, source.phonetic);
+  for (const ObjectItem& item : ObjectItems) {
+    table[item.number] = MakeWordEntry(item.english, item.englishUpper, item.french, item.phonetic);
+    pictureModeList[item.number] = item.pictureMode;
+    pluralList[item.number] = item.plural;
+    takesAnList[item.number] = item.takesAn;
+    feminineList[item.number] = item.feminine;
+    takesTheList[item.number] = item.takesThe;
   }
-  for (int item = 1; item <= 49; ++item) {
-    pictureModeList[item] = 1;
-    pluralList[item] = 0;
-    takesAnList[item] = 0;
-    feminineList[item] = 0;
-    takesTheList[item] = 0;
+  for (int k = 0; k < int(std::size(NumberWords)); ++k) {
+    const WordSource& source = NumberWords[k];
+    table[ObjectItemCount + 1 + k] = MakeWordEntry(source.english, source.englishUpper, source.french, source.phonetic);
   }
-  takesTheList[7] = 1;
-  takesTheList[9] = 1;
-  for (int item = 1; item <= 49; ++item) {
-    if (item == 11 || item == 21) pluralList[item] = 1;
-    if (item == 31 || item == 36) takesAnList[item] = 1;
-    if (item >= 24) pictureModeList[item] = 0;
-  }
-  // Item 28 ("poule") is not in the list: the course has always said "un poule".
-  static const int FeminineItems[] = {1, 4, 6, 7, 8, 12, 13, 19, 22, 23, 27, 29, 35, 36, 38, 47};
-  for (int item = 1; item <= 49; ++item)
-    for (int feminineItem : FeminineItems)
-      if (item == feminineItem) feminineList[item] = 1;
 }

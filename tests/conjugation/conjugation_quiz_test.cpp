@@ -37,19 +37,8 @@ struct Driver {
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     keys = open(fifo.c_str(), O_RDWR);  // keeps the pipe open for the program
     ASSERT_GE(keys, 0);
-    pid = fork();
-    if (pid == 0) {
-      if (chdir(dir.c_str()) != 0) _exit(126);
-      setenv("LEXITUT_KEYS", fifo.c_str(), 1);
-      setenv("LEXITUT_TRACE", trace.c_str(), 1);
-      setenv("LEXITUT_SEED", "5", 1);
-      setenv("LEXITUT_DATA", SourceDataDir().c_str(), 1);
-      unsetenv("LEXITUT_SHOTS");
-      unsetenv("LEXITUT_VIDEO");
-      if (!freopen("/dev/null", "w", stdout)) _exit(126);
-      execl(LexitutBinary().c_str(), "lexitut", static_cast<char*>(nullptr));
-      _exit(127);
-    }
+    // Settle and Finish wait for the child themselves.
+    pid = StartLexitut({.seed = Seed::Fixed(5), .keysPath = fifo, .dir = dir, .data = SourceDataDir()}).pid;
   }
 
   // Each named key is one code but arrows (none used here); every other

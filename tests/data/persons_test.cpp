@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "lessons/body.h"
 #include "pictures/pictures.h"
 #include "platform/graph.h"
 
@@ -183,6 +184,32 @@ TEST(Persons, EveryPointerLineEndsOnItsPart) {
     for (int x = 225; x < 275; ++x) leg += GetPixel(x, y) == Skin;
     EXPECT_GT(leg, 4) << "row " << y;
   }
+}
+
+TEST(Persons, PointerLinesLeaveTheOutlinesWhole) {
+  // As the body lesson shows it: the picture, the white block, the lines.
+  ComposeBody();
+  SetFillStyle(SolidFill, 3);
+  Bar(279, 79, 319, 199);
+  std::vector<int> before;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 320; ++x) before.push_back(GetPixel(x, y));
+  DrawBodyPointers();
+  // A line turns what it crosses black; a white pixel it leaves behind is a
+  // notch cut into a black outline (two lines meeting toggle their common
+  // pixel back to what it was, so it does not change).
+  int drawn = 0;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 320; ++x)
+      if (GetPixel(x, y) != before[std::size_t(y) * 320 + x]) {
+        ++drawn;
+        EXPECT_EQ(GetPixel(x, y), 0) << x << "," << y;
+      }
+  EXPECT_GT(drawn, 300);
+  // Where the nose, eye, mouth and arm lines cross the face, ear and sleeve.
+  const std::pair<int, int> crossings[] = {{263, 63}, {236, 56}, {238, 56}, {239, 56},
+                                           {244, 70}, {245, 70}, {232, 95}};
+  for (auto [x, y] : crossings) EXPECT_EQ(GetPixel(x, y), 0) << x << "," << y;
 }
 
 TEST(Persons, BodyLeavesRoomForTheVerbBubble) {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "platform/script.h"
+#include "platform/private/script.h"
 
 namespace {
 

@@ -9,17 +9,18 @@
 #include "pictures/pictures.h"
 #include "platform/graph.h"
 #include "platform/runtime.h"
-#include "shell/scripted_run.h"
 #include "shell/shell.h"
+#include "support/test_support.h"
 
 namespace {
 
+// The colours of the 5 x 5 pixels around (x, y), as "2,3".
 std::string Colours(int x, int y) {
   std::set<int> seen;
   for (int dy = -2; dy <= 2; ++dy)
     for (int dx = -2; dx <= 2; ++dx) seen.insert(GetPixel(x + dx, y + dy));
   std::string text;
-  for (int c : seen) text += std::to_string(c);
+  for (int c : seen) text += (text.empty() ? "" : ",") + std::to_string(c);
   return text;
 }
 
@@ -44,29 +45,37 @@ void PaintThreeColours() {
   LessonScope scope;
   GuitarImage = GetMem(ImageBufferSize);
   ShowPcxPicture("anglpic\\couleur.pcx", GuitarImage, GetMem(ImageBufferSize));
-  std::string report;
   PaintGuitar(4);
-  report += "orange mode " + std::to_string(GetGraphMode()) + " body " + Colours(62, 150) +
-            (AlternatesAt(62, 150) ? " checkerboard" : " plain") + " refill " +
-            std::to_string(GetPixel(100, 20)) + "\n";
+  ReportValue("orange: palette", GetGraphMode());
+  ReportValue("orange: body colours", Colours(62, 150));
+  ReportValue("orange: body checkerboard", AlternatesAt(62, 150));
+  ReportValue("orange: refill", GetPixel(100, 20));
   PaintGuitar(9);
-  report += "pink mode " + std::to_string(GetGraphMode()) + " body " + Colours(62, 150) +
-            (AlternatesAt(62, 150) ? " checkerboard" : " plain") + " ones " +
-            std::to_string(ColourOnesInCheckerArea()) + "\n";
+  ReportValue("pink: palette", GetGraphMode());
+  ReportValue("pink: body colours", Colours(62, 150));
+  ReportValue("pink: body checkerboard", AlternatesAt(62, 150));
+  ReportValue("pink: colour 1 pixels in the checker area", ColourOnesInCheckerArea());
   PaintGuitar(10);
-  report += "grey mode " + std::to_string(GetGraphMode()) + " body " + Colours(62, 150) + " neck " +
-            Colours(56, 28) + "\n";
+  ReportValue("grey: palette", GetGraphMode());
+  ReportValue("grey: body colours", Colours(62, 150));
+  ReportValue("grey: neck colours", Colours(56, 28));
   GuitarImage = nullptr;
-  ReportResult(report);
 }
 
 TEST(GuitarPictureTest, OrangePinkAndGreyPaintTheInstalledGuitar) {
-  ScriptedRun run = RunScripted("", PaintThreeColours);
+  RunResult run = RunPiece({.seed = Seed::Fixed(1), .data = SourceDataDir()}, PaintThreeColours);
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.report,
-            "orange mode 0 body 23 checkerboard refill 1\n"
-            "pink mode 1 body 23 checkerboard ones 0\n"
-            "grey mode 1 body 03 neck 03\n");
+  ExpectReported(run, {{"orange: palette", "0"},
+                       {"orange: body colours", "2,3"},
+                       {"orange: body checkerboard", "1"},
+                       {"orange: refill", "1"},
+                       {"pink: palette", "1"},
+                       {"pink: body colours", "2,3"},
+                       {"pink: body checkerboard", "1"},
+                       {"pink: colour 1 pixels in the checker area", "0"},
+                       {"grey: palette", "1"},
+                       {"grey: body colours", "0,3"},
+                       {"grey: neck colours", "0,3"}});
 }
 
 }  // namespace

@@ -3,14 +3,11 @@
 // directories, and sentence files that are not files.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 
 #include "support/test_support.h"
@@ -19,23 +16,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 void Write(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-struct DataRun {
-  int exitCode = -1;
-  std::string errors;
-};
-
 // A copy of the installation data (links to the committed files) in which
 // `change` may replace what it likes, and the program run on `keys` with it.
-DataRun RunWithData(const std::function<void(const fs::path& data)>& change, const std::string& keys) {
+RunResult RunWithData(const std::function<void(const fs::path& data)>& change, const std::string& keys) {
   const fs::path dir = MakeTempDir("lexitut-damaged");
   const fs::path data = dir / "data";
   for (const char* sub : {"anglpic", "sphrase"}) {
@@ -44,18 +31,10 @@ DataRun RunWithData(const std::function<void(const fs::path& data)>& change, con
       fs::create_symlink(entry.path(), data / sub / entry.path().filename());
   }
   change(data);
-  Write(dir / "keys.txt", keys + "\n");
   // A FIFO would once have kept the program waiting for ever: the timeout
-  // turns that into a failure (124) instead of a hung test.
-  const std::string command = "cd '" + dir.string() + "' && LEXITUT_KEYS=keys.txt LEXITUT_SEED=1 " +
-                              "LEXITUT_DATA=data timeout 60 '" + LexitutBinary() +
-                              "' >out.txt 2>err.txt";
-  const int status = std::system(command.c_str());
-  DataRun run;
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.errors = Slurp(dir / "err.txt");
-  fs::remove_all(dir);
-  return run;
+  // turns that into a failure instead of a hung test.
+  return RunLexitut(
+      {.seed = Seed::Fixed(1), .keys = keys + "\n", .dir = dir.string(), .data = data.string(), .timeoutSeconds = 60});
 }
 
 // Bytes of a committed picture with some bytes set.
@@ -63,7 +42,7 @@ std::function<void(const fs::path&)> Patched(const std::string& name,
                                              std::vector<std::pair<std::size_t, uint8_t>> bytes) {
   return [=](const fs::path& data) {
     const fs::path path = data / "anglpic" / name;
-    std::string file = Slurp(path);
+    std::string file = Slurp(path.string());
     for (const auto& [at, value] : bytes) file[at] = char(value);
     fs::remove(path);
     Write(path, file);
@@ -93,7 +72,7 @@ TEST(DamagedPictures, StopTheCourseWithTheirName) {
       {"a body cut short is drawn as far as it goes",
        [](const fs::path& data) {
          const fs::path path = data / "anglpic" / "zelmor.pcc";
-         const std::string file = Slurp(path);
+         const std::string file = Slurp(path.string());
          fs::remove(path);
          Write(path, file.substr(0, 200));
        },
@@ -111,38 +90,38 @@ TEST(DamagedPictures, StopTheCourseWithTheirName) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const DataRun run = RunWithData(c.change, c.keys);
+    const RunResult run = RunWithData(c.change, c.keys);
     EXPECT_EQ(run.exitCode, c.exitCode);
-    EXPECT_EQ(run.errors, c.message);
+    EXPECT_EQ(run.err, c.message);
   }
 }
 
 TEST(DamagedPictures, AnUnreadablePictureIsNotCalledMissing) {
   if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
-  const DataRun run = RunWithData(
+  const RunResult run = RunWithData(
       [](const fs::path& data) {
         const fs::path path = data / "anglpic" / "zelmor.pcc";
-        const std::string file = Slurp(path);
+        const std::string file = Slurp(path.string());
         fs::remove(path);
         Write(path, file);
         chmod(path.c_str(), 0);
       },
       Title);
   EXPECT_EQ(run.exitCode, 2);
-  EXPECT_EQ(run.errors, "lexitut: picture cannot be read: anglpic\\zelmor.pcc: permission denied\n");
+  EXPECT_EQ(run.err, "lexitut: picture cannot be read: anglpic\\zelmor.pcc: permission denied\n");
 }
 
 // A sentence file that is a link to /dev/zero once filled the memory with
 // one endless line; it is not a file, and the exercise says so.
 TEST(DamagedSentenceFiles, ANonFileIsRefusedWithTheReason) {
-  const DataRun run = RunWithData(
+  const RunResult run = RunWithData(
       [](const fs::path& data) {
         fs::remove(data / "sphrase" / "couleurs.txt");
         fs::create_symlink("/dev/zero", data / "sphrase" / "couleurs.txt");
       },
       "x2<Enter>1<Enter>");
   EXPECT_EQ(run.exitCode, 5);
-  EXPECT_EQ(run.errors,
+  EXPECT_EQ(run.err,
             "Runtime error 5 at RunSentenceExercise: file access denied: sphrase\\couleurs.txt "
             "(not a file)\n");
 }

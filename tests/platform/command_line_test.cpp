@@ -1,17 +1,13 @@
 // The command line: options, refused arguments, the help and the version
 // without a display, and where the texts are kept.
-#include "platform/command_line.h"
+#include "platform/private/command_line.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "platform_run.h"
-
-using platform_test::Slurp;
+#include "support/test_support.h"
 
 TEST(CommandLine, OptionsAndRefusedArguments) {
   struct Case {
@@ -91,47 +87,35 @@ TEST(CommandLine, TextsDirectoryChoice) {
 
 namespace {
 
-struct ProgramRun {
-  int code = -1;
-  std::string out, err;
-};
-
 // The built program with no display and no key script: what --help and a
 // refused option do before any window is tried.
-ProgramRun RunProgram(const std::string& args, const std::string& env = "") {
-  const std::string dir = MakeTempDir("lexitut-args");
-  const std::string command = "cd '" + dir + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u " +
-                              "SDL_VIDEODRIVER -u LEXITUT_KEYS -u LEXITUT_TEXTS " + env + " '" +
-                              LexitutBinary() + "' " + args + " >out.txt 2>err.txt";
-  const int status = std::system(command.c_str());
-  ProgramRun run;
-  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.out = Slurp(dir + "/out.txt");
-  run.err = Slurp(dir + "/err.txt");
-  return run;
+RunResult RunWithoutDisplay(const std::vector<std::string>& args, const Env& env = {}) {
+  RunSetup setup{.seed = Seed::None(), .env = WithoutDisplay()};
+  setup.env.insert(setup.env.end(), env.begin(), env.end());
+  return RunLexitut(setup, args);
 }
 
 }  // namespace
 
 TEST(CommandLineProgram, HelpAndVersionNeedNoDisplay) {
-  const ProgramRun help = RunProgram("--help", "XDG_DATA_HOME=/srv/eleve");
-  EXPECT_EQ(help.code, 0) << help.err;
+  const RunResult help = RunWithoutDisplay({"--help"}, {{"XDG_DATA_HOME", "/srv/eleve"}});
+  EXPECT_EQ(help.exitCode, 0) << help.err;
   EXPECT_EQ(help.err, "");
   for (const char* part : {"--fullscreen", "--texts DOSSIER", "--data DOSSIER", "F11",
                            "Alt+Entrée", "/srv/eleve/lexitut/STEXTE"})
     EXPECT_NE(help.out.find(part), std::string::npos) << part << " in\n" << help.out;
-  EXPECT_NE(RunProgram("--texts /ici -h").out.find("/ici/STEXTE"), std::string::npos);
+  EXPECT_NE(RunWithoutDisplay({"--texts", "/ici", "-h"}).out.find("/ici/STEXTE"), std::string::npos);
 
-  const ProgramRun version = RunProgram("--version");
-  EXPECT_EQ(version.code, 0);
+  const RunResult version = RunWithoutDisplay({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
   EXPECT_EQ(version.out, VersionText() + "\n");
   EXPECT_EQ(version.out.rfind("lexitut 1.", 0), 0u) << version.out;
 }
 
 TEST(CommandLineProgram, RefusedOptionIsNamedWithTheUsageHint) {
   for (const char* args : {"--plein-ecran", "--data"}) {
-    const ProgramRun run = RunProgram(args);
-    EXPECT_EQ(run.code, 2) << args;
+    const RunResult run = RunWithoutDisplay({args});
+    EXPECT_EQ(run.exitCode, 2) << args;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, ParseCommandLine({args}).fault + "\n" + UsageHint() + "\n");
     EXPECT_NE(run.err.find(args), std::string::npos) << run.err;

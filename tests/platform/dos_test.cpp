@@ -11,11 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/host.h"
-#include "platform_run.h"
+#include "platform/private/shared.h"
+#include "support/test_support.h"
 
 namespace fs = std::filesystem;
-using platform_test::Slurp;
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "platform/fontgen/font_tables.h"
 #include "platform/graph.h"
-#include "platform/internal.h"
+#include "platform/private/shared.h"
 
 namespace {
 

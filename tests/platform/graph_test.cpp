@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/internal.h"
+#include "platform/private/shared.h"
 
 // Until the host side of the platform provides the trace, these keep the
 // graphics layer linkable on its own; the real definitions take precedence.

@@ -16,9 +16,7 @@
 #include "platform/dos.h"
 #include "platform/runtime.h"
 #include "platform/text.h"
-#include "platform_run.h"
-
-using namespace platform_test;
+#include "support/test_support.h"
 
 namespace {
 
@@ -85,7 +83,8 @@ const KeyCase kKeyCases[] = {
 TEST(Keyboard, ScriptedKeysAsTheCourseReadsThem) {
   for (const KeyCase& c : kKeyCases) {
     SCOPED_TRACE(c.name);
-    const PieceRun run = RunPiece(c.keys, Operations, {{"LEXITUT_TEST_OPS", c.ops}});
+    const RunResult run =
+        RunPiece({.seed = Seed::None(), .keys = c.keys, .env = {{"LEXITUT_TEST_OPS", c.ops}}}, Operations);
     EXPECT_EQ(run.report, c.report);
     EXPECT_EQ(run.exitCode, c.exitCode);
     EXPECT_EQ(run.out, c.out);
@@ -93,35 +92,23 @@ TEST(Keyboard, ScriptedKeysAsTheCourseReadsThem) {
   }
 }
 
-namespace {
-
-bool WaitFor(const std::string& path, const std::string& fragment) {
-  for (int i = 0; i < 500; ++i) {
-    if (Slurp(path).find(fragment) != std::string::npos) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return false;
-}
-
-}  // namespace
-
 // A driver on a pipe answers what it sees: the trace says "wait" before the
 // program blocks, and the next key is read only then.
 TEST(Keyboard, PipeIsReadOnlyWhenTheNextKeyIsNeeded) {
   const std::string dir = MakeTempDir("lexitut-platform");
   const std::string fifo = dir + "/keys.fifo";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  const pid_t pid = StartPiece(dir, "", Operations,
-                               {{"LEXITUT_TEST_OPS", "RR"}, {"LEXITUT_KEYS", fifo}});
+  const StartedRun started = StartPiece(
+      {.seed = Seed::None(), .keysPath = fifo, .dir = dir, .env = {{"LEXITUT_TEST_OPS", "RR"}}}, Operations);
   std::FILE* driver = std::fopen(fifo.c_str(), "w");
   ASSERT_NE(driver, nullptr);
-  ASSERT_TRUE(WaitFor(dir + "/trace.jsonl", "{\"ev\":\"wait\"}"));
+  ASSERT_TRUE(WaitForText(dir + "/trace.jsonl", "{\"ev\":\"wait\"}"));
   std::fputs("a\n", driver);
   std::fflush(driver);
-  ASSERT_TRUE(WaitFor(dir + "/report.txt", "97 "));
+  ASSERT_TRUE(WaitForText(dir + "/report.txt", "97 "));
   std::fputs("b\n", driver);
   std::fclose(driver);
-  const PieceRun run = FinishPiece(dir, pid);
+  const RunResult run = FinishRun(started);
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.report, "97 98 ");
 }
@@ -135,14 +122,14 @@ TEST(Keyboard, TerminateWhileWaitingEndsCleanly) {
     const std::string dir = MakeTempDir("lexitut-platform");
     const std::string fifo = dir + "/keys.fifo";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    const pid_t pid = StartPiece(dir, "", Operations,
-                                 {{"LEXITUT_TEST_OPS", "WR"}, {"LEXITUT_KEYS", fifo}});
+    const StartedRun started = StartPiece(
+        {.seed = Seed::None(), .keysPath = fifo, .dir = dir, .env = {{"LEXITUT_TEST_OPS", "WR"}}}, Operations);
     std::FILE* driver = std::fopen(fifo.c_str(), "w");  // kept open: no key, no end
     ASSERT_NE(driver, nullptr);
-    ASSERT_TRUE(WaitFor(dir + "/trace.jsonl", "{\"ev\":\"wait\"}"));
+    ASSERT_TRUE(WaitForText(dir + "/trace.jsonl", "{\"ev\":\"wait\"}"));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    kill(pid, signal);
-    const PieceRun run = FinishPiece(dir, pid);
+    kill(started.pid, signal);
+    const RunResult run = FinishRun(started);
     std::fclose(driver);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(Slurp(dir + "/ESSAI.TXT"), "ligne\r\n");

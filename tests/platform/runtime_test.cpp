@@ -9,10 +9,8 @@
 #include <vector>
 
 #include "platform/dos.h"
-#include "platform/host.h"
-#include "platform_run.h"
-
-using namespace platform_test;
+#include "platform/private/shared.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -142,13 +140,13 @@ void ErrorWithAFileOpen() {
 }  // namespace
 
 TEST(RunError, ReportsAndEndsWithItsNumber) {
-  const PieceRun overflow = RunPiece("", Overflow);
+  const RunResult overflow = RunPiece({.seed = Seed::None()}, Overflow);
   EXPECT_EQ(overflow.exitCode, 203);
   EXPECT_EQ(overflow.err, "Runtime error 203 at GetMem: heap overflow\n");
   EXPECT_EQ(TraceLines(overflow.trace, "exit"),
             std::vector<std::string>{"{\"ev\":\"exit\",\"code\":203}"});
 
-  const PieceRun missing = RunPiece("", ErrorWithAFileOpen);
+  const RunResult missing = RunPiece({.seed = Seed::None()}, ErrorWithAFileOpen);
   EXPECT_EQ(missing.exitCode, 2);
   EXPECT_EQ(missing.err, "Runtime error 2 at ReadSentences: file not found: sphrase\\forêt.txt\n");
   EXPECT_EQ(Slurp(missing.dir + "/NOTES.TXT"), "\x82" "crit\r\n");

@@ -1,5 +1,5 @@
 // The key-script parser.
-#include "platform/script.h"
+#include "platform/private/script.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +38,9 @@ TEST(KeyScriptParser, LinesGiveTheirKeys) {
       {"<0><65><255>", {Plain(0), Plain(65), Plain(255)}},
       {"x<Ahead>y<Ahead><Up>", {Plain('x'), Ahead(Plain('y')), Ahead(Extended(72))}},
       {"<enter><ESC>", {Plain(13), Plain(27)}},
+      // The browser's spellings of the same keys.
+      {"<Escape><Backspace><ArrowUp><PageDown><Pause>",
+       {Plain(27), Plain(8), Extended(72), Extended(81), brk}},
       {"a\r", {Plain('a')}},
       {"# a comment <Nonsense>", {}},
       {" # not a comment", {Plain(' '), Plain('#'), Plain(' '), Plain('n'), Plain('o'),
@@ -66,6 +69,8 @@ TEST(KeyScriptParser, FaultsNameLineAndColumn) {
       {"é<256>", 1, 2, "unknown key <256>"},
       {"<99999999999>", 1, 1, "unknown key <99999999999>"},  // no int overflow on the way
       {"<0255>", 1, 1, "unknown key <0255>"},
+      {"<F11>", 1, 1, "unknown key <F11>"},  // the window's full screen, no key of the course
+      {"<a>", 1, 1, "unknown key <a>"},
       {"<Up>x<", 1, 6, "without \">\""},
       {"# ok\n\nжb", 3, 1, "has no CP437 code"},
       {"ab€", 1, 3, "has no CP437 code"},

@@ -6,7 +6,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,9 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform_run.h"
-
-using namespace platform_test;
+#include "support/test_support.h"
 
 namespace {
 
@@ -55,21 +52,14 @@ SoundRun RunAnimals(int presses) {
   const std::string dir = MakeTempDir("lexitut-sound");
   const std::string keys = dir + "/keys", audio = dir + "/audio.raw", trace = dir + "/trace.jsonl";
   if (mkfifo(keys.c_str(), 0600) != 0) return run;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(dir.c_str()) != 0) _exit(126);
-    setenv("LEXITUT_KEYS", keys.c_str(), 1);
-    setenv("LEXITUT_TRACE", trace.c_str(), 1);
-    setenv("LEXITUT_DATA", SourceDataDir().c_str(), 1);
-    setenv("LEXITUT_VIDEO", "window", 1);
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", audio.c_str(), 1);
-    const int err = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(err, 2);
-    execl(LexitutBinary().c_str(), "lexitut", static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  const StartedRun started = StartLexitut({.seed = Seed::None(),
+                                           .keysPath = keys,
+                                           .dir = dir,
+                                           .data = SourceDataDir(),
+                                           .env = {{"LEXITUT_VIDEO", "window"},
+                                                   {"SDL_VIDEODRIVER", "dummy"},
+                                                   {"SDL_AUDIODRIVER", "disk"},
+                                                   {"SDL_DISKAUDIOFILE", audio}}});
   // No reader yet while the program starts: retry instead of blocking.
   int fd = -1;
   WaitUntil([&] { return (fd = open(keys.c_str(), O_WRONLY | O_NONBLOCK)) >= 0; }, 20000);
@@ -88,11 +78,10 @@ SoundRun RunAnimals(int presses) {
   WaitUntil([&] { return FileSize(audio) >= start + 3L * SampleRate * 2; }, 20000);
   type("<Esc><Esc><Esc><Esc>\n");
   if (fd >= 0) close(fd);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  run.err = Slurp(dir + "/stderr.txt");
-  run.trace = Slurp(trace);
+  const RunResult result = FinishRun(started);
+  run.exitCode = result.exitCode;
+  run.err = result.err;
+  run.trace = result.trace;
   const std::string bytes = Slurp(audio);
   run.samples.resize(bytes.size() / 2);
   std::memcpy(run.samples.data(), bytes.data(), run.samples.size() * 2);

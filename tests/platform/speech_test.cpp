@@ -7,19 +7,15 @@
 #include <signal.h>
 #include <sys/stat.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "platform/backend.h"
-#include "platform/host.h"
+#include "platform/backends/settings_file.h"
+#include "platform/private/shared.h"
 #include "platform/keyboard.h"
-#include "platform_run.h"
-
-using namespace platform_test;
+#include "support/test_support.h"
 
 namespace {
 
@@ -75,7 +71,8 @@ const SpeechCase kSpeechCases[] = {
 TEST(Speech, SpeechKeysAreThePlatformsAndNeverReachTheProgram) {
   for (const SpeechCase& c : kSpeechCases) {
     SCOPED_TRACE(c.name);
-    const PieceRun run = RunPiece(c.keys, Screens, {{"LEXITUT_TEST_OPS", c.ops}});
+    const RunResult run =
+        RunPiece({.seed = Seed::None(), .keys = c.keys, .env = {{"LEXITUT_TEST_OPS", c.ops}}}, Screens);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.report, c.report);
     EXPECT_EQ(Spoken(run.trace), c.spoken);
@@ -92,14 +89,6 @@ TEST(Speech, SpokenFormIsUtf8WithSingleBlanks) {
 
 namespace {
 
-bool WaitFor(const std::string& path, const std::string& fragment) {
-  for (int i = 0; i < 1000; ++i) {
-    if (Slurp(path).find(fragment) != std::string::npos) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return false;
-}
-
 bool Exists(const std::string& path) {
   struct stat info {};
   return stat(path.c_str(), &info) == 0;
@@ -109,8 +98,9 @@ bool Exists(const std::string& path) {
 
 TEST(Speech, ScriptedRunsNeitherReadNorWriteTheSetting) {
   const std::string config = MakeTempDir("lexitut-config");
-  const PieceRun run = RunPiece("<F3>a", Screens,
-                                {{"LEXITUT_TEST_OPS", "RA"}, {"XDG_CONFIG_HOME", config}});
+  const RunResult run = RunPiece(
+      {.seed = Seed::None(), .keys = "<F3>a", .env = {{"LEXITUT_TEST_OPS", "RA"}, {"XDG_CONFIG_HOME", config}}},
+      Screens);
   EXPECT_EQ(run.report, "97 ");
   EXPECT_EQ(Spoken(run.trace), std::vector<std::string>{Dog});
   EXPECT_FALSE(Exists(config + "/lexitut"));
@@ -118,7 +108,9 @@ TEST(Speech, ScriptedRunsNeitherReadNorWriteTheSetting) {
   // A kept "on" does not carry into a scripted run either.
   mkdir((config + "/lexitut").c_str(), 0700);
   std::ofstream(config + "/lexitut/settings") << "autospeech=on\n";
-  const PieceRun kept = RunPiece("a", Screens, {{"LEXITUT_TEST_OPS", "AR"}, {"XDG_CONFIG_HOME", config}});
+  const RunResult kept = RunPiece(
+      {.seed = Seed::None(), .keys = "a", .env = {{"LEXITUT_TEST_OPS", "AR"}, {"XDG_CONFIG_HOME", config}}},
+      Screens);
   EXPECT_EQ(Spoken(kept.trace), std::vector<std::string>{});
 }
 
@@ -131,15 +123,17 @@ TEST(Speech, InteractiveRunKeepsTheSwitchAndRunsSilentWithoutSound) {
   mkdir(config.c_str(), 0700);
   mkdir((config + "/lexitut").c_str(), 0700);
   std::ofstream(config + "/lexitut/settings") << "other=kept\nautospeech=on\n";
-  const pid_t pid = StartPiece(dir, "", Screens,
-                               {{"LEXITUT_KEYS", ""},
-                                {"LEXITUT_TEST_OPS", "ATR"},
-                                {"XDG_CONFIG_HOME", config},
-                                {"SDL_VIDEODRIVER", "dummy"},
-                                {"SDL_AUDIODRIVER", "no-such-driver"}});
-  ASSERT_TRUE(WaitFor(dir + "/trace.jsonl", "{\"ev\":\"wait\"}"));
-  kill(pid, SIGTERM);
-  const PieceRun run = FinishPiece(dir, pid);
+  const StartedRun started = StartPiece({.seed = Seed::None(),
+                                         .dir = dir,
+                                         .env = {{"LEXITUT_KEYS", ""},
+                                                 {"LEXITUT_TEST_OPS", "ATR"},
+                                                 {"XDG_CONFIG_HOME", config},
+                                                 {"SDL_VIDEODRIVER", "dummy"},
+                                                 {"SDL_AUDIODRIVER", "no-such-driver"}}},
+                                        Screens);
+  ASSERT_TRUE(WaitForText(dir + "/trace.jsonl", "{\"ev\":\"wait\"}"));
+  kill(started.pid, SIGTERM);
+  const RunResult run = FinishRun(started);
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(Spoken(run.trace), std::vector<std::string>{Dog});
   EXPECT_EQ(Slurp(config + "/lexitut/settings"), "autospeech=off\nother=kept\n");
@@ -166,7 +160,7 @@ TEST(Speech, VoiceThatCannotStartIsOneLineAndTheRunGoesOn) {
     env.insert(env.end(), {{"LEXITUT_VIDEO", "window"},
                            {"SDL_VIDEODRIVER", "dummy"},
                            {"LEXITUT_TEST_OPS", "ARR"}});
-    const PieceRun run = RunPiece("<F2>a<F2>b", Screens, env);
+    const RunResult run = RunPiece({.seed = Seed::None(), .keys = "<F2>a<F2>b", .env = env}, Screens);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.report, "97 98 ");
     EXPECT_EQ(Spoken(run.trace), (std::vector<std::string>{Dog, Dog}));
@@ -186,24 +180,24 @@ TEST(SettingsFile, KeptWholeInTheXdgConfigDirectory) {
   // XDG_CONFIG_HOME first; a directory that does not exist yet is made.
   setenv("XDG_CONFIG_HOME", xdg.c_str(), 1);
   std::string value;
-  EXPECT_FALSE(LoadSetting("autospeech", value));
-  SaveSetting("autospeech", "on");
-  SaveSetting("colour", "grey");
-  SaveSetting("autospeech", "off");
-  ASSERT_TRUE(LoadSetting("autospeech", value));
+  EXPECT_FALSE(LoadSettingFile("autospeech", value));
+  SaveSettingFile("autospeech", "on");
+  SaveSettingFile("colour", "grey");
+  SaveSettingFile("autospeech", "off");
+  ASSERT_TRUE(LoadSettingFile("autospeech", value));
   EXPECT_EQ(value, "off");
   EXPECT_EQ(Slurp(xdg + "/lexitut/settings"), "autospeech=off\ncolour=grey\n");
 
   // A relative XDG_CONFIG_HOME is ignored: ~/.config.
   setenv("XDG_CONFIG_HOME", "relative", 1);
-  SaveSetting("autospeech", "on");
+  SaveSettingFile("autospeech", "on");
   EXPECT_EQ(Slurp(home + "/.config/lexitut/settings"), "autospeech=on\n");
 
   // Lines that are not settings are dropped at the next save; no temporary
   // file is left behind.
   unsetenv("XDG_CONFIG_HOME");
   std::ofstream(home + "/.config/lexitut/settings") << "garbage\n=x\nautospeech=on\n";
-  SaveSetting("autospeech", "off");
+  SaveSettingFile("autospeech", "off");
   EXPECT_EQ(Slurp(home + "/.config/lexitut/settings"), "autospeech=off\n");
   EXPECT_EQ(system(("test $(ls -A '" + home + "/.config/lexitut' | wc -l) -eq 1").c_str()), 0);
 
@@ -211,9 +205,9 @@ TEST(SettingsFile, KeptWholeInTheXdgConfigDirectory) {
   std::ofstream(home + "/blocked");
   setenv("XDG_CONFIG_HOME", (home + "/blocked").c_str(), 1);
   testing::internal::CaptureStderr();
-  SaveSetting("autospeech", "on");
+  SaveSettingFile("autospeech", "on");
   EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot keep the setting"), std::string::npos);
-  EXPECT_FALSE(LoadSetting("autospeech", value));
+  EXPECT_FALSE(LoadSettingFile("autospeech", value));
 
   if (savedXdg) setenv("XDG_CONFIG_HOME", keptXdg.c_str(), 1);
   else unsetenv("XDG_CONFIG_HOME");

@@ -6,13 +6,11 @@
 #include <vector>
 
 #include "platform/graph.h"
-#include "platform/internal.h"
+#include "platform/private/shared.h"
 #include "platform/keyboard.h"
 #include "platform/dos.h"
 #include "platform/text.h"
-#include "platform_run.h"
-
-using namespace platform_test;
+#include "support/test_support.h"
 
 TEST(Trace, JsonStringsAreQuotedAndEscaped) {
   const std::pair<std::string, std::string> cases[] = {
@@ -60,7 +58,7 @@ long PngPixel(const std::string& path, int x, int y) {
 }  // namespace
 
 TEST(Trace, ScriptedRunWritesEventsAndShotsInOrder) {
-  const PieceRun run = RunPiece("a<Up>", Scene, {{"LEXITUT_SHOTS", "shots"}});
+  const RunResult run = RunPiece({.seed = Seed::None(), .keys = "a<Up>", .shots = "shots"}, Scene);
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.trace,
             "{\"ev\":\"init\",\"mode\":1}\n"
@@ -82,7 +80,7 @@ TEST(Trace, ScriptedRunWritesEventsAndShotsInOrder) {
 }
 
 TEST(Trace, WithoutShotsTheWaitNamesNone) {
-  const PieceRun run = RunPiece("", Scene);
+  const RunResult run = RunPiece({.seed = Seed::None()}, Scene);
   EXPECT_EQ(run.exitCode, 124);
   EXPECT_EQ(TraceLines(run.trace, "wait"), std::vector<std::string>{"{\"ev\":\"wait\"}"});
   EXPECT_EQ(TraceLines(run.trace, "\"ev\":\"exit\""),

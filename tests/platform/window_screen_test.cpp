@@ -1,6 +1,6 @@
 // The window's picture of the screen: placement, sharpness, smoothing, and
 // redrawing only what changed.
-#include "platform/window_screen.h"
+#include "platform/private/window_screen.h"
 
 #include <gtest/gtest.h>
 

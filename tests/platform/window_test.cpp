@@ -5,7 +5,6 @@
 // cleanly on SIGTERM.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -19,10 +18,8 @@
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
-#include "platform/window_screen.h"
-#include "platform_run.h"
-
-using namespace platform_test;
+#include "platform/private/window_screen.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -131,14 +128,6 @@ std::string SelfPath() {
   return n > 0 ? std::string(path, std::size_t(n)) : std::string();
 }
 
-bool WaitFor(const std::string& path, const std::string& fragment) {
-  for (int i = 0; i < 1000; ++i) {
-    if (Slurp(path).find(fragment) != std::string::npos) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return false;
-}
-
 }  // namespace
 
 // Runs the WindowInside tests in a child of this test program under xvfb-run.
@@ -150,14 +139,9 @@ TEST(Window, UnderAVirtualDisplay) {
 }
 
 TEST(Window, WithoutADisplayTheProgramSaysHowToRunHeadless) {
-  const std::string dir = MakeTempDir("lexitut-window");
-  const std::string command = "cd '" + dir + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u " +
-                              "SDL_VIDEODRIVER -u LEXITUT_KEYS '" + LexitutBinary() +
-                              "' 2>err.txt";
-  const int status = system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1);
-  const std::string err = Slurp(dir + "/err.txt");
+  const RunResult run = RunLexitut({.seed = Seed::None(), .env = WithoutDisplay()});
+  EXPECT_EQ(run.exitCode, 1);  // not a signal's 128 + N
+  const std::string& err = run.err;
   EXPECT_NE(err.find("no display"), std::string::npos) << err;
   EXPECT_NE(err.find("LEXITUT_KEYS"), std::string::npos) << err;
   EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
@@ -165,13 +149,15 @@ TEST(Window, WithoutADisplayTheProgramSaysHowToRunHeadless) {
 
 TEST(WindowInside, ScriptedRunInAWindowTracesAsHeadless) {
   if (std::getenv("LEXITUT_WINDOW_SMOKE") == nullptr) GTEST_SKIP() << "runs under Window.*";
-  const PieceRun headless = RunPiece("a<Up>", Drawing);
+  const RunResult headless = RunPiece({.seed = Seed::None(), .keys = "a<Up>"}, Drawing);
   // Our own scaling (no graphics device here), then SDL's OpenGL renderer.
   for (const char* renderer : {"", "opengl"}) {
     SCOPED_TRACE(std::string("renderer: ") + renderer);
-    const PieceRun window = RunPiece("a<Up>", Drawing, {{"LEXITUT_VIDEO", "window"},
-                                                        {"LEXITUT_SHOTS", "shots"},
-                                                        {"SDL_RENDER_DRIVER", renderer}});
+    const RunResult window = RunPiece({.seed = Seed::None(),
+                                       .keys = "a<Up>",
+                                       .shots = "shots",
+                                       .env = {{"LEXITUT_VIDEO", "window"}, {"SDL_RENDER_DRIVER", renderer}}},
+                                      Drawing);
     EXPECT_EQ(window.exitCode, 0) << window.err;
     EXPECT_EQ(window.report, "97 0 72 ");
     EXPECT_EQ(TraceLines(window.trace, "\"ev\":\"text\""),
@@ -186,8 +172,11 @@ TEST(WindowInside, AFrameIsShownOnlyWhenTheScreenChanged) {
   if (std::getenv("LEXITUT_WINDOW_SMOKE") == nullptr) GTEST_SKIP() << "runs under Window.*";
   for (const char* renderer : {"", "opengl"}) {
     SCOPED_TRACE(std::string("renderer: ") + renderer);
-    const PieceRun run =
-        RunPiece("abcd", Frames, {{"LEXITUT_VIDEO", "window"}, {"SDL_RENDER_DRIVER", renderer}});
+    const RunResult run =
+        RunPiece({.seed = Seed::None(),
+                  .keys = "abcd",
+                  .env = {{"LEXITUT_VIDEO", "window"}, {"SDL_RENDER_DRIVER", renderer}}},
+                 Frames);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     std::string order;
     for (const std::string& line : TraceLines(run.trace, "\"ev\":\"")) {
@@ -208,8 +197,9 @@ TEST(WindowInside, TheWindowShowsTheScreenScaledAndCentred) {
   for (auto [renderer, tolerance] : {std::pair{"", 0}, {"opengl", 8}}) {
     SCOPED_TRACE(std::string("renderer: ") + renderer);
     const std::string dir = MakeTempDir("lexitut-window");
-    const pid_t pid = StartPiece(dir, "", Pattern, {{"LEXITUT_KEYS", ""}, {"SDL_RENDER_DRIVER", renderer}});
-    ASSERT_TRUE(WaitFor(dir + "/trace.jsonl", "{\"ev\":\"wait\"}"));
+    const StartedRun started = StartPiece(
+        {.seed = Seed::None(), .dir = dir, .env = {{"LEXITUT_KEYS", ""}, {"SDL_RENDER_DRIVER", renderer}}}, Pattern);
+    ASSERT_TRUE(WaitForText(dir + "/trace.jsonl", "{\"ev\":\"wait\"}"));
     const std::string saved = Slurp(dir + "/screen.bin");
     ASSERT_EQ(saved.size(), std::size_t(ScreenWidth * ScreenHeight + 16));
     uint32_t palette[4];
@@ -235,8 +225,8 @@ TEST(WindowInside, TheWindowShowsTheScreenScaledAndCentred) {
     EXPECT_EQ(wrongPixels(1264, 948), 0) << width << "x" << height << ", kept in " << dir;
     EXPECT_EQ(system("xdotool search --name '^lexitut' windowsize --sync 900 500 >/dev/null 2>&1"), 0);
     EXPECT_EQ(wrongPixels(900, 500), 0) << width << "x" << height << ", kept in " << dir;
-    kill(pid, SIGTERM);
-    const PieceRun run = FinishPiece(dir, pid);
+    kill(started.pid, SIGTERM);
+    const RunResult run = FinishRun(started);
     EXPECT_EQ(run.exitCode, 0) << run.err;
   }
 }
@@ -247,11 +237,11 @@ TEST(WindowInside, KeyboardRunSleepsInRealTimeAndEndsOnTerminate) {
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(signal);
     const std::string dir = MakeTempDir("lexitut-window");
-    const pid_t pid = StartPiece(dir, "", Drawing, {{"LEXITUT_KEYS", ""}});
-    ASSERT_TRUE(WaitFor(dir + "/trace.jsonl", "{\"ev\":\"wait\"}"));
+    const StartedRun started = StartPiece({.seed = Seed::None(), .dir = dir, .env = {{"LEXITUT_KEYS", ""}}}, Drawing);
+    ASSERT_TRUE(WaitForText(dir + "/trace.jsonl", "{\"ev\":\"wait\"}"));
     std::this_thread::sleep_for(std::chrono::milliseconds(700));
-    kill(pid, signal);
-    const PieceRun run = FinishPiece(dir, pid);
+    kill(started.pid, signal);
+    const RunResult run = FinishRun(started);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.report, "");
     EXPECT_NE(run.trace.find("{\"ev\":\"exit\",\"code\":0}"), std::string::npos);

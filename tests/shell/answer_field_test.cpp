@@ -3,8 +3,8 @@
 
 #include "platform/graph.h"
 #include "shell/quiz.h"
-#include "shell/scripted_run.h"
 #include "shell/shell.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ void FieldPiece() {
   DrawPanel(40, 100, 200, 112, 3);
   AnswerEntry entry = numberField ? ReadNumberEntry(50, 102, fieldMaxLen) : ReadWordEntry(50, 102, fieldMaxLen);
   // The ending key comes back with the text and stays in LastKey as well.
-  ReportResult(std::to_string(entry.key) + "/" + std::to_string(LastKey) + ":" + entry.text);
+  Report(std::to_string(entry.key) + "/" + std::to_string(LastKey) + ":" + entry.text);
 }
 
 struct FieldCase {
@@ -55,7 +55,7 @@ TEST(AnswerFields, KeysGiveTextAndEndingKey) {
     SCOPED_TRACE(c.name);
     numberField = c.number;
     fieldMaxLen = c.maxLen;
-    ScriptedRun run = RunScripted(c.keys, FieldPiece);
+    RunResult run = RunPiece({.seed = Seed::Fixed(1), .keys = c.keys, .data = SourceDataDir()}, FieldPiece);
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.report, std::to_string(c.lastKey) + "/" + std::to_string(c.lastKey) + ":" + c.answer);
   }

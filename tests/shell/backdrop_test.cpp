@@ -9,8 +9,8 @@
 #include "pictures/pictures.h"
 #include "platform/graph.h"
 #include "platform/runtime.h"
-#include "shell/scripted_run.h"
 #include "shell/shell.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -23,12 +23,6 @@ void WritePicture(const std::string& name, int width, int height, uint8_t colour
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::string Pixels(std::initializer_list<std::pair<int, int>> places) {
-  std::string colours;
-  for (auto [x, y] : places) colours += static_cast<char>('0' + GetPixel(x, y));
-  return colours;
-}
-
 void BackdropPiece() {
   WritePicture("quimbel.pcx", 320, 200, 2);
   BackdropImage = GetMem(ImageBufferSize);
@@ -37,28 +31,51 @@ void BackdropPiece() {
   GraphMode = CGAC1;
   InitGraph(GraphDriver, GraphMode, "");
   ShowBackdrop();
-  // The picture, the black strip over the five right-most columns, the
-  // palette, and the typed-ahead key read by the flush.
-  ReportResult(Pixels({{10, 10}, {314, 0}, {315, 0}, {319, 199}}) + " mode " + std::to_string(GetGraphMode()) +
-               std::to_string(GraphMode) + " key " + std::to_string(LastKey) + "|");
+  ReportPixels({{"picture", 10, 10, 2},
+                {"last column of the picture", 314, 0, 2},
+                {"black strip, top", 315, 0, 0},
+                {"black strip, bottom", 319, 199, 0}});
+  ReportValue("palette", GetGraphMode());
+  ReportValue("GraphMode", GraphMode);
+  ReportValue("key read by the flush", LastKey);
   // Still in palette 0: the kept image is put back, the file is not read.
   std::filesystem::remove("anglpic/quimbel.pcx");
   SetFillStyle(SolidFill, 1);
   Bar(0, 0, 319, 199);
   ShowBackdrop();
-  ReportResult(Pixels({{10, 10}, {315, 0}}) + "|");
+  ReportPixels({{"picture put back", 10, 10, 2}, {"black strip put back", 315, 0, 0}});
   // Another palette had the screen: the picture is needed again.
   GraphMode = CGAC1;
   InitGraph(GraphDriver, GraphMode, "");
   ShowBackdrop();
-  ReportResult("not reached");
+  ReportValue("decoded without its file", "yes");
 }
 
 TEST(ShowBackdrop, DecodesThePictureOnlyAfterAnotherPalette) {
-  ScriptedRun run = RunScripted("<Ahead>q", BackdropPiece, false);
-  EXPECT_EQ(run.report, "2200 mode 00 key 113|20|");
+  RunResult run = RunPiece({.seed = Seed::Fixed(1), .keys = "<Ahead>q"}, BackdropPiece);
+  ExpectReported(run, {{"picture", "2"},
+                       {"last column of the picture", "2"},
+                       {"black strip, top", "0"},
+                       {"black strip, bottom", "0"},
+                       {"palette", "0"},
+                       {"GraphMode", "0"},
+                       {"key read by the flush", "113"},
+                       {"picture put back", "2"},
+                       {"black strip put back", "0"}});
+  EXPECT_EQ(ReportedValues(run).count("decoded without its file"), 0u);
   EXPECT_NE(run.exitCode, 0);  // the missing picture ends the program
 }
+
+// White, the top part and the white right of it; the middle part and the
+// white block right of it; the bottom part and the white around it.
+const std::vector<PixelProbe> BodyProbes = {
+    {"white, top-left", 0, 0, 3},       {"top part, first pixel", 224, 0, 1},
+    {"top part, last pixel", 263, 19, 1}, {"right of the top part", 264, 0, 3},
+    {"left of the top part", 223, 0, 3}, {"middle part, first pixel", 200, 90, 2},
+    {"middle part, last pixel", 278, 133, 2}, {"white block right of the middle part", 279, 90, 3},
+    {"bottom part, first pixel", 210, 134, 1}, {"bottom part, last pixel", 278, 199, 1},
+    {"white block right of the bottom part", 280, 150, 3}, {"left of the bottom part", 209, 199, 3},
+};
 
 void BodyPicturePiece() {
   WritePicture("haut_cor.pcc", 40, 20, 1);
@@ -69,18 +86,18 @@ void BodyPicturePiece() {
   InitGraph(GraphDriver, GraphMode, "");
   std::size_t heapBefore = HeapUsed();
   ShowBodyPicture();
-  std::string report = Pixels({{0, 0}, {224, 0}, {263, 19}, {264, 0}, {223, 0}});  // white, top part
-  report += Pixels({{200, 90}, {278, 133}, {279, 90}});                         // middle, white block
-  report += Pixels({{210, 134}, {278, 199}, {280, 150}, {209, 199}});          // bottom, white block
-  report += " mode " + std::to_string(GetGraphMode()) + std::to_string(GraphMode);
-  report += HeapUsed() == heapBefore ? " buffers given back" : " buffers kept";
-  ReportResult(report);
+  ReportPixels(BodyProbes);
+  ReportValue("palette", GetGraphMode());
+  ReportValue("GraphMode", GraphMode);
+  ReportValue("buffers given back", HeapUsed() == heapBefore);
 }
 
 TEST(ShowBodyPicture, ThreePartsOnWhiteInPaletteOne) {
-  ScriptedRun run = RunScripted("", BodyPicturePiece, false);
+  RunResult run = RunPiece({.seed = Seed::Fixed(1)}, BodyPicturePiece);
   ASSERT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.report, "31133" "223" "1133" " mode 11 buffers given back");
+  NamedValues expected = ExpectedPixels(BodyProbes);
+  expected.insert(expected.end(), {{"palette", "1"}, {"GraphMode", "1"}, {"buffers given back", "1"}});
+  ExpectReported(run, expected);
 }
 
 }  // namespace

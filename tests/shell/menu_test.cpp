@@ -2,9 +2,11 @@
 // what it draws.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/graph.h"
-#include "shell/scripted_run.h"
 #include "shell/shell.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ void MenuPiece() {
   GraphMode = CGAC0;
   InitGraph(GraphDriver, GraphMode, "");
   int choice = RunMenu(160, 10, menuSlots, NumberedItems(menuSlots));
-  ReportResult(std::to_string(choice) + ":" + std::to_string(LastKey));
+  Report(std::to_string(choice) + ":" + std::to_string(LastKey));
 }
 
 struct MenuCase {
@@ -55,7 +57,7 @@ TEST(RunMenu, KeysMoveTheHighlightAndChoose) {
   for (const MenuCase& c : cases) {
     SCOPED_TRACE(c.name);
     menuSlots = c.n;
-    ScriptedRun run = RunScripted(c.keys, MenuPiece);
+    RunResult run = RunPiece({.seed = Seed::Fixed(1), .keys = c.keys, .data = SourceDataDir()}, MenuPiece);
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.report, std::to_string(c.choice) + ":" + std::to_string(c.lastKey));
   }
@@ -63,14 +65,33 @@ TEST(RunMenu, KeysMoveTheHighlightAndChoose) {
 
 TEST(RunMenu, CtrlBreakEndsTheProgram) {
   menuSlots = 5;
-  ScriptedRun run = RunScripted("<Down><Break><Enter>", MenuPiece);
+  RunResult run = RunPiece({.seed = Seed::Fixed(1), .keys = "<Down><Break><Enter>", .data = SourceDataDir()}, MenuPiece);
   EXPECT_EQ(run.exitCode, 255);
   EXPECT_EQ(run.report, "");
-  EXPECT_NE(run.output.find("^C"), std::string::npos);
+  EXPECT_NE(run.out.find("^C"), std::string::npos);
 }
 
 // Pixels of the main menu's box, title band and first two item bands, drawn
 // over a colour-2 screen.
+const std::vector<PixelProbe> MenuProbes = {
+    {"box outline", 160, 10, 0},
+    {"box inside", 161, 11, 1},
+    {"box right-bottom corner", 292, 150, 0},
+    {"right of the box", 293, 150, 2},
+    {"below the box", 200, 151, 2},
+    {"title band outline", 190, 25, 0},
+    {"title band inside", 191, 26, 3},
+    {"title band outline corner", 260, 40, 0},
+    {"title band inside corner", 259, 39, 3},
+    {"item 1 band outline (highlighted)", 166, 45, 0},
+    {"item 1 band inside (highlighted)", 167, 46, 3},
+    {"item 1 band outline corner", 284, 60, 0},
+    {"item 1 band inside corner", 283, 59, 3},
+    {"item 2 band outline", 170, 65, 0},
+    {"item 2 band inside", 171, 66, 1},
+    {"box colour left of item 2", 169, 66, 1},
+};
+
 void DrawnMenuPiece() {
   GraphDriver = CGA;
   GraphMode = CGAC0;
@@ -82,36 +103,25 @@ void DrawnMenuPiece() {
   for (int k = 1; k <= 6; ++k) SetMenuItem(items, k, Text(texts[k - 1]));
   DrawMenu(160, 10, 6, 0, 0, items);
   DrawMenu(160, 10, 6, 1, 2, items);
-  struct Probe {
-    int x, y;
-  };
-  const Probe probes[] = {
-      {160, 10}, {161, 11}, {292, 150}, {293, 150}, {200, 151},  // box
-      {190, 25}, {191, 26}, {260, 40}, {259, 39},               // title band
-      {166, 45}, {167, 46}, {284, 60}, {283, 59},               // item 1, highlighted
-      {170, 65}, {171, 66}, {169, 66},                          // item 2
-  };
-  std::string colours;
-  for (const Probe& p : probes) colours += static_cast<char>('0' + GetPixel(p.x, p.y));
-  // The digit "1" of item 1 (its cell at 170, 50) is all colour 2 on the band.
+  ReportPixels(MenuProbes);
+  // The digit "1" of item 1 (its cell at 170, 50) is drawn again in colour 2
+  // over the black text: some colour 2 there, and no black left.
   bool digitColoured = false, digitBlack = false;
   for (int y = 50; y < 58; ++y)
     for (int x = 170; x < 178; ++x) {
       digitColoured = digitColoured || GetPixel(x, y) == 2;
       digitBlack = digitBlack || GetPixel(x, y) == 0;
     }
-  colours += digitColoured && !digitBlack ? "+digit" : "-digit";
-  ReportResult(colours);
+  ReportValue("digit of item 1 in colour 2", digitColoured);
+  ReportValue("digit of item 1 has black", digitBlack);
 }
 
 TEST(DrawMenu, BoxAndBandsSitWhereTheGeometrySays) {
-  ScriptedRun run = RunScripted("", DrawnMenuPiece);
+  RunResult run = RunPiece({.seed = Seed::Fixed(1), .data = SourceDataDir()}, DrawnMenuPiece);
   ASSERT_EQ(run.exitCode, 0);
-  // box: outline, inside, right-bottom corner, right of it, below it;
-  // title band: outline, colour 3, outline corner, inside corner; item 1
-  // likewise in colour 3; item 2: outline, colour 1, box colour left of it;
-  // the digit drawn again in colour 2 over the black text.
-  EXPECT_EQ(run.report, "0102203030303011+digit");
+  NamedValues expected = ExpectedPixels(MenuProbes);
+  expected.insert(expected.end(), {{"digit of item 1 in colour 2", "1"}, {"digit of item 1 has black", "0"}});
+  ExpectReported(run, expected);
 }
 
 }  // namespace

@@ -2,11 +2,20 @@
 // 120, 110, and one key waited for.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "platform/graph.h"
-#include "shell/scripted_run.h"
 #include "shell/shell.h"
+#include "support/test_support.h"
 
 namespace {
+
+const std::vector<PixelProbe> ScoreProbes = {
+    {"light cyan screen", 5, 5, 1}, {"black outline", 20, 30, 0}, {"white inside it", 21, 31, 3},
+    {"black corner", 300, 170, 0}};
 
 void ScorePiece() {
   GraphDriver = CGA;
@@ -16,11 +25,11 @@ void ScorePiece() {
   ShowScore(3, 10);
   // The widths the lines were centred with, for the check below.
   SetTextStyle(TriplexFont, HorizDir, 1);
-  ReportResult(std::to_string(TextWidth(Text("TU AS REPONDU A "))) + " " + std::to_string(TextWidth(Text("7 QUESTIONS"))) +
-               " " + std::to_string(TextWidth(Text("SUR 10 QUESTIONS"))) + " " +
-               std::to_string(TextWidth(Text("C'EST BIEN"))) + " mode " + std::to_string(GetGraphMode()) + " key " +
-               std::to_string(LastKey) + " pixels " + std::to_string(GetPixel(5, 5)) + std::to_string(GetPixel(20, 30)) +
-               std::to_string(GetPixel(21, 31)) + std::to_string(GetPixel(300, 170)));
+  for (const char* line : {"TU AS REPONDU A ", "7 QUESTIONS", "SUR 10 QUESTIONS", "C'EST BIEN"})
+    ReportValue(std::string("width of ") + line, TextWidth(Text(line)));
+  ReportValue("palette", GetGraphMode());
+  ReportValue("key", LastKey);
+  ReportPixels(ScoreProbes);
 }
 
 std::string TextLine(int x, int y, int colour, const char* text) {
@@ -29,14 +38,15 @@ std::string TextLine(int x, int y, int colour, const char* text) {
 }
 
 TEST(ShowScore, LinesCentredOnTheirColumnInPaletteOne) {
-  ScriptedRun run = RunScripted("<Ahead>ab", ScorePiece);
+  RunResult run = RunPiece({.seed = Seed::Fixed(1), .keys = "<Ahead>ab", .data = SourceDataDir()}, ScorePiece);
   ASSERT_EQ(run.exitCode, 0);
-  int w1 = 0, w2 = 0, w3 = 0, wv = 0;
-  char rest[100] = {};
-  ASSERT_EQ(std::sscanf(run.report.c_str(), "%d %d %d %d %99[^\n]", &w1, &w2, &w3, &wv, rest), 5);
-  // The key typed ahead is dropped; the fresh one ends the screen. Light
-  // cyan screen, a black outline, white inside it, a black corner.
-  EXPECT_STREQ(rest, "mode 1 key 98 pixels 1030");
+  // The key typed ahead is dropped; the fresh one ends the screen.
+  ExpectReported(run, {{"palette", "1"}, {"key", "98"}});
+  ExpectReported(run, ExpectedPixels(ScoreProbes));
+  std::map<std::string, std::string> values = ReportedValues(run);
+  auto width = [&](const std::string& line) { return std::atoi(values["width of " + line].c_str()); };
+  const int w1 = width("TU AS REPONDU A "), w2 = width("7 QUESTIONS"), w3 = width("SUR 10 QUESTIONS"),
+            wv = width("C'EST BIEN");
   const std::string expected[] = {
       "\"ev\":\"init\",\"mode\":1",
       TextLine(150 - w1 / 2, 50, 2, "TU AS REPONDU A "),

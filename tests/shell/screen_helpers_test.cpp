@@ -1,9 +1,11 @@
 // The drawing helpers: toggled pointer lines, text boxes and panels.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/graph.h"
-#include "shell/scripted_run.h"
 #include "shell/shell.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -26,37 +28,48 @@ void ToggleLinePiece() {
   StartScreen();
   SetFillStyle(SolidFill, 0);
   Bar(0, 0, 319, 199);
-  std::string report;
-  ToggleLine(170, 16, 175, 16);  // straight right, the end point left out
-  report += LitPixels() + "|";
-  ToggleLine(170, 16, 175, 16);  // the same path again gives black back
-  report += LitPixels() + "|";
-  ToggleLine(209, 128, 209, 124);  // straight up
-  report += LitPixels() + "|";
+  ToggleLine(170, 16, 175, 16);
+  ReportValue("straight right", LitPixels());
+  ToggleLine(170, 16, 175, 16);
+  ReportValue("the same path again", LitPixels());
   ToggleLine(209, 128, 209, 124);
-  ToggleLine(10, 10, 13, 11);  // diagonal first, then straight
-  report += LitPixels() + "|";
+  ReportValue("straight up", LitPixels());
+  ToggleLine(209, 128, 209, 124);
   ToggleLine(10, 10, 13, 11);
-  ToggleLine(5, 5, 5, 5);  // coinciding ends: the one pixel
-  report += LitPixels() + "|";
+  ReportValue("diagonal first, then straight", LitPixels());
+  ToggleLine(10, 10, 13, 11);
+  ToggleLine(5, 5, 5, 5);
+  ReportValue("coinciding ends", LitPixels());
   ToggleLine(5, 5, 5, 5);
   PutPixel(50, 50, 1);
   PutPixel(51, 50, 2);
-  ToggleLine(50, 50, 52, 50);  // colours 1 and 2 become black
-  report += LitPixels();
-  ReportResult(report);
+  ToggleLine(50, 50, 52, 50);
+  ReportValue("over colours 1 and 2", LitPixels());
 }
 
 TEST(ToggleLine, TogglesEachPixelOfThePathButTheEnd) {
-  ScriptedRun run = RunScripted("", ToggleLinePiece);
+  RunResult run = RunPiece({.seed = Seed::Fixed(1), .data = SourceDataDir()}, ToggleLinePiece);
   ASSERT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.report,
-            "170,16=3;171,16=3;172,16=3;173,16=3;174,16=3;|"
-            "|"
-            "209,125=3;209,126=3;209,127=3;209,128=3;|"
-            "10,10=3;11,11=3;12,11=3;|"
-            "5,5=3;|");
+  ExpectReported(run, {
+                          {"straight right", "170,16=3;171,16=3;172,16=3;173,16=3;174,16=3;"},  // the end left out
+                          {"the same path again", ""},  // gives black back
+                          {"straight up", "209,125=3;209,126=3;209,127=3;209,128=3;"},
+                          {"diagonal first, then straight", "10,10=3;11,11=3;12,11=3;"},
+                          {"coinciding ends", "5,5=3;"},  // the one pixel
+                          {"over colours 1 and 2", ""},   // they become black
+                      });
 }
+
+// The band of "UN INSTANT.." at the top edge, over a colour-1 screen.
+const std::vector<PixelProbe> TextBoxProbes = {
+    {"band inside, top-left (top clipped)", 179, 0, 2},
+    {"band inside, bottom-right", 277, 7, 2},
+    {"outline left", 178, 3, 0},
+    {"outline right", 278, 3, 0},
+    {"outline bottom", 200, 8, 0},
+    {"outside right", 279, 3, 1},
+    {"outside below", 200, 9, 1},
+};
 
 void TextBoxPiece() {
   StartScreen();
@@ -64,27 +77,26 @@ void TextBoxPiece() {
   Bar(0, 0, 319, 199);
   SetTextStyle(DefaultFont, HorizDir, 1);
   DrawTextBox(180, 0, 2, 8, Text("UN INSTANT.."));
-  std::string report;
-  // band corners inside (top clipped), outline left, right and bottom,
-  // outside, and a text pixel somewhere in the text's cells
-  const int probes[][2] = {{179, 0}, {277, 7}, {178, 3}, {278, 3}, {200, 8}, {279, 3}, {200, 9}};
-  for (const auto& p : probes) report += static_cast<char>('0' + GetPixel(p[0], p[1]));
+  ReportPixels(TextBoxProbes);
   bool text = false;
   for (int y = 0; y < 8; ++y)
     for (int x = 180; x < 276; ++x) text = text || GetPixel(x, y) == 0;
-  report += text ? "+text" : "-text";
+  ReportValue("a text pixel in the text's cells", text);
   // DrawPanel leaves the current colour at 0 and the fill in its colour.
   DrawPanel(10, 10, 20, 20, 3);
-  report += " colour " + std::to_string(GetColor());
+  ReportValue("colour after DrawPanel", GetColor());
   Bar(30, 30, 31, 31);
-  report += " fill " + std::to_string(GetPixel(30, 30));
-  ReportResult(report);
+  ReportValue("fill after DrawPanel", GetPixel(30, 30));
 }
 
 TEST(DrawTextBox, BandFitsTheTextAndIsClippedAtTheTop) {
-  ScriptedRun run = RunScripted("", TextBoxPiece);
+  RunResult run = RunPiece({.seed = Seed::Fixed(1), .data = SourceDataDir()}, TextBoxPiece);
   ASSERT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.report, "2200011+text colour 0 fill 3");
+  NamedValues expected = ExpectedPixels(TextBoxProbes);
+  expected.insert(expected.end(), {{"a text pixel in the text's cells", "1"},
+                                   {"colour after DrawPanel", "0"},
+                                   {"fill after DrawPanel", "3"}});
+  ExpectReported(run, expected);
 }
 
 }  // namespace

@@ -4,19 +4,15 @@
 //
 //   scenario_runner LEXITUT SCRIPT.keys DATADIR
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/text.h"
+#include "support/harness.h"
 
 namespace fs = std::filesystem;
 
@@ -28,18 +24,11 @@ struct Expectations {
   std::vector<std::string> absent, stderrHas, stdoutHas, exists, missing;
   std::vector<std::pair<std::string, std::string>> contains;
   std::vector<std::pair<int, std::string>> counts;
-  std::vector<std::pair<std::string, std::string>> env;
+  Env env;  // #!env, over the runner's own
   std::vector<std::pair<std::string, std::vector<std::string>>> files;
   std::string shots;
   bool noData = false;
 };
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
-}
 
 bool Parse(const fs::path& script, Expectations& ex, std::string& error) {
   std::ifstream in(script);
@@ -110,93 +99,43 @@ bool Parse(const fs::path& script, Expectations& ex, std::string& error) {
   return true;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::stringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) lines.push_back(line);
-  return lines;
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::cerr << "usage: scenario_runner LEXITUT SCRIPT.keys DATADIR\n";
-    return 2;
-  }
-  fs::path program = fs::absolute(argv[1]);
-  fs::path script = fs::absolute(argv[2]);
-  fs::path dataDir = fs::absolute(argv[3]);
-  fs::path sourceRoot = script.parent_path().parent_path().parent_path();
-
-  Expectations ex;
-  std::string error;
-  if (!Parse(script, ex, error)) {
-    std::cerr << script.filename().string() << ": " << error << "\n";
-    return 2;
-  }
-
-  std::string pattern = (fs::temp_directory_path() / ("lexitut-" + script.stem().string() + "-XXXXXX")).string();
-  if (mkdtemp(pattern.data()) == nullptr) {
-    std::perror("mkdtemp");
-    return 2;
-  }
-  fs::path runDir = pattern;
-  fs::path work = runDir / "cwd";
+// The run directory: the scenario's files in its working directory "cwd",
+// an empty "nodata" when it runs without data, and where the shots go.
+RunSetup PrepareRun(const Expectations& ex, const fs::path& script, const fs::path& dataDir) {
+  RunSetup setup{.seed = Seed::Fixed(1), .keysPath = script.string()};
+  setup.dir = MakeRunDir("lexitut-" + script.stem().string());
+  const fs::path work = fs::path(setup.dir) / "cwd";
+  setup.workDir = work.string();
   fs::create_directories(work);
-  for (auto& [path, lines] : ex.files) {
-    fs::path target = work / path;
+  for (const auto& [path, lines] : ex.files) {
+    const fs::path target = work / path;
     fs::create_directories(target.parent_path());
     std::ofstream out(target, std::ios::binary);
-    for (auto& l : lines) out << Cp437(l) << "\r\n";
+    for (const auto& l : lines) out << Cp437(l) << "\r\n";
   }
-  fs::path trace = runDir / "trace.jsonl";
-  fs::path outFile = runDir / "stdout.txt";
-  fs::path errFile = runDir / "stderr.txt";
-  fs::path shots;
+  if (ex.noData) {
+    setup.data = (fs::path(setup.dir) / "nodata").string();
+    fs::create_directories(setup.data);
+  } else {
+    setup.data = dataDir.string();
+  }
   if (!ex.shots.empty()) {
     // The committed screenshots are rewritten only when asked, so a test run
     // leaves the source tree alone.
     const char* update = std::getenv("LEXITUT_UPDATE_SCREENS");
-    shots = (update != nullptr && *update != '\0') ? sourceRoot / ex.shots : runDir / "shots";
-    fs::create_directories(shots);
+    const fs::path sourceRoot = script.parent_path().parent_path().parent_path();
+    setup.shots = ((update != nullptr && *update != '\0') ? sourceRoot / ex.shots : fs::path(setup.dir) / "shots").string();
+    fs::create_directories(setup.shots);
   }
+  setup.env = ex.env;
+  return setup;
+}
 
-  pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(work.c_str()) != 0) _exit(126);
-    setenv("LEXITUT_KEYS", script.c_str(), 1);
-    setenv("LEXITUT_TRACE", trace.c_str(), 1);
-    setenv("LEXITUT_SEED", "1", 1);
-    unsetenv("LEXITUT_VIDEO");
-    unsetenv("LEXITUT_SHOTS");
-    unsetenv("LEXITUT_TEXTS");  // the texts stay in the run directory
-    if (ex.noData) {
-      fs::path empty = runDir / "nodata";
-      fs::create_directories(empty);
-      setenv("LEXITUT_DATA", empty.c_str(), 1);
-    } else {
-      setenv("LEXITUT_DATA", dataDir.c_str(), 1);
-    }
-    if (!shots.empty()) setenv("LEXITUT_SHOTS", shots.c_str(), 1);
-    for (auto& [name, value] : ex.env) setenv(name.c_str(), value.c_str(), 1);
-    if (!freopen(outFile.c_str(), "w", stdout) || !freopen(errFile.c_str(), "w", stderr)) _exit(126);
-    if (!freopen("/dev/null", "r", stdin)) _exit(126);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-
-  std::vector<std::string> failures;
-  if (code != ex.exitCode)
-    failures.push_back("exit code " + std::to_string(code) + ", expected " + std::to_string(ex.exitCode));
-
-  std::vector<std::string> traceLines = Lines(ReadFile(trace));
+// The `#>` and `#=` lines in order, then `#!absent` and `#!count`.
+void CheckTrace(const Expectations& ex, const std::vector<std::string>& traceLines,
+                std::vector<std::string>& failures) {
   std::size_t at = 0;  // index just after the previous match
-  for (auto& [kind, text] : ex.ordered) {
+  for (const auto& [kind, text] : ex.ordered) {
     bool found = false;
     if (kind == '=') {
       if (at < traceLines.size() && traceLines[at].find(text) != std::string::npos) {
@@ -218,42 +157,73 @@ int main(int argc, char** argv) {
       break;
     }
   }
-  for (auto& text : ex.absent)
+  for (const auto& text : ex.absent)
     for (std::size_t i = 0; i < traceLines.size(); ++i)
       if (traceLines[i].find(text) != std::string::npos)
         failures.push_back("trace line " + std::to_string(i + 1) + " has what must be absent: " + text);
-  for (auto& [expected, text] : ex.counts) {
+  for (const auto& [expected, text] : ex.counts) {
     int found = 0;
-    for (auto& l : traceLines)
-      if (l.find(text) != std::string::npos) ++found;
+    for (const auto& line : traceLines) found += line.find(text) != std::string::npos;
     if (found != expected)
       failures.push_back(std::to_string(found) + " trace lines with " + text + ", expected " + std::to_string(expected));
   }
-  std::string errText = ReadFile(errFile), outText = ReadFile(outFile);
-  for (auto& text : ex.stderrHas)
-    if (errText.find(text) == std::string::npos) failures.push_back("standard error lacks: " + text);
-  for (auto& text : ex.stdoutHas)
-    if (outText.find(text) == std::string::npos) failures.push_back("standard output lacks: " + text);
-  for (auto& path : ex.exists)
+}
+
+// The exit code, standard output and error.
+void CheckOutputs(const Expectations& ex, const RunResult& run, std::vector<std::string>& failures) {
+  if (run.exitCode != ex.exitCode)
+    failures.push_back("exit code " + std::to_string(run.exitCode) + ", expected " + std::to_string(ex.exitCode));
+  for (const auto& text : ex.stderrHas)
+    if (run.err.find(text) == std::string::npos) failures.push_back("standard error lacks: " + text);
+  for (const auto& text : ex.stdoutHas)
+    if (run.out.find(text) == std::string::npos) failures.push_back("standard output lacks: " + text);
+}
+
+// The files left in the working directory.
+void CheckFiles(const Expectations& ex, const fs::path& work, std::vector<std::string>& failures) {
+  for (const auto& path : ex.exists)
     if (!fs::exists(work / path)) failures.push_back("missing file: " + path);
-  for (auto& path : ex.missing)
+  for (const auto& path : ex.missing)
     if (fs::exists(work / path)) failures.push_back("file should not exist: " + path);
-  for (auto& [path, text] : ex.contains) {
+  for (const auto& [path, text] : ex.contains) {
     if (!fs::exists(work / path)) {
       failures.push_back("missing file: " + path);
-    } else if (ToUtf8(ReadFile(work / path)).find(text) == std::string::npos) {
+    } else if (ToUtf8(Slurp((work / path).string())).find(text) == std::string::npos) {
       failures.push_back(path + " lacks: " + text);
     }
   }
+}
 
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::cerr << "usage: scenario_runner LEXITUT SCRIPT.keys DATADIR\n";
+    return 2;
+  }
+  const fs::path program = fs::absolute(argv[1]), script = fs::absolute(argv[2]), dataDir = fs::absolute(argv[3]);
+  const std::string name = script.filename().string();
+  Expectations ex;
+  std::string error;
+  if (!Parse(script, ex, error)) {
+    std::cerr << name << ": " << error << "\n";
+    return 2;
+  }
+  const RunSetup setup = PrepareRun(ex, script, dataDir);
+  const RunResult run = RunProgram(program.string(), setup);
+  const std::vector<std::string> traceLines = Lines(run.trace);
+  std::vector<std::string> failures;
+  CheckOutputs(ex, run, failures);
+  CheckTrace(ex, traceLines, failures);
+  CheckFiles(ex, setup.workDir, failures);
   if (failures.empty()) {
-    fs::remove_all(runDir);
-    std::cout << script.filename().string() << ": ok (" << traceLines.size() << " trace lines)\n";
+    std::cout << name << ": ok (" << traceLines.size() << " trace lines)\n";
     return 0;
   }
-  std::cerr << script.filename().string() << ": FAILED\n";
-  for (auto& f : failures) std::cerr << "  " << f << "\n";
-  std::cerr << "  stderr: " << errText.substr(0, 400) << "\n";
-  std::cerr << "  run directory kept: " << runDir.string() << "\n";
+  KeepRunDirs();
+  std::cerr << name << ": FAILED\n";
+  for (const auto& f : failures) std::cerr << "  " << f << "\n";
+  std::cerr << "  stderr: " << run.err.substr(0, 400) << "\n";
+  std::cerr << "  run directory kept: " << run.dir << "\n";
   return 1;
 }

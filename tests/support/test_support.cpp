@@ -1,45 +1,58 @@
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <stdexcept>
-#include <system_error>
-#include <vector>
+#include <map>
+
+#include "platform/graph.h"
 
 std::string LexitutBinary() { return LEXITUT_BINARY; }
 std::string SourceDataDir() { return LEXITUT_TEST_DATA; }
 
 namespace {
 
-// The directories this test process made. They are removed when it ends
-// after its tests passed, and kept for a look when one failed (or when
-// LEXITUT_KEEP_TEST_DIRS is set). Only the process that made them removes
-// them: a forked child that exits must not take them from its parent.
-struct TempDirs {
-  pid_t owner = getpid();
-  std::vector<std::string> paths;
-  ~TempDirs() {
-    if (getpid() != owner || std::getenv("LEXITUT_KEEP_TEST_DIRS") != nullptr) return;
-    const testing::UnitTest* tests = testing::UnitTest::GetInstance();
-    if (tests != nullptr && tests->Failed()) return;
-    std::error_code ignored;
-    for (const std::string& path : paths) std::filesystem::remove_all(path, ignored);
+// The run directories are kept for a look when a test failed.
+class KeepDirectoriesOfAFailure : public testing::Environment {
+ public:
+  void TearDown() override {
+    if (testing::UnitTest::GetInstance()->Failed()) KeepRunDirs();
   }
 };
 
-TempDirs& Made() {
-  static TempDirs dirs;
-  return dirs;
-}
+[[maybe_unused]] testing::Environment* const keepOnFailure =
+    testing::AddGlobalTestEnvironment(new KeepDirectoriesOfAFailure);
 
 }  // namespace
 
-std::string MakeTempDir(const std::string& prefix) {
-  std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  Made().paths.push_back(pattern);
-  return pattern;
+std::string MakeTempDir(const std::string& prefix) { return MakeRunDir(prefix); }
+
+StartedRun StartLexitut(const RunSetup& setup, const std::vector<std::string>& args) {
+  return StartProgram(LexitutBinary(), setup, args);
+}
+
+RunResult RunLexitut(const RunSetup& setup, const std::vector<std::string>& args) {
+  return RunProgram(LexitutBinary(), setup, args);
+}
+
+Env WithoutDisplay() {
+  return {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}, {"LEXITUT_KEYS", ""}};
+}
+
+void ExpectReported(const RunResult& run, const NamedValues& expected) {
+  const std::map<std::string, std::string> reported = ReportedValues(run);
+  for (const auto& [name, value] : expected) {
+    const auto found = reported.find(name);
+    if (found == reported.end()) ADD_FAILURE() << "not reported: " << name << "\nreport:\n" << run.report;
+    else EXPECT_EQ(found->second, value) << name;
+  }
+}
+
+void ReportPixels(const std::vector<PixelProbe>& probes) {
+  for (const PixelProbe& p : probes) ReportValue(p.name, GetPixel(p.x, p.y));
+}
+
+NamedValues ExpectedPixels(const std::vector<PixelProbe>& probes) {
+  NamedValues expected;
+  for (const PixelProbe& p : probes) expected.emplace_back(p.name, std::to_string(p.colour));
+  return expected;
 }

@@ -6,15 +6,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/host.h"
+#include "platform/private/shared.h"
 #include "platform/runtime.h"
 #include "texts/sentences.h"
 #include "texts/text_files.h"
-#include "platform/platform_run.h"
+#include "support/test_support.h"
 
 namespace {
-
-using platform_test::RunPiece;
 
 void WriteLines(const std::string& path, int count) {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
@@ -26,7 +24,7 @@ void SentencesOnAFailingDisk() {
   WriteLines("sphrase/couleurs.txt", 45);
   DosFailReadsForTest(100);
   ReadSentenceFile(Text("couleurs"));
-  platform_test::Report("read to the end");
+  Report("read to the end");
 }
 
 void TextOnAFailingDisk() {
@@ -34,7 +32,7 @@ void TextOnAFailingDisk() {
   DosFailReadsForTest(30);
   TextPieces pieces;
   ReadTextFile(Text("ESSAI"), pieces);
-  platform_test::Report("read to the end");
+  Report("read to the end");
 }
 
 TEST(ReadErrors, AreReportedWithThePath) {
@@ -49,7 +47,7 @@ TEST(ReadErrors, AreReportedWithThePath) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
-    const platform_test::PieceRun run = RunPiece("", c.piece);
+    const RunResult run = RunPiece({.seed = Seed::None()}, c.piece);
     EXPECT_EQ(run.exitCode, 100);
     EXPECT_EQ(run.err, c.message);
     EXPECT_EQ(run.report, "");

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/graph.h"
-#include "shell/scripted_run.h"
 #include "vocabulary/object_lessons.h"
 #include "vocabulary/word_table.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -24,47 +24,52 @@ std::vector<uint8_t> PlainImage() {
   return image;
 }
 
-struct Probe {
-  int x, y, colour;
+struct FrameCase {
+  const char* name;
+  int theme, item;
+  std::vector<PixelProbe> probes;
 };
 
-struct FrameCase {
-  int theme, item;
-  std::vector<Probe> probes;
+const FrameCase FrameCases[] = {
+    {"table: put at x 30; a bar right of it and one under it", Misc, 8,
+     {{"image", 40, 60, 2}, {"frame", 30, 80, 0}, {"bar on the right", 155, 60, 1},
+      {"bar underneath", 60, 125, 1}, {"frame's right edge", 152, 80, 0}}},
+    {"dress: the bar starts on the frame's right edge, which stays black", Clothes, 19,
+     {{"image", 60, 60, 2}, {"frame's right edge", 115, 100, 0}, {"bar", 120, 100, 1},
+      {"caption wiped", 250, 30, 3}, {"caption wiped, left", 200, 40, 3}, {"below the caption", 250, 60, 0}}},
+    {"scarf: no bar, the image stays right of the frame", Clothes, 13,
+     {{"image", 120, 60, 2}, {"frame", 113, 60, 0}}},
+    {"elephant: bar (147, 45)-(155, 115) under a frame ending at 108", Animals, 31,
+     {{"bar", 150, 60, 1}, {"bar's foot", 150, 112, 1}, {"image", 130, 112, 2}, {"no caption wiped", 250, 30, 0}}},
 };
+
+// Each probe under "item N: probe".
+std::vector<PixelProbe> NamedProbes(const FrameCase& c) {
+  std::vector<PixelProbe> probes = c.probes;
+  for (PixelProbe& p : probes) p.name = "item " + std::to_string(c.item) + ": " + p.name;
+  return probes;
+}
 
 void FramePiece() {
   LoadWordTable(pictureMode, plural, takesAn, feminine, takesThe, WordTable);
   std::vector<uint8_t> image = PlainImage();
-  const FrameCase cases[] = {
-      // table: put at x 30; a bar right of it and one under it
-      {Misc, 8, {{40, 60, 2}, {30, 80, 0}, {155, 60, 1}, {60, 125, 1}, {152, 80, 0}}},
-      // dress: the bar starts on the frame's right edge, which stays black
-      {Clothes, 19, {{60, 60, 2}, {115, 100, 0}, {120, 100, 1}, {250, 30, 3}, {200, 40, 3}, {250, 60, 0}}},
-      // scarf: no bar, the image stays right of the frame
-      {Clothes, 13, {{120, 60, 2}, {113, 60, 0}}},
-      // elephant: bar (147, 45)-(155, 115) under a frame ending at 108
-      {Animals, 31, {{150, 60, 1}, {150, 112, 1}, {130, 112, 2}, {250, 30, 0}}},
-  };
-  std::string report;
-  for (const FrameCase& c : cases) {
+  for (const FrameCase& c : FrameCases) {
     int driver = CGA, mode = CGAC1;
     InitGraph(driver, mode, "");
     ObjectImages[c.item] = image.data();
     DrawObjectPicture(c.theme, c.item);
     ObjectImages[c.item] = nullptr;
-    report += std::to_string(c.item) + ":";
-    for (const Probe& p : c.probes) report += std::to_string(GetPixel(p.x, p.y) == p.colour ? p.colour : 9);
-    report += ";";
+    ReportPixels(NamedProbes(c));
   }
-  ReportResult(report);
 }
 
 TEST(FramedPicture, ImageBarsAndFrameOfAnItem) {
-  ScriptedRun run = RunScripted("", FramePiece);
+  RunResult run = RunPiece({.seed = Seed::Fixed(1), .data = SourceDataDir()}, FramePiece);
   ASSERT_EQ(run.exitCode, 0);
-  // a 9 marks a probe that did not have its colour
-  EXPECT_EQ(run.report, "8:20110;19:201330;13:20;31:1120;");
+  for (const FrameCase& c : FrameCases) {
+    SCOPED_TRACE(c.name);
+    ExpectReported(run, ExpectedPixels(NamedProbes(c)));
+  }
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST(ObjectTranslation, LinesByItemAndKind) {
 // What each piece of the lesson screen leaves behind, which the lessons rely
 // on: the drawing colour, the solid fill colour and the line thickness.
 #include "platform/graph.h"
-#include "shell/scripted_run.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -46,9 +46,10 @@ void StartScreen() {
   InitGraph(driver, mode, "");
 }
 
-// "colour,fill,thickness" of the current drawing state. The fill is read back
-// from a probe bar, the thickness from a probe line drawn across it.
-std::string DrawingState() {
+// The current drawing state, each under "ROUTINE: colour", "ROUTINE: fill"
+// and "ROUTINE: thickness". The fill is read back from a probe bar, the
+// thickness from a probe line drawn across it.
+void ReportDrawingState(const std::string& routine) {
   int colour = GetColor();
   Bar(280, 176, 296, 186);
   int fill = GetPixel(281, 177);
@@ -56,37 +57,40 @@ std::string DrawingState() {
   Line(284, 181, 292, 181);
   int thickness = 0;
   for (int y = 179; y <= 183; ++y) thickness += GetPixel(288, y) != fill;
-  return std::to_string(colour) + "," + std::to_string(fill) + "," + std::to_string(thickness);
+  ReportValue(routine + ": colour", colour);
+  ReportValue(routine + ": fill", fill);
+  ReportValue(routine + ": thickness", thickness);
 }
 
 struct StateCase {
   const char* routine;
   int presetThickness;
   void (*call)();
+  int colour, fill, thickness;  // what it leaves
 };
 
+// Each starts from colour 1, fill 2 and the preset thickness.
 const StateCase StateCases[] = {
-    {"DrawObjectScreen", ThickWidth, [] { DrawObjectScreen(1); }},
-    {"ShowObjectTranslation", ThickWidth, [] { ShowObjectTranslation(1, 1); }},
-    {"ShowLessonHelp", ThickWidth, [] { ShowLessonHelp(); }},
-    {"ShowLessonMessage", ThickWidth, [] { ShowLessonMessage("NON"); }},
-    {"ClearLessonMessage", NormWidth, [] { ClearLessonMessage(); }},
-    {"ShowAnswerPrompt", ThickWidth, [] { ShowAnswerPrompt("a ....."); }},
-    {"ClearObjectTranslation", ThickWidth, [] { ClearObjectTranslation(); }},
-    {"ClearLessonHelp", ThickWidth, [] { ClearLessonHelp(); }},
-    {"ClearSentenceLine", ThickWidth, [] { ClearSentenceLine(); }},
+    {"DrawObjectScreen", ThickWidth, [] { DrawObjectScreen(1); }, 0, 3, 1},
+    {"ShowObjectTranslation", ThickWidth, [] { ShowObjectTranslation(1, 1); }, 0, 3, 1},
+    {"ShowLessonHelp", ThickWidth, [] { ShowLessonHelp(); }, 0, 3, 1},
+    {"ShowLessonMessage", ThickWidth, [] { ShowLessonMessage("NON"); }, 0, 3, 3},
+    {"ClearLessonMessage", NormWidth, [] { ClearLessonMessage(); }, 0, 2, 3},
+    {"ShowAnswerPrompt", ThickWidth, [] { ShowAnswerPrompt("a ....."); }, 0, 2, 3},
+    {"ClearObjectTranslation", ThickWidth, [] { ClearObjectTranslation(); }, 1, 2, 3},
+    {"ClearLessonHelp", ThickWidth, [] { ClearLessonHelp(); }, 1, 2, 3},
+    {"ClearSentenceLine", ThickWidth, [] { ClearSentenceLine(); }, 1, 2, 3},
 };
 
 void DrawingStatePiece() {
   LoadWordTable(pictureMode, plural, takesAn, feminine, takesThe, WordTable);
-  std::string report;
   for (const StateCase& c : StateCases) {
     StartScreen();
     SetColor(1);
     SetFillStyle(SolidFill, 2);
     SetLineStyle(SolidLn, 0, c.presetThickness);
     c.call();
-    report += std::string(c.routine) + "=" + DrawingState() + ";";
+    ReportDrawingState(c.routine);
   }
   // After ClearLessonMessage the next message box gets a 3-pixel outline,
   // reaching the row above the box.
@@ -95,22 +99,25 @@ void DrawingStatePiece() {
   Bar(0, 0, 319, 199);
   SetLineStyle(SolidLn, 0, NormWidth);
   ShowLessonMessage("NON");
-  int thinAbove = GetPixel(85, 10);
+  ReportValue("above a thin message box", GetPixel(85, 10));
   SetFillStyle(SolidFill, 1);
   ClearLessonMessage();
   ShowLessonMessage("NON");
-  report += "above=" + std::to_string(thinAbove) + "/" + std::to_string(GetPixel(85, 10));
-  ReportResult(report);
+  ReportValue("above the next message box", GetPixel(85, 10));
 }
 
 TEST(ObjectScreen, EachPieceLeavesTheDrawingStateTheLessonsRelyOn) {
-  ScriptedRun run = RunScripted("", DrawingStatePiece);
+  RunResult run = RunPiece({.seed = Seed::Fixed(1), .data = SourceDataDir()}, DrawingStatePiece);
   ASSERT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.report,
-            "DrawObjectScreen=0,3,1;ShowObjectTranslation=0,3,1;ShowLessonHelp=0,3,1;"
-            "ShowLessonMessage=0,3,3;ClearLessonMessage=0,2,3;ShowAnswerPrompt=0,2,3;"
-            "ClearObjectTranslation=1,2,3;ClearLessonHelp=1,2,3;ClearSentenceLine=1,2,3;"
-            "above=1/0");
+  NamedValues expected;
+  for (const StateCase& c : StateCases) {
+    const std::string routine = c.routine;
+    expected.insert(expected.end(), {{routine + ": colour", std::to_string(c.colour)},
+                                     {routine + ": fill", std::to_string(c.fill)},
+                                     {routine + ": thickness", std::to_string(c.thickness)}});
+  }
+  expected.insert(expected.end(), {{"above a thin message box", "1"}, {"above the next message box", "0"}});
+  ExpectReported(run, expected);
 }
 
 }  // namespace

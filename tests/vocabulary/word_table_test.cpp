@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "vocabulary/object_items.h"
 #include "vocabulary/word_table.h"
 
 namespace {
@@ -45,9 +46,10 @@ TEST(WordTable, CapitalsFieldIsEnglishInCapitalsAndNothingReachesTheLimit) {
 }
 
 TEST(WordTable, FlagsAndReloadGiveTheSameContent) {
-  for (int item = 1; item <= 49; ++item) pictureMode[item] = plural[item] = takesAn[item] = feminine[item] = takesThe[item] = 7;
+  for (int item = 1; item <= ObjectItemCount; ++item)
+    pictureMode[item] = plural[item] = takesAn[item] = feminine[item] = takesThe[item] = 7;
   Load();
-  for (int item = 1; item <= 49; ++item) {
+  for (int item = 1; item <= ObjectItemCount; ++item) {
     SCOPED_TRACE(item);
     EXPECT_EQ(pictureMode[item], item <= 23 ? 1 : 0);
     EXPECT_EQ(plural[item], item == 11 || item == 21 ? 1 : 0);
@@ -56,7 +58,7 @@ TEST(WordTable, FlagsAndReloadGiveTheSameContent) {
   }
   int feminineItems[] = {1, 4, 6, 7, 8, 12, 13, 19, 22, 23, 27, 29, 35, 36, 38, 47};
   int count = 0;
-  for (int item = 1; item <= 49; ++item) count += feminine[item];
+  for (int item = 1; item <= ObjectItemCount; ++item) count += feminine[item];
   EXPECT_EQ(count, 16);
   for (int item : feminineItems) EXPECT_EQ(feminine[item], 1) << item;
   EXPECT_EQ(feminine[28], 0);  // "poule" keeps the masculine article

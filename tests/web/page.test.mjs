@@ -68,18 +68,88 @@ test('typed keys: title, menus, an animals quiz answered (with a dead-key accent
   }
 });
 
+// Which keys the page gives the course (each as the plain key named after
+// it gives it) and which it leaves to the browser, modifiers included.
+test('keys: the course takes its own keys and leaves the browser its shortcuts', async () => {
+  const cases = [
+    // key, code, modifiers, the plain key it gives (null: the browser's)
+    ['Enter', 'Enter', [], 'Enter'],
+    ['Enter', 'NumpadEnter', ['ctrl'], 'Enter'],
+    ['Tab', 'Tab', [], 'Tab'],
+    ['ArrowLeft', 'ArrowLeft', ['alt'], null],  // the browser's Back
+    ['PageDown', 'PageDown', ['meta'], 'PageDown'],
+    ['a', 'KeyA', [], 'a'],
+    ['a', 'KeyA', ['ctrl'], null],
+    ['r', 'KeyR', ['meta'], null],
+    ['q', 'KeyQ', ['alt'], null],
+    ['@', 'Digit0', ['ctrl', 'alt', 'altgraph'], '@'],  // AltGr as Windows reports it
+    ['é', 'Digit2', [], 'é'],
+    ['F1', 'F1', [], null],
+    ['F2', 'F2', [], 'F2'],
+    ['F3', 'F3', ['ctrl'], 'F3'],
+    ['F5', 'F5', [], null],
+    ['F11', 'F11', [], null],
+    ['Cancel', 'Pause', ['ctrl'], 'Pause'],  // Ctrl+Pause: Ctrl-Break
+    ['Unidentified', 'ArrowUp', [], 'ArrowUp'],
+    ['Unidentified', 'KeyA', [], null],
+    ['Dead', 'BracketLeft', [], null],
+    ['Shift', 'ShiftLeft', ['shift'], null],
+  ];
+  const { context, page } = await course();
+  try {
+    const results = await page.evaluate((cases) => {
+      const screen = window.lexitut.module.lexitutScreen;
+      const send = screen.send;
+      let sent = [];
+      screen.send = (packed) => sent.push(packed);  // kept from the program
+      const press = (key, code, modifiers) => {
+        sent = [];
+        const event = new KeyboardEvent('keydown', {
+          key, code, bubbles: true, cancelable: true,
+          ctrlKey: modifiers.includes('ctrl'), altKey: modifiers.includes('alt'),
+          metaKey: modifiers.includes('meta'), shiftKey: modifiers.includes('shift'),
+          modifierAltGraph: modifiers.includes('altgraph'),
+        });
+        document.body.dispatchEvent(event);
+        return { taken: event.defaultPrevented, sent };
+      };
+      try {
+        return cases.map(([key, code, modifiers, plain]) =>
+          ({ got: press(key, code, modifiers), plain: plain === null ? null : press(plain, '', []) }));
+      } finally {
+        screen.send = send;
+      }
+    }, cases);
+    cases.forEach(([key, code, modifiers, plain], i) => {
+      const { got, plain: reference } = results[i];
+      const name = `${[...modifiers, key].join('+')} (${code})`;
+      if (plain === null) {
+        assert.deepEqual(got, { taken: false, sent: [] }, `${name} stays the browser's`);
+      } else {
+        assert.equal(reference.sent.length, 1, `${plain} is the course's`);
+        assert.deepEqual(got, reference, `${name} gives what ${plain} gives`);
+      }
+    });
+    const plainOf = (key) => results[cases.findIndex((c) => c[3] === key)].plain.sent[0];
+    assert.equal(new Set(['Enter', 'Tab', 'PageDown', 'a', 'é', 'F2', 'F3', 'Pause', 'ArrowUp'].map(plainOf)).size, 9,
+                 'each key gives its own event');
+  } finally {
+    await context.close();
+  }
+});
+
 test('touch: the on-screen keys and the phone keyboard reach the dictionary and answer', async () => {
   const { context, page } = await course({ context: { hasTouch: true, isMobile: true, viewport: { width: 900, height: 700 } } });
   try {
     assert.equal(await page.locator('#keybar').isVisible(), true, 'the key bar is shown on a touch screen');
     const tap = async (selector) => { await page.tap(selector); await settle(page); };
-    await tap('#keybar [data-value="13"]');
-    await tap('#keybar [data-value="49"]');
-    await tap('#keybar [data-value="13"]');
-    await tap('#keybar [data-value="51"]');
-    await tap('#keybar [data-value="13"]');
-    await tap('#keybar [data-value="50"]');
-    await tap('#keybar [data-value="13"]');
+    await tap('#keybar [data-key="Enter"]');
+    await tap('#keybar [data-key="1"]');
+    await tap('#keybar [data-key="Enter"]');
+    await tap('#keybar [data-key="3"]');
+    await tap('#keybar [data-key="Enter"]');
+    await tap('#keybar [data-key="2"]');
+    await tap('#keybar [data-key="Enter"]');
     await page.tap('#clavier');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'typing');
     // What a phone's keyboard gives: text input, no key events. A wrong
@@ -89,10 +159,10 @@ test('touch: the on-screen keys and the phone keyboard reach the dictionary and 
       await page.keyboard.insertText(letter);
       await settle(page);
     }
-    await tap('#keybar [data-value="8"]');
+    await tap('#keybar [data-key="Backspace"]');
     await page.keyboard.insertText(animal.slice(1));
     await settle(page);
-    await tap('#keybar [data-value="13"]');
+    await tap('#keybar [data-key="Enter"]');
     const native = await runNativeKeys(`<Enter>1<Enter>3<Enter>2<Enter>${animal.slice(0, 1)}q<BS>${animal.slice(1)}<Enter>\n`);
     assert.ok(native.trace.some((l) => l.includes('"text":"BRAVO!"')));
     assert.equal(rgbHash(await screenRgb(page)), lastWaitShot(native));

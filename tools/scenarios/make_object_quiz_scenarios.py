@@ -18,25 +18,19 @@ import subprocess
 import sys
 import tempfile
 
-ENGLISH = {
-    1: "bottle", 2: "pencil", 3: "cake", 4: "television", 5: "tree", 6: "house", 7: "moon", 8: "table",
-    9: "sun", 10: "coat", 11: "socks", 12: "shirt", 13: "scarf", 14: "pullover", 15: "hat", 16: "trousers",
-    17: "jacket", 18: "cap", 19: "dress", 20: "glove", 21: "shoes", 22: "boot", 23: "skirt", 24: "dog",
-    25: "cat", 26: "fish", 27: "cow", 28: "hen", 29: "tortoise", 30: "rabbit", 31: "elephant",
-    32: "snake", 33: "horse", 34: "duck", 35: "frog", 36: "ostrich", 37: "crab", 38: "goat", 39: "pig",
-    40: "penguin", 41: "butterfly", 42: "monkey", 43: "kangaroo", 44: "hippopotamus", 45: "zebra",
-    46: "lion", 47: "gazelle", 48: "camel", 49: "leopard",
-}
+from object_items import ITEMS, flagged, theme_items
+
+ENGLISH = {n: item.english for n, item in ITEMS.items()}
 ITEM_OF = {word: item for item, word in ENGLISH.items()}
-PLURAL = {11, 21}
-TAKES_AN = {31, 36}
-TAKES_THE = {7, 9}
+PLURAL = flagged("plural")
+TAKES_AN = flagged("takes_an")
+TAKES_THE = flagged("takes_the")
 
 # menu key, lesson title, items, question count, caption texts, right sentence
 THEMES = {
-    "clothes": dict(key="4", title="VETEMENTS", items=range(10, 24), count=13, right=(210, 46)),
-    "animals": dict(key="3", title="ANIMAUX", items=range(24, 50), count=25, right=(200, 46)),
-    "objects": dict(key="6", title="DIVERS", items=range(1, 10), count=9, right=(210, 46)),
+    "clothes": dict(key="4", title="VETEMENTS", items=theme_items("Clothes"), count=13, right=(210, 46)),
+    "animals": dict(key="3", title="ANIMAUX", items=theme_items("Animals"), count=25, right=(200, 46)),
+    "objects": dict(key="6", title="DIVERS", items=theme_items("Misc"), count=9, right=(210, 46)),
 }
 
 GIVE_UP = "q<Enter>q<Enter>"

@@ -1,32 +1,16 @@
 #!/usr/bin/env python3
 """Writes the scenario tests that walk each object consultation from its first
 object to its last, checking every caption, sentence, translation and
-pronunciation line. Run from the repository root; the outputs are committed."""
+pronunciation line, from the course's table of object items. Run from the
+repository root; the outputs are committed."""
 
-WORDS = {
-    1: ("bottle", "bouteille", "botteul"), 2: ("pencil", "crayon", "pèncil"), 3: ("cake", "gâteau", "keïk"),
-    4: ("television", "télévision", "télivijeun"), 5: ("tree", "arbre", "trîi"), 6: ("house", "maison", "hâouss"),
-    7: ("moon", "lune", "moun"), 8: ("table", "table", "téïbeul"), 9: ("sun", "soleil", "soeun"),
-    10: ("coat", "manteau", "Kôout"), 11: ("socks", "chaussettes", "sokss"), 12: ("shirt", "chemise", "cheurt"),
-    13: ("scarf", "écharpe", "skâaf"), 14: ("pullover", "pull", "poullovèr"), 15: ("hat", "chapeau", "at"),
-    16: ("trousers", "pantalon", "trâouzeurz"), 17: ("jacket", "blouson", "djakitt"), 18: ("cap", "bonnet", "kap"),
-    19: ("dress", "robe", "drèss"), 20: ("glove", "gant", "gloeuv"), 21: ("shoes", "chaussures", "chouz"),
-    22: ("boot", "botte", "bout"), 23: ("skirt", "jupe", "skeurt"), 24: ("dog", "chien", "dog"),
-    25: ("cat", "chat", "cat"), 26: ("fish", "poisson", "fich"), 27: ("cow", "vache", "kaou"),
-    28: ("hen", "poule", "hèn"), 29: ("tortoise", "tortue", "tortoïz"), 30: ("rabbit", "lapin", "raebit"),
-    31: ("elephant", "éléphant", "élifeunt"), 32: ("snake", "serpent", "snéïk"), 33: ("horse", "cheval", "hôorss"),
-    34: ("duck", "canard", "doeuk"), 35: ("frog", "grenouille", "frog"), 36: ("ostrich", "autruche", "ostritch"),
-    37: ("crab", "crabe", "krab"), 38: ("goat", "chèvre", "gôout"), 39: ("pig", "porc", "pig"),
-    40: ("penguin", "pingouin", "pènngouine"), 41: ("butterfly", "papillon", "boeuteuflaï"),
-    42: ("monkey", "singe", "moneki"), 43: ("kangaroo", "kangourou", "kangeurou"),
-    44: ("hippopotamus", "hippopotame", "hipeupoteumeuss"), 45: ("zebra", "zèbre", "zîibra"),
-    46: ("lion", "lion", "laïoeun"), 47: ("gazelle", "gazelle", "gezèl"), 48: ("camel", "chameau", "kameul"),
-    49: ("leopard", "léopard", "lépeurd"),
-}
-PLURAL = {11, 21}
-TAKES_AN = {31, 36}
-TAKES_THE = {7, 9}
-FEMININE = {1, 4, 6, 7, 8, 12, 13, 19, 22, 23, 27, 29, 35, 36, 38, 47}
+from object_items import ITEMS, flagged, theme_items
+
+WORDS = {n: (item.english, item.french, item.phonetic) for n, item in ITEMS.items()}
+PLURAL = flagged("plural")
+TAKES_AN = flagged("takes_an")
+TAKES_THE = flagged("takes_the")
+FEMININE = flagged("feminine")
 
 
 def text(x, y, s, colour=0):
@@ -67,9 +51,9 @@ def translation(item, kind):
 
 
 THEMES = [
-    ("clothes", "4", range(10, 24), 3, "VETEMENTS"),
-    ("animals", "3", range(24, 50), 2, "ANIMAUX"),
-    ("objects", "6", range(1, 10), 1, "DIVERS"),
+    ("clothes", "4", theme_items("Clothes"), 3, "VETEMENTS"),
+    ("animals", "3", theme_items("Animals"), 2, "ANIMAUX"),
+    ("objects", "6", theme_items("Misc"), 1, "DIVERS"),
 ]
 
 for name, key, items, kind, title in THEMES:

@@ -15,7 +15,8 @@
 #include <vector>
 
 #include "platform/backends/espeak_voice.h"
-#include "platform/host.h"
+#include "platform/private/backend.h"
+#include "platform/private/shared.h"
 #include "platform/speech.h"
 #include "platform/text.h"
 
@@ -33,13 +34,24 @@ void Heard() {
   heardChanged.notify_all();
 }
 
+// The window's voice without its window.
+class VoiceOnly final : public Backend {
+ public:
+  void Present(const uint8_t*, const uint32_t*) override {}
+  HostEvent WaitEvent(int) override { return HostEvent{}; }
+  HostEvent PollEvent() override { return HostEvent{}; }
+  void Close() override {}
+  std::unique_ptr<Voice> MakeVoice(std::string& error) override { return MakeEspeakVoice(error); }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
   const char* sentence = argc > 2 ? argv[2] : "The dog barks at the door.";
   WatchFirstSound(Heard);
-  SpeechStart(nullptr, false, true);
+  VoiceOnly host;
+  SpeechStart(&host, false);
   SetSpokenText(Cp437(sentence));
   std::vector<double> times;
   for (int i = 0; i < runs; ++i) {

@@ -12,16 +12,17 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
-#include "platform/backend.h"
+#include "platform/private/backend.h"
 #include "platform/graph.h"
-#include "platform/host.h"
+#include "platform/private/shared.h"
+#include "platform/private/host_keys.h"
 #include "platform/text.h"
 #include "texts/text_files.h"
 
 extern "C" {
-// canvas.js. Events are packed in one number: the kind in the top byte,
-// then a Unicode code point (typed), a code (named key) or a scan code.
+// canvas.js. Events are packed in one number (see PageEvent below).
 void lexitut_present(const uint8_t* rgba);
 int lexitut_wait_event(int timeoutMs);  // suspends the program (Asyncify)
 int lexitut_poll_event();
@@ -37,16 +38,18 @@ void lexitut_shot(const char* name, const uint8_t* rgb, int size);
 
 namespace {
 
-// The kinds of the packed events (the same numbers in canvas.js).
+// The packed events: the kind in the top byte; a typed character's Unicode
+// code point, or a named key's HostKey kind and code.
 enum PageEvent {
   PageNone = 0,
-  PageTyped = 1,     // a character: its Unicode code point
-  PageKey = 2,       // Enter, Esc, Tab, Backspace: the code
-  PageExtended = 3,  // arrows, Home, End, PgUp, PgDn: the scan code
-  PageBreak = 4,
-  PageSpeakAgain = 5,
-  PageToggleSpeech = 6,
+  PageTyped = 1,    // a character: its code point in the low 24 bits
+  PageNamed = 2,    // a named key: HostKey::Kind in bits 8-15, its code below
 };
+
+// The modifiers canvas.js passes with a key.
+enum PageModifier { PageCtrl = 1, PageAlt = 2, PageMeta = 4, PageAltGraph = 8 };
+
+int Pack(PageEvent kind, int value) { return (kind << 24) | value; }
 
 // False for what the course has no code for (the event is dropped).
 bool Translate(int packed, HostEvent& host) {
@@ -61,18 +64,43 @@ bool Translate(int packed, HostEvent& host) {
       host.code = static_cast<uint8_t>(code);
       return true;
     }
-    case PageKey:
-    case PageExtended:
-      host.kind = HostEvent::Key;
-      host.code = static_cast<uint8_t>(value);
-      host.extended = kind == PageExtended;
-      return true;
-    case PageBreak: host.kind = HostEvent::Break; return true;
-    case PageSpeakAgain: host.kind = HostEvent::SpeakAgain; return true;
-    case PageToggleSpeech: host.kind = HostEvent::ToggleSpeech; return true;
+    case PageNamed: {
+      HostKey key;
+      key.kind = static_cast<HostKey::Kind>((value >> 8) & 0xFF);
+      key.code = static_cast<uint8_t>(value & 0xFF);
+      return HostKeyEvent(key, host);
+    }
     default: return false;
   }
 }
+
+}  // namespace
+
+// A key of the page, for canvas.js to queue: pressed on the keyboard (its
+// KeyboardEvent.key and .code and the PageModifier bits held), or a touch
+// key or a character of the phone keyboard's field (the key's name or the
+// character, no modifiers). Returns the packed event, or PageNone for a key
+// the browser keeps: its shortcuts (Ctrl+R, Alt+Left), F5, F11.
+extern "C" EMSCRIPTEN_KEEPALIVE int lexitut_page_key(const char* key, const char* code,
+                                                     int modifiers) {
+  const std::string_view name = key;
+  const bool altGraph = (modifiers & PageAltGraph) != 0;
+  const bool alt = (modifiers & PageAlt) != 0 && !altGraph;
+  const bool shortcut = (modifiers & (PageCtrl | PageAlt | PageMeta)) != 0 && !altGraph;
+  char32_t point = 0;
+  if (!name.empty() && DecodeUtf8(name, 0, point) == name.size())
+    return shortcut ? PageNone : Pack(PageTyped, static_cast<int>(point));
+  // A key the browser cannot name is known by its place on the keyboard.
+  const HostKey named = HostKeyNamed(name == "Unidentified" ? std::string_view(code) : name);
+  if (alt) return PageNone;
+  switch (named.kind) {
+    case HostKey::NotOurs:
+    case HostKey::FullScreen: return PageNone;  // the browser's own full screen
+    default: return Pack(PageNamed, (named.kind << 8) | named.code);
+  }
+}
+
+namespace {
 
 class Canvas final : public Backend {
  public:
@@ -119,9 +147,11 @@ class Canvas final : public Backend {
     lexitut_close_screen();
   }
 
-  bool HasKeyboard() const override { return true; }
-
   void ShowAutoSpeech(bool on) override { lexitut_show_auto_speech(on ? 1 : 0); }
+
+  std::unique_ptr<Voice> MakeVoice(std::string& error) override;
+  bool LoadSetting(const std::string& name, std::string& value) override;
+  void SaveSetting(const std::string& name, const std::string& value) override;
 
  private:
   bool closed_ = false;
@@ -140,7 +170,7 @@ std::unique_ptr<Backend> MakeWindowBackend(std::string& error, bool fullScreen) 
   return std::make_unique<Canvas>();
 }
 
-std::unique_ptr<Voice> MakeVoice(std::string& error) {
+std::unique_ptr<Voice> Canvas::MakeVoice(std::string& error) {
   if (!lexitut_speech_available()) {
     error = "this browser has no speech synthesis";
     return nullptr;
@@ -148,14 +178,14 @@ std::unique_ptr<Voice> MakeVoice(std::string& error) {
   return std::make_unique<WebVoice>();
 }
 
-bool LoadSetting(const std::string& name, std::string& value) {
+bool Canvas::LoadSetting(const std::string& name, std::string& value) {
   char room[256];
   if (!lexitut_load_setting(name.c_str(), room, sizeof room)) return false;
   value = room;
   return true;
 }
 
-void SaveSetting(const std::string& name, const std::string& value) {
+void Canvas::SaveSetting(const std::string& name, const std::string& value) {
   lexitut_save_setting(name.c_str(), value.c_str());
 }
 

@@ -22,8 +22,6 @@
 #include <string>
 #include <thread>
 
-#include "platform/backend.h"
-
 namespace {
 
 // British English: the course teaches British spelling and words ("colour",
@@ -221,7 +219,7 @@ class EspeakVoice final : public Voice {
 
 void WatchFirstSound(void (*firstSound)()) { firstSoundWatch = firstSound; }
 
-std::unique_ptr<Voice> MakeVoice(std::string& error) {
+std::unique_ptr<Voice> MakeEspeakVoice(std::string& error) {
   if (speaking != nullptr) {
     error = "a voice is already speaking";
     return nullptr;

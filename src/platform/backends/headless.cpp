@@ -2,7 +2,7 @@
 // the script, so the only waits here are the real-time ones, and those sleep.
 #include <poll.h>
 
-#include "platform/backend.h"
+#include "platform/private/backend.h"
 
 namespace {
 
@@ -16,7 +16,6 @@ class Headless final : public Backend {
   }
   HostEvent PollEvent() override { return HostEvent{}; }
   void Close() override {}
-  bool HasKeyboard() const override { return false; }
 };
 
 }  // namespace

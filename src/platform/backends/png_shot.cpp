@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/backend.h"
+#include "platform/private/backend.h"
 #include "platform/graph.h"
 
 bool WritePngShot(const std::string& path, const uint8_t* indices, const uint32_t palette[4],

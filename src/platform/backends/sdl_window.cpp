@@ -25,10 +25,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
+#include "platform/backends/espeak_voice.h"
+#include "platform/backends/settings_file.h"
+#include "platform/private/backend.h"
 #include "platform/graph.h"
+#include "platform/private/host_keys.h"
 #include "platform/text.h"
-#include "platform/window_screen.h"
+#include "platform/private/window_screen.h"
 
 namespace {
 
@@ -63,6 +66,29 @@ std::string GlRendererName(SDL_Renderer* renderer) {
   constexpr unsigned GlRenderer = 0x1F01;
   const unsigned char* name = getString != nullptr ? getString(GlRenderer) : nullptr;
   return name != nullptr ? reinterpret_cast<const char*>(name) : "";
+}
+
+// The window's keys under the names of the platform's table (host_keys.h).
+struct SdlKeyName {
+  SDL_Keycode sym;
+  const char* name;
+};
+constexpr SdlKeyName kKeyNames[] = {
+    {SDLK_RETURN, "Enter"},     {SDLK_KP_ENTER, "Enter"},      {SDLK_ESCAPE, "Escape"},
+    {SDLK_TAB, "Tab"},          {SDLK_BACKSPACE, "Backspace"}, {SDLK_UP, "ArrowUp"},
+    {SDLK_DOWN, "ArrowDown"},   {SDLK_LEFT, "ArrowLeft"},      {SDLK_RIGHT, "ArrowRight"},
+    {SDLK_HOME, "Home"},        {SDLK_END, "End"},             {SDLK_PAGEUP, "PageUp"},
+    {SDLK_PAGEDOWN, "PageDown"}, {SDLK_PAUSE, "Pause"},        {SDLK_CANCEL, "Cancel"},
+    {SDLK_F1, "F1"},            {SDLK_F2, "F2"},               {SDLK_F3, "F3"},
+    {SDLK_F4, "F4"},            {SDLK_F5, "F5"},               {SDLK_F6, "F6"},
+    {SDLK_F7, "F7"},            {SDLK_F8, "F8"},               {SDLK_F9, "F9"},
+    {SDLK_F10, "F10"},          {SDLK_F11, "F11"},             {SDLK_F12, "F12"},
+};
+
+const char* KeyName(SDL_Keycode sym) {
+  for (const SdlKeyName& key : kKeyNames)
+    if (key.sym == sym) return key.name;
+  return nullptr;
 }
 
 class Window final : public Backend {
@@ -223,11 +249,17 @@ class Window final : public Backend {
     initialised_ = false;
   }
 
-  bool HasKeyboard() const override { return true; }
-
   void ShowAutoSpeech(bool on) override {
     if (window_ != nullptr)
       SDL_SetWindowTitle(window_, on ? "lexitut \u2014 \u00e9coute automatique (F3)" : "lexitut");
+  }
+
+  std::unique_ptr<Voice> MakeVoice(std::string& error) override { return MakeEspeakVoice(error); }
+  bool LoadSetting(const std::string& name, std::string& value) override {
+    return LoadSettingFile(name, value);
+  }
+  void SaveSetting(const std::string& name, const std::string& value) override {
+    SaveSettingFile(name, value);
   }
 
  private:
@@ -391,42 +423,21 @@ class Window final : public Backend {
   }
 
   bool KeyDown(const SDL_Keysym& key, HostEvent& host) {
-    const bool ctrl = (key.mod & KMOD_CTRL) != 0;
-    const bool alt = (key.mod & KMOD_ALT) != 0;
-    if ((key.sym == SDLK_RETURN && alt) || key.sym == SDLK_F11) {
-      ToggleFullScreen();
-      return false;
-    }
-    if ((ctrl && key.sym == SDLK_c) || key.sym == SDLK_PAUSE || key.sym == SDLK_CANCEL) {
+    // Ctrl+C breaks as Ctrl+Pause does, and Alt+Enter switches to full
+    // screen as F11 does: a desktop's habits.
+    if ((key.mod & KMOD_CTRL) != 0 && key.sym == SDLK_c) {
       host.kind = HostEvent::Break;
       return true;
     }
-    if (key.sym == SDLK_F2 || key.sym == SDLK_F3) {
-      host.kind = key.sym == SDLK_F2 ? HostEvent::SpeakAgain : HostEvent::ToggleSpeech;
-      return true;
+    const char* name = KeyName(key.sym);
+    if (name == nullptr) return false;
+    HostKey named = HostKeyNamed(name);
+    if ((key.mod & KMOD_ALT) != 0 && key.sym == SDLK_RETURN) named.kind = HostKey::FullScreen;
+    if (named.kind == HostKey::FullScreen) {
+      ToggleFullScreen();
+      return false;
     }
-    int code = -1;
-    bool extended = false;
-    switch (key.sym) {
-      case SDLK_RETURN:
-      case SDLK_KP_ENTER: code = 13; break;
-      case SDLK_ESCAPE: code = 27; break;
-      case SDLK_TAB: code = 9; break;
-      case SDLK_BACKSPACE: code = 8; break;
-      case SDLK_UP: code = 72; extended = true; break;
-      case SDLK_DOWN: code = 80; extended = true; break;
-      case SDLK_LEFT: code = 75; extended = true; break;
-      case SDLK_RIGHT: code = 77; extended = true; break;
-      case SDLK_HOME: code = 71; extended = true; break;
-      case SDLK_END: code = 79; extended = true; break;
-      case SDLK_PAGEUP: code = 73; extended = true; break;
-      case SDLK_PAGEDOWN: code = 81; extended = true; break;
-      default: return false;
-    }
-    host.kind = HostEvent::Key;
-    host.code = static_cast<uint8_t>(code);
-    host.extended = extended;
-    return true;
+    return HostKeyEvent(named, host);
   }
 
   bool initialised_ = false;

@@ -2,8 +2,9 @@
 // default ~/.config/lexitut/settings), one "name=value" line per setting.
 // It is written whole to a temporary file that then replaces it, so a run
 // that stops half way never leaves a damaged file behind.
+#include "platform/backends/settings_file.h"
+
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,7 +14,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/backend.h"
+#include "platform/private/shared.h"
 
 namespace {
 
@@ -39,14 +40,6 @@ std::map<std::string, std::string> ReadSettings(const std::string& path) {
   return settings;
 }
 
-bool MakeDirs(const std::string& path) {
-  for (std::size_t at = path.find('/', 1); at != std::string::npos; at = path.find('/', at + 1))
-    mkdir(path.substr(0, at).c_str(), 0700);
-  mkdir(path.c_str(), 0700);
-  struct stat info {};
-  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 bool WriteAll(int fd, const std::string& text) {
   std::size_t done = 0;
   while (done < text.size()) {
@@ -59,7 +52,7 @@ bool WriteAll(int fd, const std::string& text) {
 
 }  // namespace
 
-bool LoadSetting(const std::string& name, std::string& value) {
+bool LoadSettingFile(const std::string& name, std::string& value) {
   const std::string dir = SettingsDir();
   if (dir.empty()) return false;
   const auto settings = ReadSettings(dir + "/settings");
@@ -71,9 +64,9 @@ bool LoadSetting(const std::string& name, std::string& value) {
 
 // A setting that cannot be kept is not worth stopping a lesson for: one line
 // on standard error, and the run goes on with the setting as chosen.
-void SaveSetting(const std::string& name, const std::string& value) {
+void SaveSettingFile(const std::string& name, const std::string& value) {
   const std::string dir = SettingsDir();
-  if (dir.empty() || !MakeDirs(dir)) {
+  if (dir.empty() || !HostMakeDirectories(dir, 0700)) {
     std::fprintf(stderr, "lexitut: cannot keep the setting %s (no settings directory)\n",
                  name.c_str());
     return;

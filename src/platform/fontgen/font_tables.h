@@ -1,6 +1,8 @@
 // Font tables generated at build time (lexitut_fontgen) from the console
 // fonts and the Hershey stroke data installed on the build machine.
 #pragma once
+#include "platform/private/guard.h"
+
 #include <cstdint>
 
 namespace fonttables {

@@ -1,5 +1,6 @@
-// Our own drawings, for the words that have no fitting emoji (and the pair
-// of shoes, made of one emoji shoe twice). Flat fills in the colours of the
+// Our own drawings, for the words that have no fitting emoji or whose emoji
+// cannot be told at the lessons' size in four colours (and the pair of
+// shoes, made of one emoji shoe twice). Flat fills in the colours of the
 // palette they are shown in; black strokes mark the inner lines.
 'use strict';
 const fs = require('fs');
@@ -18,6 +19,27 @@ const BK = '#000000';
 
 const line = (w, colour = BK) =>
   `fill="none" stroke="${colour}" stroke-width="${w}" stroke-linecap="round" stroke-linejoin="round"`;
+
+// A five-pointed star round (x, y), its points r from the centre.
+function star(x, y, r) {
+  const pts = Array.from({ length: 10 }, (_, k) => {
+    const a = (Math.PI * k) / 5 - Math.PI / 2;
+    const d = k % 2 ? r * 0.42 : r;
+    return `${(x + d * Math.cos(a)).toFixed(2)} ${(y + d * Math.sin(a)).toFixed(2)}`;
+  });
+  return `M${pts.join('L')}z`;
+}
+
+// A fluffy ball round (x, y): n tufts between radius r and the inner
+// radius q.
+function fluff(x, y, r, q, n) {
+  const pts = Array.from({ length: 2 * n }, (_, k) => {
+    const a = (Math.PI * k) / n;
+    const d = k % 2 ? q : r;
+    return `${(x + d * Math.cos(a)).toFixed(2)} ${(y + d * Math.sin(a)).toFixed(2)}`;
+  });
+  return `M${pts.join('L')}z`;
+}
 
 function svg(viewBox, body) {
   return { viewBox, body };
@@ -100,81 +122,286 @@ const DRAWINGS = {
     <path ${line(0.6)} d="M10 30h20M0 28h6M34 28h6M10 17l.4-2M30 17l-.4-2"/>
     <path ${line(0.45)} d="M13 30.5v3M16 30.5v3M19 30.5v3M22 30.5v3M25 30.5v3M28 30.5v3"/>`),
 
-  // A knitted cap with a folded brim and a pompom.
-  beanie: svg([0, 0, 36, 32], `
-    <circle cx="18" cy="5.5" r="5" fill="${WH}"/>
-    <path fill="${MG}" d="M3 24c0-10 6.5-15 15-15s15 5 15 15z"/>
-    <path ${line(1.1)} d="M12 12.5l-2 11M18 9.5v14M24 12.5l2 11"/>
-    <rect x="1.5" y="22" width="33" height="8.5" rx="1.5" fill="${WH}"/>
-    <path ${line(1.1)} d="M1.5 22h33"/>`),
+  // A knitted cap: a fluffy pompom, a dome with a broad stripe, a
+  // turned-up ribbed brim in the same wool.
+  beanie: svg([0, 0, 27, 27], `
+    <path fill="${WH}" d="${fluff(13.5, 5, 4.8, 3.4, 12)}"/>
+    <path fill="${MG}" d="M3 20c0-7.5 4.2-12 10.5-12S24 12.5 24 20z"/>
+    <path fill="${WH}" d="M4.6 13.2h17.8c.6 1 1 2 1.3 3.2H3.3c.3-1.2.7-2.2 1.3-3.2z"/>
+    <rect x="1" y="19" width="25" height="7.5" rx="1.5" fill="${MG}"/>
+    <path ${line(0.9)} d="M1.5 19.2h24M4.5 21v3.5M8 21v3.5M11.5 21v3.5M15.5 21v3.5M19 21v3.5M22.5 21v3.5"/>`),
 
-  // A pleated skirt with its waistband.
-  skirt: svg([0, 0, 30, 40], `
-    <path fill="${MG}" d="M6.5 5h17L30 38H0z"/>
-    <rect x="6" y="1" width="18" height="5" fill="${WH}"/>
-    <path ${line(0.8)} d="M6 6h18"/>
-    <path ${line(0.8)} d="M10.5 8.5L7.5 37M15 8.5V37M19.5 8.5L22.5 37"/>
-    <circle cx="20.5" cy="3.5" r="1" fill="${BK}"/>`),
+  // A flared skirt: a narrow waistband with its button, pleats fanning out
+  // from the waist to the dips of a wavy hem.
+  skirt: svg([0, 0, 32, 46], `
+    <path fill="${MG}" d="M10.5 4.5h11c1.5 1 2.3 2.5 2.8 4.5l7.2 31${'c-1.7 3-3.45 3-5.17 0'.repeat(6)}L7.7 9c.5-2 1.3-3.5 2.8-4.5z"/>
+    <rect x="10" y="1" width="12" height="4.5" rx="0.8" fill="${WH}"/>
+    <path ${line(0.8)} d="M10.3 5.5h11.4"/>
+    <path ${line(0.8)} d="M12.3 6.5L5.7 40M14.6 6.5l-3.8 33.5M17.4 6.5l3.8 33.5M19.7 6.5L26.3 40"/>
+    <circle cx="19.5" cy="3.2" r="1" fill="${BK}"/>`),
 
-  // An ostrich standing: dark plumage, white-tipped tail, long neck and legs.
-  ostrich: svg([0, 0, 40, 50], `
-    <path ${line(2.2, RD)} d="M15 31l-2 8 1 9M20 31l3 8-1 9"/>
-    <path ${line(1.2, RD)} d="M14 48h-3.5M22 48h3.5"/>
-    <path fill="${RD}" d="M24 23c2-7 3-13 4-18l3 .5c-.5 5-1.5 11-3.5 18.5z"/>
-    <ellipse cx="30" cy="5" rx="3.4" ry="2.6" fill="${RD}"/>
-    <path fill="${YE}" d="M32.5 3.8l4.5 1.4-4.5 1.6z"/>
-    <circle cx="30.5" cy="4.2" r="0.9" fill="${BK}"/>
-    <path fill="${BK}" d="M4 20c4-5 14-6 20-2 4 3 4 9 0 12-5 4-14 4-19 0-2-2-3-4-4-6 1 0 2 0 3-1z"/>
-    <path fill="${YE}" d="M1 18c2-2 5-1 6 1-1 2-4 3-6 2-1-1-1-2 0-3zM2 24c2-1 5 0 5 2-1 2-4 2-5 1-1-1-1-2 0-3z"/>
-    <path ${line(0.6)} d="M1 18c2-2 5-1 6 1-1 2-4 3-6 2-1-1-1-2 0-3zM2 24c2-1 5 0 5 2-1 2-4 2-5 1-1-1-1-2 0-3z"/>
-    <path fill="${YE}" d="M12 20c3-1 7-1 9 1-2 1-6 2-9 1z"/>`),
+  // The moon at night: a white crescent and stars on a patch of black sky.
+  moon: svg([0, 0, 40, 31.5], `
+    <rect width="40" height="31.5" rx="2" fill="${BK}"/>
+    <circle cx="15" cy="16" r="11.5" fill="${WH}"/>
+    <circle cx="20" cy="12.5" r="10.5" fill="${BK}"/>
+    ${[[31, 7, 3.6], [32, 22, 2.6], [23, 27, 1.8]].map(([x, y, r]) => `<path fill="${WH}" d="${star(x, y, r)}"/>`).join('')}
+    <g fill="${WH}"><rect x="5" y="3.5" width="1.2" height="1.2"/><rect x="25.5" y="15" width="1.2" height="1.2"/><rect x="36" y="13.5" width="1.2" height="1.2"/><rect x="4" y="27" width="1.2" height="1.2"/></g>`),
+
+  // A zipped jacket: a turned-down white collar, the zip with its pull,
+  // two flap pockets, ribbed cuffs and waistband.
+  jacket: svg([0, 0, 48, 46], `
+    <path fill="${MG}" d="M15 3L5 7.5 1 38h7l3.5-24zM33 3l10 4.5L47 38h-7l-3.5-24z"/>
+    <path fill="${WH}" d="M1 37h7v5H1zM40 37h7v5h-7z"/>
+    <path ${line(0.8)} d="M1 37h7M40 37h7M2.7 38.5v3M4.5 38.5v3M6.3 38.5v3M41.7 38.5v3M43.5 38.5v3M45.3 38.5v3"/>
+    <path fill="${MG}" d="M15 3h18l3.5 11L37 39H11l.5-25z"/>
+    <path fill="${WH}" d="M11 38h26v6H11z"/>
+    <path ${line(0.8)} d="M11 38h26M14 39.5v3M17 39.5v3M20 39.5v3M23 39.5v3M26 39.5v3M29 39.5v3M32 39.5v3M35 39.5v3"/>
+    <path ${line(1)} d="M24 5v33M11.5 14l.5 24M36.5 14l-.5 24"/>
+    <path fill="${WH}" d="M14.5 2.5L24 5l-3.5 7-7-5zM33.5 2.5L24 5l3.5 7 7-5z"/>
+    <path ${line(0.8)} d="M14.5 2.5L24 5l-3.5 7-7-5zM33.5 2.5L24 5l3.5 7 7-5z"/>
+    <rect x="22.5" y="12.5" width="3" height="4.5" fill="${WH}"/>
+    <path ${line(0.7)} d="M22.5 12.5h3v4.5h-3z"/>
+    <path fill="${WH}" d="M13.5 24h7v2.5h-7zM27.5 24h7v2.5h-7z"/>
+    <path ${line(0.8)} d="M13.5 24h7v8h-7zM27.5 24h7v8h-7zM13.5 26.5h7M27.5 26.5h7"/>`),
+
+  // A cow side-on: cream coat with black patches, a pink muzzle and udder,
+  // short horns, hooves, a tail ending in a tuft.
+  cow: svg([0, 0, 100, 66], `
+    <path ${line(2, YE)} d="M92 17c3 5 3.5 14 2.5 24"/>
+    <path fill="${BK}" d="M94.5 39c2 1 2.5 5 .5 8-1.5-1-3.5-1-4 0-.5-3 1-7 3.5-8z"/>
+    <path fill="${YE}" stroke="${BK}" stroke-width="1" d="M37 40h7v18h-7zM80 38h7v20h-7z"/>
+    <path fill="${BK}" d="M37 57h7v4h-7zM80 57h7v4h-7z"/>
+    <path fill="${YE}" d="M27 17c8-5 26-5 38-5 10 0 22-1 27 4 4 4 4 14 2 22-2 6-6 8-12 8H36c-7 0-11-5-11-14 0-6 0-11 2-15z"/>
+    <path fill="${BK}" d="M46 12c6-1 14-1 20 0 1 5-2 10-6 12-5 2-10 0-12-3-2-3-3-6-2-9z"/>
+    <path fill="${BK}" d="M80 14c5 0 10 1 12 3 1 5 1 11-1 15-4 2-9 0-11-4-2-5-2-10 0-14z"/>
+    <path fill="${BK}" d="M55 32c5-2 11-1 13 2 1 4-2 8-7 8-5 0-8-3-8-6 0-2 1-3 2-4z"/>
+    <path fill="${RD}" d="M64 44h12c0 4-2.5 6-6 6s-6-2-6-6z"/>
+    <path ${line(1.6, RD)} d="M67 49v2.5M73 49v2.5"/>
+    <path fill="${YE}" d="M28 40h7v18h-7zM71 40h7v18h-7z"/>
+    <path fill="${BK}" d="M28 57h7v4h-7zM71 57h7v4h-7z"/>
+    <path ${line(1)} d="M35 41v16M71 44v13"/>
+    <path fill="${YE}" stroke="${BK}" stroke-width="1" d="M24 17.5c3-1.5 6.5 0 8 2-2 1.5-5.5 1.5-8 .5z"/>
+    <path ${line(2.6, YE)} d="M12.5 12.5c-2-2-3-5-2.5-8.5M22.5 12.5c2-2 3.5-5 3-8.5"/>
+    <path fill="${YE}" stroke="${BK}" stroke-width="1" d="M10 11c4-2 11-2 15 0 3 2 3 7 1 12L19 33c-3 4-10 5-14 2-4-3-4-8-1-11l2-3c1-4 1-8 4-10z"/>
+    <ellipse cx="10" cy="31" rx="7.5" ry="5.5" fill="${RD}" stroke="${BK}" stroke-width="1"/>
+    <circle cx="7" cy="31" r="1.2"/><circle cx="12.5" cy="32" r="1.2"/>
+    <circle cx="17.5" cy="18" r="1.8"/>`),
+
+  // An elephant side-on, trunk raised: big ear, tusks, pillar legs with
+  // toenails, a thin tail with a tuft.
+  elephant: svg([0, 0, 88, 54], `
+    <path ${line(1.5, YE)} d="M84 16c2 4 3 8 2 13"/>
+    <path fill="${BK}" d="M85.5 27.5c1.5 1 1.8 3.5.5 5.5-1-.5-2-.6-2.5 0-.5-2 .4-4.5 2-5.5z"/>
+    <path fill="${YE}" stroke="${BK}" stroke-width="1" d="M46 30h10v22.5H46zM72 30h10v22.5H72z"/>
+    <ellipse cx="60" cy="21" rx="26" ry="18" fill="${YE}"/>
+    <path fill="${YE}" d="M36 28h11v25H36zM62 28h11v25H62z"/>
+    <path ${line(1)} d="M47 32v20M73 32v20"/>
+    <path ${line(0.9)} d="M38 53c0-1.5 1.5-1.5 1.5 0M42 53c0-1.5 1.5-1.5 1.5 0M64 53c0-1.5 1.5-1.5 1.5 0M68 53c0-1.5 1.5-1.5 1.5 0"/>
+    <path ${line(7.5, YE)} d="M17 17c-6-1-10-5-11-10-.5-3 0-5 1.5-6.5"/>
+    <path ${line(0.9)} d="M13 15.5l-1.5 2.8M9.5 13l-2.5 2M7.5 9.5l-3 1M6.8 6l-3.2-.2"/>
+    <path fill="${BK}" d="M5 1.2c1.2-1.8 3.4-1.6 4.4-.4l-2.2 1.8z"/>
+    <circle cx="27" cy="17" r="13.5" fill="${YE}"/>
+    <path fill="${BK}" d="M16 24c2 3 5 4.5 9 3.5l-2-5z"/>
+    <path fill="${YE}" stroke="${BK}" stroke-width="1" d="M19 25C15 28.5 9 29 3 24.5c2 7.5 11 11 20 6.5z"/>
+    <path fill="${YE}" stroke="${BK}" stroke-width="1.2" d="M33 8c6-5 15-4 17 3 2 8 0 17-4 22-3 3-8 2-10-2-1-3 0-6-1-9-2-5-4-10-2-14z"/>
+    <path ${line(0.9)} d="M40 14c2 4 2 9 0 13"/>
+    <circle cx="22" cy="13" r="1.8"/>
+    <path ${line(0.9)} d="M19.5 9.5c1.5-1 3.5-1 5 0"/>`),
+
+  // A mallard drake standing: dark head, yellow bill, white collar (in
+  // yellow), chestnut breast, curled tail, webbed feet.
+  duck: svg([0, 0, 63, 84], `
+    <path ${line(2.4, RD)} d="M30 60l-1 15M40 60l1.5 15"/>
+    <path fill="${RD}" d="M28.5 74l-7 5c-1 1 0 2 1 2h12zM41 74l-5 7h12c1 0 2-1 1-2z"/>
+    <path ${line(0.8)} d="M25.5 80.5l3-6 1 6M38.5 80.5l2.5-6 2.5 6"/>
+    <path fill="${YE}" d="M15 50c0-9 8-14 20-14l20-2c4-.5 7 2 7 5-1 11-8 22-22 23H28c-8 0-13-5-13-12z"/>
+    <path fill="${BK}" d="M55 34.5c3-2 6-1.5 6.5 1-1.5-1.2-3-.8-3.5.5z"/>
+    <path ${line(1.3)} d="M57 34c1-3 4-4 5.5-2.5 1.2 1.2-.2 3-1.6 2.2"/>
+    <path fill="${YE}" stroke="${BK}" stroke-width="1.1" d="M29 44c9-4 20-4 28-1-3 9-11 14-21 13-5-1-8-6-7-12z"/>
+    <path ${line(0.9)} d="M38 45.5c5-.5 10 0 14 1.5M36 50c5 0 9 .5 13-.5"/>
+    <path fill="${RD}" d="M15 50c0-8 4-13 11-14 4 6 4 16-2 24-6-1-9-5-9-10z"/>
+    <path fill="${BK}" d="M17.5 38L19 20h10l1.5 18z"/>
+    <path fill="${YE}" d="M17.5 31h12.5l.3 3H17.3z"/>
+    <ellipse cx="21" cy="13.5" rx="10" ry="9"/>
+    <path fill="${YE}" stroke="${BK}" stroke-width="1" d="M12.5 11C8 11 3 12 1 14.5c-1 2 0 4 2.5 4.5H13.5z"/>
+    <path ${line(0.8)} d="M2 16.5h11"/>
+    <circle cx="17" cy="10.5" r="2.4" fill="${YE}"/>
+    <circle cx="16.6" cy="10.5" r="1.1"/>`),
+
+  // A frog sitting, seen from the front: bulging eyes on top, a wide
+  // mouth, folded hind legs, a pale belly.
+  frog: svg([0, 0, 48, 39], `
+    <path fill="${RD}" stroke="${BK}" stroke-width="1" d="M4 34c-3-6 0-13 6-13 4 0 6 4 6 9l-3 6zM44 34c3-6 0-13-6-13-4 0-6 4-6 9l3 6z"/>
+    <path fill="${RD}" d="M1 37.5l3-3.5 4 1 4-1 2 3.5zM47 37.5L44 34l-4 1-4-1-2 3.5z"/>
+    <path ${line(0.8)} d="M4 34l-1.5 3.5M8 35v2.5M12 34l1.5 3.5M44 34l1.5 3.5M40 35v2.5M36 34l-1.5 3.5"/>
+    <ellipse cx="24" cy="24" rx="15" ry="12.5" fill="${RD}"/>
+    <ellipse cx="24" cy="30" rx="8" ry="5.5" fill="${YE}"/>
+    <path ${line(2.2, RD)} d="M18 30l-1.5 6M30 30l1.5 6"/>
+    <path fill="${RD}" d="M12.5 37.5l4-2 4 2zM27.5 37.5l4-2 4 2z"/>
+    <path ${line(1.2)} d="M13.5 19c4 4 17 4 21 0"/>
+    <circle cx="21.5" cy="15.5" r=".9"/><circle cx="26.5" cy="15.5" r=".9"/>
+    <circle cx="14" cy="9" r="7.5" fill="${RD}"/><circle cx="34" cy="9" r="7.5" fill="${RD}"/>
+    <circle cx="14" cy="8.5" r="5" fill="${YE}" stroke="${BK}" stroke-width="1"/>
+    <circle cx="34" cy="8.5" r="5" fill="${YE}" stroke="${BK}" stroke-width="1"/>
+    <circle cx="14.5" cy="9" r="2.4"/><circle cx="33.5" cy="9" r="2.4"/>`),
+
+  // An ostrich standing: black plumage with white (yellow) plumes on the
+  // tail and the wing, a long bare neck, a small head with a beak, long
+  // bare legs with thick thighs.
+  ostrich: svg([0, 0, 64, 65], `
+    <path ${line(2.6, RD)} d="M26.5 44l.5 5-1.5 11M35 44l2.5 5-1 11"/>
+    <path fill="${RD}" stroke="${BK}" stroke-width=".9" d="M22.5 35c2-1 7-1 8 1.5l-2 10c-1 1.5-3 1.5-3.5 0zM31 35c3-1 7 0 7.5 2l-1.5 10c-1 1.5-3 1.5-3.5 0z"/>
+    <path ${line(1.8, RD)} d="M25.5 60h-5.5M36.5 60h5.5"/>
+    <path ${line(2.4, RD)} d="M40 24c4-5 6-11 7-19"/>
+    <ellipse cx="48" cy="5" rx="4" ry="3.2" fill="${RD}"/>
+    <path fill="${YE}" stroke="${BK}" stroke-width=".8" d="M51 3.5l6 1.5-6 2z"/>
+    <circle cx="48.5" cy="4" r="1.3"/>
+    <path fill="${BK}" d="M10 22c5-5 18-6 27-3 6 2 9 6 8 10-1 5-6 8-14 9-9 1-17 0-21-4-3-3-3-8 0-12z"/>
+    <g fill="${YE}">
+      <circle cx="9.5" cy="21" r="4.2"/><circle cx="5.5" cy="25" r="4.5"/><circle cx="5.5" cy="30.5" r="4"/>
+      <circle cx="10" cy="29" r="4"/><circle cx="10.5" cy="34" r="3.5"/>
+      <circle cx="17" cy="34" r="3.4"/><circle cx="22.5" cy="35.5" r="3.4"/><circle cx="28" cy="35" r="3"/>
+    </g>
+    <path ${line(0.9)} d="M12 22c-3 1-5 3-6 5.5M13 27c-2.5 1-4 3-4.5 5.5M20 33.5c0 1.5.5 2.5 1.5 3.5M25.5 33.5c0 1.5.5 2.5 1.5 3.5"/>`),
 
   // A gazelle standing side-on: fawn back, dark side stripe, pale belly,
-  // slender legs and long ringed horns curving back.
-  gazelle: svg([0, -8, 44, 48], `
-    <path ${line(0.7)} d="M32.4 3.2C30.8-.2 30.2-3.8 31.2-7.4M35.6 3.4C34.6 0 34.8-3.6 36.4-7.6"/>
+  // slender legs and ringed horns curving back in a lyre.
+  gazelle: svg([0, -10, 44, 50], `
+    <path ${line(2.1, BK)} d="M32.6 3.6C29.6 1.8 27.6-1.2 28-4.4c.3-2.2 1.8-3.4 2.4-5.2M36 3.2C34.4 1.2 33.6-1.8 34.2-4.8c.5-2.2 2-3.2 2.8-5"/>
+    <path ${line(1.1, YE)} d="M32.6 3.6C29.6 1.8 27.6-1.2 28-4.4c.3-2.2 1.8-3.4 2.4-5.2M36 3.2C34.4 1.2 33.6-1.8 34.2-4.8c.5-2.2 2-3.2 2.8-5"/>
+    <path ${line(0.55)} d="M28.8.4l1.2-1M28 -2l1.5-.4M28.2-4.4l1.5.2M29-6.6l1.4.5M34.2.2l1.2-1M33.8-2.4l1.5-.3M34.2-4.8l1.5.2M35-7l1.4.5"/>
     <path ${line(2, RD)} d="M10 24l-1 6.5.4 7M13.5 25l.9 6-.4 6.5M24.5 25l-.7 6 .4 6.5M28 24l1.2 6.5-.4 7"/>
     <path ${line(1.2)} d="M8.8 38h1.4M13.4 38h1.4M23.6 38h1.4M28.2 38h1.4"/>
     <path ${line(1.1)} d="M7 17.5c-1.8.4-2.8 1.8-3 3.6"/>
     <path fill="${RD}" d="M26 18c1-4.5 2.3-9 4.6-12.8l4.4 1.8c-1.3 4.1-2.3 8.8-3.7 13z"/>
     <ellipse cx="19" cy="20" rx="12.5" ry="7" fill="${RD}"/>
+    <path fill="${YE}" d="M6.6 17.5c-.8 2.5-.4 5 1.4 6.5l1.5-6z"/>
     <path fill="${YE}" d="M8 22.5c6.5 2 15 2 22.5-.3-1.5 3.8-5.5 4.8-11.5 4.8-5.2 0-9.5-1.3-11-4.5z"/>
     <path fill="${BK}" d="M7.4 21.2c6.8 2.1 15.5 2.1 23.1-.4l.1 1.6c-7.5 2.4-16.2 2.4-23-.2z"/>
     <path fill="${RD}" d="M31 5.5c.8-2.8 4-3.4 6-1.8l3.4 3.3c.6 1-.1 2.2-1.4 2.2h-4.2c-2.2 0-3.8-1.5-3.8-3.7z"/>
     <path fill="${YE}" d="M35.5 6.8l3.6.5c.4.9-.2 1.7-1.2 1.7h-2.2z"/>
+    <path ${line(0.6)} d="M34.2 4.6l4.6 2.6"/>
     <path fill="${RD}" d="M31.8 4.3l-4.4-2.3 1.7 3.5z"/>
     <circle cx="35" cy="5.2" r="0.85" fill="${BK}"/>
     <circle cx="40" cy="7.4" r="0.5" fill="${BK}"/>`),
 
-  // A leafy tree with apples: a lumpy crown on a forked trunk.
-  tree: svg([0, 0, 40, 50], `
-    <path fill="${MG}" d="M16.5 50l1.5-16-5-6 2-1.5 4.2 4.5.3-8h3l.3 8 4.2-4.5 2 1.5-5 6 1.5 16z"/>
-    <path ${line(0.7)} d="M19.5 49l.3-10M22 47l.2-6"/>
-    <g fill="${CY}">
-      <circle cx="20" cy="10" r="9.5"/><circle cx="10" cy="16" r="8"/><circle cx="30" cy="16" r="8"/>
-      <circle cx="7.5" cy="25" r="7"/><circle cx="32.5" cy="25" r="7"/><circle cx="14" cy="29" r="7"/>
-      <circle cx="26" cy="29" r="7"/><circle cx="20" cy="20" r="10"/>
-    </g>
-    <g fill="${MG}">
-      <circle cx="14" cy="18" r="1.7"/><circle cx="25" cy="13" r="1.7"/><circle cx="31" cy="27" r="1.7"/>
-      <circle cx="9" cy="29" r="1.7"/><circle cx="20" cy="29" r="1.7"/><circle cx="19" cy="6" r="1.7"/>
-      <circle cx="27" cy="22" r="1.7"/>
+  // A goat side-on: curved horns swept back, a beard, ears out sideways,
+  // a short upturned tail, thin legs with hooves.
+  goat: svg([0, -4, 67, 53], `
+    <path fill="${YE}" stroke="${BK}" stroke-width="1" d="M26 30h4.5v15H26zM53 30h4.5v15H53z"/>
+    <path fill="${BK}" d="M26 44h4.5v3H26zM53 44h4.5v3H53z"/>
+    <path ${line(2.2, YE)} d="M61 15c1.5-2 3-4 3.5-7"/>
+    <path fill="${YE}" d="M20 14c8-2 28-3 38-1 5 1 6 8 5 14-1 5-4 7-9 7H26c-6 0-9-3-10-8-.5-5 1-10 4-12z"/>
+    <path fill="${YE}" d="M19 32h4.5v13H19zM58.5 30H63v15h-4.5z"/>
+    <path fill="${BK}" d="M19 44h4.5v3H19zM58.5 44H63v3h-4.5z"/>
+    <path ${line(0.9)} d="M23.5 33v10M58.5 32v10"/>
+    <path fill="${YE}" d="M12 6l7-1 7 10-5 10c-3 2-6 1-8-2z"/>
+    <path ${line(3, BK)} d="M14 5c0-5 5-8 10-7 3 .5 4.5 3 4.5 6"/>
+    <path fill="${YE}" stroke="${BK}" stroke-width="1" d="M17 7c3-1 6 0 8 2-2 1.5-6 1.5-8 .5z"/>
+    <path fill="${YE}" d="M9 5c3-1.5 7-1 8.5 2 1.5 3 1 6-.5 9L12 21c-2 2-6 2.5-8 1-2-1.5-2-4-1-6z"/>
+    <path fill="${BK}" d="M4 19.5c2 1 5 1 7 0l-2.5 10z"/>
+    <circle cx="11" cy="9.5" r="1.4"/>
+    <circle cx="4.2" cy="17.3" r=".7"/>`),
+
+  // A leopard walking, seen side-on: a long tail curving up, four legs,
+  // a round head with small ears, solid black spots.
+  leopard: svg([0, 0, 80, 80], `
+    <path fill="${YE}" stroke="${BK}" stroke-width="1" d="M34 50h7.5v20c0 2-1 3-3 3H34zM55 50h7.5v20c0 2-1 3-3 3H55z"/>
+    <path ${line(5, YE)} d="M72 40c6-4 7-10 4-17-3-7-3-13 0-17 2-2 4-2 4 0"/>
+    <path fill="${YE}" d="M20 36c6-6 30-7 46-5 10 1 13 9 11 16-2 6-7 9-14 9H30c-8 0-13-5-13-11 0-4 1-7 3-9z"/>
+    <path fill="${YE}" d="M21 50h8.5v20c0 2-1 3-3 3H21zM66 50h8.5v20c0 2-1 3-3 3H66z"/>
+        <path ${line(0.8)} d="M24 73v-2M27 73v-2M69 73v-2M72 73v-2M37 73v-2M58 73v-2"/>
+    <circle cx="16" cy="32" r="12.5" fill="${YE}"/>
+    <circle cx="8" cy="22" r="3.6" fill="${YE}" stroke="${BK}" stroke-width="1"/>
+    <circle cx="22" cy="21" r="3.6" fill="${YE}" stroke="${BK}" stroke-width="1"/>
+    <circle cx="16" cy="32" r="12.5" fill="${YE}"/>
+    <circle cx="10" cy="29" r="1.8"/><circle cx="18" cy="29" r="1.8"/>
+    <path fill="${RD}" stroke="${BK}" stroke-width=".8" d="M11.5 35h5l-2.5 3z"/>
+    <path ${line(0.9)} d="M14 38v2c-1 1.5-3 1.5-4 .5M14 40c1 1.5 3 1.5 4 .5"/>
+    <g fill="${BK}">
+      <circle cx="32" cy="38" r="2.2"/><circle cx="40" cy="35" r="2.3"/><circle cx="49" cy="36" r="2.2"/>
+      <circle cx="58" cy="35" r="2.3"/><circle cx="67" cy="38" r="2.2"/><circle cx="36" cy="45" r="2.2"/>
+      <circle cx="45" cy="43" r="2.3"/><circle cx="54" cy="44" r="2.2"/><circle cx="63" cy="45" r="2.3"/>
+      <circle cx="71" cy="46" r="2"/><circle cx="28" cy="47" r="2"/><circle cx="41" cy="51" r="2"/>
+      <circle cx="50" cy="51" r="2.1"/><circle cx="59" cy="51" r="2"/>
+      <circle cx="24" cy="58" r="1.6"/><circle cx="26" cy="65" r="1.6"/><circle cx="69" cy="58" r="1.6"/>
+      <circle cx="71" cy="65" r="1.6"/><circle cx="38" cy="60" r="1.5"/><circle cx="59" cy="62" r="1.5"/>
+      <circle cx="12" cy="24" r="1.2"/><circle cx="20" cy="24" r="1.2"/><circle cx="16" cy="22.5" r="1.2"/>
+      <circle cx="24" cy="33" r="1.2"/><circle cx="7" cy="34" r="1.1"/>
+      <circle cx="76" cy="33" r="1.4"/><circle cx="74" cy="24" r="1.4"/><circle cx="75" cy="14" r="1.4"/>
+      <path d="M77.5 2c1.5 0 3 1 2.5 3l-3.5 1c-.5-2 0-3.5 1-4z"/>
     </g>`),
 
-  // A zebra: the emoji horse, white with black stripes.
-  zebra: (emojiDir) => {
-    const horse = parseSvg(fs.readFileSync(path.join(emojiDir, '1f40e.svg'), 'utf8')).body;
-    const body = [...horse.matchAll(/<path fill="#(C1694F|8A4B38)" d="([^"]+)"\/>/g)].map((m) => `<path d="${m[2]}"/>`);
-    const stripes = Array.from({ length: 20 }, (_, k) => `<rect x="${-8 + k * 3.4}" y="-10" width="1.4" height="60"/>`).join('');
-    return svg([0, 0, 36, 36], `<defs><clipPath id="zebra-body">${body.join('')}</clipPath></defs>${horse}
-      <g clip-path="url(#zebra-body)"><g fill="${BK}" transform="rotate(-18 18 18)">${stripes}</g></g>`);
-  },
+  // A tree in blossom: a lumpy pink crown with white flowers, on a pale
+  // trunk with dark bark marks that forks into two branches under the crown.
+  tree: svg([0, 0, 36, 48], `
+    <path fill="${WH}" d="M12.5 47.5c2-3 3-7.5 3.3-13L9 28.5l2.2-1.6 5 4.6.3-8h3l.3 8 5-4.6 2.2 1.6-6.8 6c.3 5.5 1.3 10 3.3 13z"/>
+    <path ${line(0.7)} d="M16.5 44.5h2M18.8 41h1.6M16.4 37.5h1.8M18.6 34h1.5M11 29.8l1.3-1M24.8 28.8l1.2 1M15.5 47h1.5M20 46.5h1.6"/>
+    <g fill="${MG}">
+      <circle cx="18" cy="8.5" r="8"/><circle cx="9" cy="13" r="7"/><circle cx="27" cy="13" r="7"/>
+      <circle cx="6.5" cy="20.5" r="6"/><circle cx="29.5" cy="20.5" r="6"/><circle cx="12" cy="23.5" r="5"/>
+      <circle cx="24" cy="23.5" r="5"/><circle cx="18" cy="16.5" r="9"/>
+    </g>
+    <path ${line(0.55)} d="M7 15.5c1.2-1.6 3-2.4 5-2.2M22.5 9.5c1.5-1.2 3.5-1.5 5.2-.8M14 21.5c1.4-1.5 3.5-2 5.4-1.4M25.5 19.5c1.4-.6 3-.4 4.2.4M17 6.8c1.2-.9 2.7-1.1 4-.6"/>
+    <g fill="${WH}">
+      <circle cx="12.5" cy="11" r="1.3"/><circle cx="24" cy="15" r="1.3"/><circle cx="29" cy="24" r="1.3"/>
+      <circle cx="6" cy="19" r="1.3"/><circle cx="18" cy="25" r="1.3"/><circle cx="19" cy="3.8" r="1.3"/>
+      <circle cx="10" cy="26" r="1.3"/><circle cx="21" cy="12" r="1.3"/><circle cx="30" cy="15.5" r="1.3"/>
+    </g>`),
 
-  // The sun: a white disk and twelve rays.
+  // A zebra standing side-on: a horse's long head with a dark muzzle and
+  // upright ears, a striped mane, stripes round the neck, body and legs,
+  // hooves, a tufted tail.
+  zebra: (() => {
+    const body = 'M20 13c8-3 26-4 36-2 5 1 7 6 6 12-1 5-4 8-9 8H26c-6 0-9-3-10-8 0-4 1-8 4-10z';
+    const neck = 'M11 3l6-3 12 12-3 15-10-1-4-13z';
+    const head = 'M9 1c3-2 7-1 8 2l-1 5-7 13c-1 2-4 3-6 2s-3-3-2.5-5l4-13c.5-2 2-3.5 4.5-4z';
+    const legs = 'M17 30h4.5v16H17zM27 30h4.5v16H27zM49 30h4.5v16H49zM58 30h4.5v16H58z';
+    // Bands a `w` wide, `gap` apart along the direction (dx, dy), each
+    // crossing it at right angles.
+    const bands = (x, y, dx, dy, n, gap, w) => {
+      const len = Math.hypot(dx, dy);
+      const [ux, uy] = [dx / len, dy / len];
+      const [px, py] = [-uy * 80, ux * 80];
+      return Array.from({ length: n }, (_, k) => {
+        const cx = x + ux * gap * k;
+        const cy = y + uy * gap * k;
+        const pts = [[cx - px, cy - py], [cx + px, cy + py], [cx + px + ux * w, cy + py + uy * w], [cx - px + ux * w, cy - py + uy * w]];
+        return `<path d="M${pts.map((q) => q.map((v) => v.toFixed(2)).join(' ')).join('L')}z"/>`;
+      }).join('');
+    };
+    return svg([0, -4, 68, 54], `
+      <defs><clipPath id="zebra-body"><path d="${body}"/></clipPath>
+      <clipPath id="zebra-neck"><path d="${neck}"/></clipPath>
+      <clipPath id="zebra-legs"><path d="${legs}"/></clipPath></defs>
+      <path ${line(1.6, YE)} d="M61 14c2 4 2.5 9 2 14"/>
+      <path fill="${BK}" d="M63 26c1.8 1.2 2 4.5.5 7-1-.6-2.6-.8-3 0-.8-2.5.5-5.5 2.5-7z"/>
+      <path fill="${YE}" d="M27 30h4.5v16H27zM58 30h4.5v16H58z"/>
+      <path fill="${YE}" d="${body}"/>
+      <path fill="${YE}" d="M17 30h4.5v16H17zM49 30h4.5v16H49z"/>
+      <g clip-path="url(#zebra-legs)" fill="${BK}">${bands(10, 32, 0, 1, 4, 3.5, 1.3)}</g>
+            <path fill="${BK}" d="M17 45h4.5v3H17zM27 45h4.5v3H27zM49 45h4.5v3H49zM58 45h4.5v3H58z"/>
+      <g clip-path="url(#zebra-body)" fill="${BK}">${bands(23, 0, 1, 0, 11, 3.6, 1.7)}</g>
+      <path ${line(3.4, BK)} d="M13 0l15 11"/>
+      <path ${line(1.3, YE)} d="M15.2 1.2l.3 .2M18.6 3.7l.3.2M22 6.2l.3.2M25.4 8.7l.3.2"/>
+      <path fill="${YE}" d="${neck}"/>
+      <g clip-path="url(#zebra-neck)" fill="${BK}">${bands(14, 4, 1, 0.7, 6, 3.6, 1.7)}</g>
+      <path fill="${YE}" d="${head}"/>
+      <path fill="${BK}" d="M2.5 15c1.5 1 4 1.5 6 .5L7 21c-1 2-4 3-6 2s-3-3-2.5-5z"/>
+      <path fill="${YE}" stroke="${BK}" stroke-width=".9" d="M10.5 1.5l1-5.5 2.5 5z"/>
+      <circle cx="11" cy="6.5" r="1.3"/>
+      <path ${line(0.8)} d="M14 9.5c1 1.5 1 3 .3 4.5"/>`);
+  })(),
+
+  // The sun: a round smiling face with straight rays all round.
   sun: svg([-18, -18, 36, 36], `
-    ${Array.from({ length: 12 }, (_, k) => `<path fill="${MG}" transform="rotate(${k * 30})" d="M-2.6-11L0-17.5 2.6-11z"/>`).join('')}
-    <circle r="10" fill="${WH}"/>
-    <circle r="10" ${line(0.6)}/>`),
+    ${Array.from({ length: 12 }, (_, k) => `<path ${line(1.1, MG)} transform="rotate(${k * 30})" d="M0-12.2V-17.3"/>`).join('')}
+    <circle r="10" fill="${MG}"/>
+    <ellipse cx="-3.6" cy="-2.8" rx="1.2" ry="1.6" fill="${BK}"/>
+    <ellipse cx="3.6" cy="-2.8" rx="1.2" ry="1.6" fill="${BK}"/>
+    <path ${line(0.9)} d="M-5 2.5c2.6 3.6 7.4 3.6 10 0"/>
+    <circle cx="-6.3" cy="1.8" r="1.4" fill="${WH}"/><circle cx="6.3" cy="1.8" r="1.4" fill="${WH}"/>`),
 
   // A woollen glove: four fingers, the thumb, a ribbed cuff.
   glove: svg([0, 0, 36, 36], `

@@ -1,8 +1,12 @@
 #!/usr/bin/env node
-// Draws the 49 object pictures into <data>/anglpic (default: the source
+// Draws the object pictures into <data>/anglpic (default: the source
 // tree's data directory) and, with --preview DIR, preview sheets at 2x.
 //
 //   node tools/art/objects/make-objects.js [DATA_DIR] [--preview DIR]
+//
+// The items, their file names, palettes, places and frames are the course's
+// own table (src/vocabulary/object_items.def, through items.js), so each
+// picture is made for the frame the lessons draw round it.
 //
 // The same inputs give the same bytes: the drawings are fixed, the renderer
 // is pinned by package-lock.json and runs without anti-aliasing.

@@ -2,7 +2,11 @@
 // the left hand pointing, drawn at its screen place. The body lesson's labels
 // and pointer lines are fixed screen places, so every part sits where its
 // line ends: the comments give the pixel each line reaches.
+#include <cstddef>
+
 #include "persons.h"
+
+#include "lessons/body_pointers.h"
 
 namespace persons {
 
@@ -146,6 +150,44 @@ void Head(Canvas& c) {
   Line(c, 250, 70, 253, 70, Black);
 }
 
+
+// The body lesson toggles its pointer lines over the picture (black becomes
+// colour 3, any other colour black), so a black outline pixel under a line
+// would turn white. Every such pixel is stored instead in the figure's colour
+// most of its neighbours have (skin or T-shirt), which the toggle turns
+// black: on the lesson's screen the outlines stay whole, and where the
+// picture is shown without the lines the outline is one pixel thinner there.
+// Pixels toggled twice (where two lines meet) keep their colour.
+void MendUnderPointerLines(Canvas& c) {
+  std::vector<int> toggles(std::size_t(c.width) * c.height, 0);
+  for (const PointerLine& line : PointerLines) {
+    // The same steps as the lesson's ToggleLine: x and y each move one pixel
+    // at a time towards the line's end, which itself is not toggled.
+    int dx = line.x2 - line.x1, dy = line.y2 - line.y1;
+    int x = line.x1, y = line.y1;
+    do {
+      if (x >= 0 && y >= 0 && x < c.width && y < c.height) ++toggles[std::size_t(y) * c.width + x];
+      x += (dx > 0) - (dx < 0);
+      dx -= (dx > 0) - (dx < 0);
+      y += (dy > 0) - (dy < 0);
+      dy -= (dy > 0) - (dy < 0);
+    } while (dx != 0 || dy != 0);
+  }
+  const Canvas drawn = c;
+  for (int y = 0; y < c.height; ++y)
+    for (int x = 0; x < c.width; ++x) {
+      if (toggles[std::size_t(y) * c.width + x] % 2 == 0 || GetPixel(drawn, x, y) != Black) continue;
+      int count[4] = {};
+      for (int v = y - 1; v <= y + 1; ++v)
+        for (int u = x - 1; u <= x + 1; ++u) ++count[GetPixel(drawn, u, v)];
+      // The figure's colour beside it rather than the white screen, so the
+      // pixel reads as part of the figure.
+      uint8_t best = count[Cyan] > count[Skin] ? Cyan : Skin;
+      if (count[best] == 0) best = White;
+      SetPixel(c, x, y, best);
+    }
+}
+
 }  // namespace
 
 Canvas DrawBody() {
@@ -155,6 +197,7 @@ Canvas DrawBody() {
   ShortsAndShirt(c);
   Hands(c);
   Head(c);
+  MendUnderPointerLines(c);
   return c;
 }
 

@@ -17,19 +17,9 @@
 #include "pictures/pictures.h"
 #include "platform/graph.h"
 #include "platform/text.h"
+#include "vocabulary/object_items.h"
 
 namespace {
-
-// Object pictures in item order: items 1-23 are shown in palette 1, the
-// animals (24-49) in palette 0.
-const char* const ObjectNames[49] = {
-    "bouteill", "crayon",   "gâteau",   "télévisi", "arbre",    "maison",   "lune",
-    "table",    "soleil",   "manteau",  "chausset", "chemise",  "écharpe",  "pull",
-    "chapeau",  "pantalon", "blouson",  "bonnet",   "robe",     "gant",     "chaussur",
-    "botte",    "jupe",     "chien",    "chat",     "poisson",  "vache",    "poule",
-    "tortue",   "lapin",    "éléphant", "serpent",  "cheval",   "canard",   "grenouil",
-    "autruche", "crabe",    "chèvre",   "porc",     "pingouin", "papillon", "singe",
-    "kangouro", "hippopot", "zèbre",    "lion",     "gazelle",  "chameau",  "léopard"};
 
 struct Entry {
   std::string file;  // host name in the directory
@@ -59,7 +49,10 @@ std::vector<Entry> SheetOrder(const std::vector<std::string>& files) {
   take("haut_cor.pcc", {CGAC1});
   take("milieu_c.pcc", {CGAC1});
   take("bas_corp.pcc", {CGAC1});
-  for (int i = 0; i < 49; ++i) take(std::string(ObjectNames[i]) + ".pcc", {i < 23 ? CGAC1 : CGAC0});
+  // The object pictures in item order, named as the lessons name them (the
+  // first eight letters of the French word) and in the palette they are shown in.
+  for (const ObjectItem& item : ObjectItems)
+    take(ToUtf8(CutText(Cp437(item.french), 8)) + ".pcc", {item.pictureMode == 1 ? CGAC1 : CGAC0});
   for (const std::string& f : files)
     if (std::find(used.begin(), used.end(), f) == used.end()) order.push_back({f, CGAC1});
   return order;

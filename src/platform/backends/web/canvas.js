@@ -2,8 +2,9 @@
 // screen, turns the page's keys into events, waits for them without any
 // timer, speaks with the Web Speech API and keeps settings in local storage.
 //
-// Events cross to C++ as one number: kind * 2^24 + value (the kinds are
-// those of canvas.cpp).
+// Which key is the course's, and what it gives, is decided in C++
+// (lexitut_page_key, through the platform's one table of host keys); the
+// events it packs into one number wait here until the program takes them.
 
 mergeInto(LibraryManager.library, {
   $LexitutScreen__deps: ['$Asyncify'],
@@ -22,8 +23,6 @@ mergeInto(LibraryManager.library, {
     voice: null,
     voiceKnown: false,
 
-    Typed: 1, Key: 2, Extended: 3, Break: 4, SpeakAgain: 5, ToggleSpeech: 6,
-
     start: function() {
       if (LexitutScreen.started) return;
       LexitutScreen.started = true;
@@ -40,14 +39,26 @@ mergeInto(LibraryManager.library, {
         new ResizeObserver(LexitutScreen.render).observe(LexitutScreen.visible.parentElement);
       LexitutScreen.bindKeyBar(document);
       LexitutScreen.bindTyping(document.getElementById('typing'));
-      Module['lexitutSend'] = LexitutScreen.send;
       Module['lexitutScreen'] = LexitutScreen;
     },
 
-    send: function(kind, value, stamp) {
+    // A key by its name ("Enter", "ArrowUp", "F2") or its character, with
+    // KeyboardEvent.code and the modifier bits of canvas.cpp: queued for the
+    // program if it is the course's. False when the browser keeps it.
+    key: function(key, code, modifiers, stamp) {
+      if (LexitutScreen.closed) return false;
+      var top = stackSave();
+      var packed = Module['_lexitut_page_key'](allocateUTF8OnStack(key || ''),
+                                               allocateUTF8OnStack(code || ''), modifiers || 0);
+      stackRestore(top);
+      if (!packed) return false;
+      LexitutScreen.send(packed, stamp);
+      return true;
+    },
+
+    send: function(packed, stamp) {
       if (LexitutScreen.closed) return;
       LexitutScreen.keyStamps.push(stamp === undefined ? performance.now() : stamp);
-      var packed = kind * 16777216 + (value || 0);
       if (LexitutScreen.waiter) {
         var wake = LexitutScreen.waiter;
         LexitutScreen.waiter = null;
@@ -59,15 +70,8 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    // The course's keys. Everything else (F5, F11, Ctrl+R, ...) stays the
-    // browser's; Tab never moves the focus.
-    named: {
-      'Enter': [2, 13], 'Escape': [2, 27], 'Tab': [2, 9], 'Backspace': [2, 8],
-      'ArrowUp': [3, 72], 'ArrowDown': [3, 80], 'ArrowLeft': [3, 75], 'ArrowRight': [3, 77],
-      'Home': [3, 71], 'End': [3, 79], 'PageUp': [3, 73], 'PageDown': [3, 81],
-      'F2': [5, 0], 'F3': [6, 0], 'Pause': [4, 0], 'Cancel': [4, 0],
-    },
-
+    // The course's keys are taken from the browser; everything else (F5,
+    // F11, Ctrl+R, ...) stays the browser's. Tab never moves the focus.
     onKeyDown: function(e) {
       if (e.key === 'Tab') e.preventDefault();
       if (LexitutScreen.closed) return;
@@ -77,33 +81,23 @@ mergeInto(LibraryManager.library, {
       if (e.isComposing || e.keyCode === 229 || e.key === 'Dead') return;
       var target = e.target;
       if (target && target.tagName === 'INPUT' && target.id !== 'typing') return;
-      var named = LexitutScreen.named[e.key];
-      if (named) {
-        if (e.altKey && !(e.getModifierState && e.getModifierState('AltGraph'))) return;
-        e.preventDefault();
-        LexitutScreen.send(named[0], named[1], e.timeStamp);
-        return;
-      }
-      var chars = Array.from(e.key || '');
-      if (chars.length !== 1) return;
       var altGraph = e.getModifierState && e.getModifierState('AltGraph');
-      if ((e.ctrlKey || e.metaKey || e.altKey) && !altGraph) return;
-      e.preventDefault();
-      LexitutScreen.send(1, chars[0].codePointAt(0), e.timeStamp);
+      var modifiers =
+          (e.ctrlKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.metaKey ? 4 : 0) | (altGraph ? 8 : 0);
+      if (LexitutScreen.key(e.key, e.code, modifiers, e.timeStamp)) e.preventDefault();
     },
 
-    // The bar of large keys for touch screens: each button names its event
-    // in data-kind / data-value. Taking the pointer, not the click, keeps
-    // the focus (and a phone's open keyboard) where it was.
+    // The bar of large keys for touch screens: each button names its key in
+    // data-key, as the keyboard names it. Taking the pointer, not the click,
+    // keeps the focus (and a phone's open keyboard) where it was.
     bindKeyBar: function(root) {
-      var buttons = root.querySelectorAll('[data-kind]');
+      var buttons = root.querySelectorAll('[data-key]');
       for (var i = 0; i < buttons.length; i++) {
         (function(button) {
           button.addEventListener('pointerdown', function(e) {
             e.preventDefault();
             if (button.disabled) return;
-            LexitutScreen.send(Number(button.dataset.kind), Number(button.dataset.value || 0),
-                               e.timeStamp);
+            LexitutScreen.key(button.dataset.key, '', 0, e.timeStamp);
           });
           button.addEventListener('click', function(e) { e.preventDefault(); });
         })(buttons[i]);
@@ -119,14 +113,11 @@ mergeInto(LibraryManager.library, {
       var take = function() {
         var value = field.value;
         if (value.length === 0) {
-          LexitutScreen.send(2, 8);
+          LexitutScreen.key('Backspace');
         } else {
           var typed = Array.from(value.slice(1));
-          for (var i = 0; i < typed.length; i++) {
-            var point = typed[i].codePointAt(0);
-            if (point === 10) LexitutScreen.send(2, 13);
-            else LexitutScreen.send(1, point);
-          }
+          for (var i = 0; i < typed.length; i++)
+            LexitutScreen.key(typed[i] === '\n' ? 'Enter' : typed[i]);
         }
         reset();
       };
@@ -213,6 +204,7 @@ mergeInto(LibraryManager.library, {
       self.endWatched = true;
       queueMicrotask(function() {
         Asyncify.whenDone().then(function(code) {
+          self.closed = true;  // no key of the page reaches the program any more
           try {
             exit(code);
           } catch (e) {

@@ -9,28 +9,11 @@ if(NOT EXISTS ${LEXITUT_FFLATE})
 endif()
 
 set_target_properties(lexitut PROPERTIES SUFFIX ".js")
+# The browser's link options come with the canvas backend (lexitut_canvas);
+# the installation data is the program's own.
 target_link_options(lexitut PRIVATE
-  # The program ends by unwinding (ProgramEnd), and blocks for keys: the key
-  # wait is an asynchronous import that resumes on the next key event.
-  -fexceptions
-  -sASYNCIFY
-  "-sASYNCIFY_IMPORTS=['lexitut_wait_event']"
-  -sASYNCIFY_STACK_SIZE=65536
-  -sEXIT_RUNTIME=1
-  -sMODULARIZE=1
-  -sEXPORT_NAME=createLexitut
-  -sENVIRONMENT=web
-  -sALLOW_MEMORY_GROWTH=1
-  -sFORCE_FILESYSTEM=1
-  -lidbfs.js
-  "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free','_lexitut_import_text']"
-  "-sEXPORTED_RUNTIME_METHODS=['FS']"
-  --js-library=${LEXITUT_WEB_DIR}/canvas.js
-  --pre-js=${LEXITUT_WEB_DIR}/setup.js
   --preload-file=${CMAKE_SOURCE_DIR}/data/anglpic@/lexitut/anglpic
   --preload-file=${CMAKE_SOURCE_DIR}/data/sphrase@/lexitut/sphrase)
-set_property(TARGET lexitut APPEND PROPERTY LINK_DEPENDS
-  ${LEXITUT_WEB_DIR}/canvas.js ${LEXITUT_WEB_DIR}/setup.js)
 
 # The icon at the sizes a browser asks of an installable page, each pixel of
 # the 64 x 64 desktop icon an equal block (netpbm).

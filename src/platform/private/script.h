@@ -6,7 +6,12 @@
 // <PgUp> <PgDn> <Break>, <F2> <F3> (the speech keys, which the platform
 // takes before the keyboard buffer), <lt> for "<", <N> for the raw code N
 // (0 to 255); <Ahead> before a key (on the same line) makes it typed ahead.
+// The names are those of the host's keys (host_keys.h), so the browser's
+// spellings (<Escape> <ArrowUp> <PageDown> <Backspace>) work too, in any
+// letter case.
 #pragma once
+#include "platform/private/guard.h"
+
 #include <cstdint>
 #include <deque>
 #include <string>

@@ -7,17 +7,26 @@
 // by sleeping in the operating system (a blocking event wait with a timeout),
 // never by a polling loop, so a course left on a menu uses no CPU.
 //
-// Backends:
+// Backends, each a target of its own with its own libraries
+// (src/platform/CMakeLists.txt); the program links in its edition's
+// (LEXITUT_BACKENDS in the top CMakeLists.txt):
 //   headless    (backends/headless.cpp)   shows nothing; used by scripted runs.
-//   window      (backends/sdl_window.cpp) an SDL2 window; with the voice
-//                                         (backends/espeak_voice.cpp), the
-//                                         only files that include SDL headers.
-//   canvas      (backends/canvas.cpp)     the browser page; the only file
-//                                         (with its JS library) that touches
-//                                         browser APIs.
+//   window      (backends/sdl_window.cpp) an SDL2 window, with the desktop's
+//                                         voice (backends/espeak_voice.cpp,
+//                                         espeak-ng played through SDL audio)
+//                                         and settings file
+//                                         (backends/settings_file.cpp); the
+//                                         window and the voice are the only
+//                                         files that include SDL headers.
+//   canvas      (backends/canvas.cpp)     the browser page, its voice and its
+//                                         settings; the only file (with its
+//                                         JS library) that touches browser
+//                                         APIs.
 // Screenshots (backends/png_shot.cpp) are written with libpng, independent
-// of the backend.
+// of the backend; in the browser the canvas hands them to the page.
 #pragma once
+#include "platform/private/guard.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -35,6 +44,15 @@ struct HostEvent {
   Kind kind = None;
   uint8_t code = 0;
   bool extended = false;  // arrows, Home, End, PgUp, PgDn: 0 then `code`
+};
+
+// A voice that says English aloud. Say() returns at once (synthesis runs off
+// the program's thread or in the host) and stops whatever was being said.
+class Voice {
+ public:
+  virtual ~Voice() = default;
+  virtual void Say(const std::string& englishUtf8) = 0;
+  virtual void Stop() = 0;
 };
 
 class Backend {
@@ -60,9 +78,6 @@ class Backend {
   // show nothing; may be called more than once.
   virtual void Close() = 0;
 
-  // True when the keys come from the backend (a real keyboard).
-  virtual bool HasKeyboard() const = 0;
-
   // Automatic speech was turned on or off: the window says so in its title
   // bar, the page beside the screen. Headless: nothing.
   virtual void ShowAutoSpeech(bool on) {}
@@ -70,29 +85,27 @@ class Backend {
   // How many frames the backend has shown so far: a frame is shown only
   // when the screen changed since the last one. Headless: none.
   virtual int FramesPresented() const { return 0; }
+
+  // What a host may lack. These defaults do without, so a backend with no
+  // voice and nothing kept between runs (headless) writes none of them.
+
+  // The voice: the window's is espeak-ng played through SDL audio, the
+  // page's the Web Speech API. Null when there is none; with a one-line
+  // reason in `error` when the host has one that cannot start (no audio
+  // device, no engine), and the course then runs silent.
+  virtual std::unique_ptr<Voice> MakeVoice(std::string& error) { return nullptr; }
+
+  // Small settings kept between runs (automatic speech on or off): the
+  // window's in a file in the XDG config directory, the page's in local
+  // storage. Scripted runs neither read nor write them, so tests stay
+  // isolated. Load: false when the setting is not stored.
+  virtual bool LoadSetting(const std::string& name, std::string& value) { return false; }
+  virtual void SaveSetting(const std::string& name, const std::string& value) {}
 };
 
-// A voice that says English aloud. Say() returns at once (synthesis runs off
-// the program's thread or in the host) and stops whatever was being said.
-class Voice {
- public:
-  virtual ~Voice() = default;
-  virtual void Say(const std::string& englishUtf8) = 0;
-  virtual void Stop() = 0;
-};
-// Desktop: espeak-ng played through SDL audio (backends/espeak_voice.cpp).
-// Browser: the Web Speech API (backends/canvas.cpp). Null, with a one-line
-// reason in `error`, when there is no audio device or no engine; the course
-// then runs silent.
-std::unique_ptr<Voice> MakeVoice(std::string& error);
-
-// Small settings kept between runs (automatic speech on or off). Desktop: a
-// file in the XDG config directory (backends/settings_file.cpp); browser:
-// local storage (backends/canvas.cpp). Scripted runs neither read nor write
-// them, so tests stay isolated. Load: false when the setting is not stored.
-bool LoadSetting(const std::string& name, std::string& value);
-void SaveSetting(const std::string& name, const std::string& value);
-
+// Each made by the backend the program links in: the window's factory by
+// the window on the desktop and by the canvas in the browser, the shots by
+// png_shot and by the canvas.
 std::unique_ptr<Backend> MakeHeadlessBackend();
 // Null, with a one-line reason in `error`, when no display can be opened.
 // `fullScreen`: the window opens in the desktop's full-screen mode (the one

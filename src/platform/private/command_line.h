@@ -2,6 +2,8 @@
 // program prints about itself (--help, --version, a refused option). Pure:
 // nothing here looks at the host, so every case can be tested.
 #pragma once
+#include "platform/private/guard.h"
+
 #include <string>
 #include <vector>
 

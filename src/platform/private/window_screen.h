@@ -13,6 +13,8 @@
 // the caller gives the four palette colours and black already in that
 // format, and blending works on each byte alike.
 #pragma once
+#include "platform/private/guard.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>

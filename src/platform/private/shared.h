@@ -1,7 +1,10 @@
-// Between the host-side files of the platform layer (platform, keyboard,
-// dos, runtime, trace, script) and for their tests. Program code never
-// includes this.
+// What the parts of the platform layer share with one another (and with
+// their tests and the backends): the program's ending, and each part's
+// start, stop and inner routines. Program code sees the platform through the
+// headers of src/platform only.
 #pragma once
+#include "platform/private/guard.h"
+
 #include <csignal>
 #include <cstdint>
 #include <string>
@@ -39,6 +42,12 @@ void PresentScreen();
 void ShowScreenAndTraceWait();
 
 // --- trace.cpp ----------------------------------------------------------
+// One JSON object per line. Graphics gives the mode and the drawn texts, the
+// file layer the file operations; the host side owns the file and the rest.
+void TraceInit(int mode);
+void TraceText(int x, int y, int colour, int font, int size, const Text& text);
+void TraceFile(const char* op, const Text& path);
+std::string JsonString(const std::string& utf8);  // quoted and escaped
 bool TraceOpen(const std::string& path);  // false if the file cannot be made
 void TraceClose();
 void TraceFlush();
@@ -50,10 +59,11 @@ void TraceExit(int code);
 void TraceSpeak(const std::string& englishUtf8);
 
 // --- speech.cpp ---------------------------------------------------------
-// `interactive`: the automatic-speech switch is read from and kept in the
-// settings; `withVoice`: the English is said aloud (window runs), else it is
-// only traced. A voice that cannot start is one line on standard error.
-void SpeechStart(Backend* backend, bool interactive, bool withVoice);
+// The English is said aloud by the backend's voice, when it has one (window
+// runs), else only traced; `interactive`: the automatic-speech switch is
+// read from and kept in the backend's settings. A voice that cannot start
+// is one line on standard error.
+void SpeechStart(Backend* backend, bool interactive);
 void SpeechStop();
 void SpeakAgain();    // F2
 void ToggleSpeech();  // F3
@@ -94,3 +104,7 @@ std::string DosHostPath(const Text& path, bool forCreate, int& error);
 void DosFailReadsForTest(long long afterBytes);
 // DOS 8.3 wildcard match, letter case ignored (both in CP437).
 bool DosWildcardMatch(const Text& pattern, const Text& name);
+
+// --- graph.cpp ----------------------------------------------------------
+// Graphics state reset for tests and backends.
+void ResetGraphicsForTest();
