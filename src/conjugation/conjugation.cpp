@@ -84,14 +84,9 @@ void ShowFormAnswer(bool givenUp) {
   SetSpokenText(SpokenLine(quizVerb, quizLine));
 }
 
-const QuizParts VerbLineParts = {
-    .startQuestion = StartLineQuestion,
-    .readAnswer = ReadVerbForm,
-    .showTranslation = ShowAskedVerbGuide,
-    .showRight = ShowFormRight,
-    .showWrong = ShowFormWrong,
-    .showAnswer = ShowFormAnswer,
-};
+const QuizParts VerbLineParts = {.startQuestion = StartLineQuestion, .readAnswer = ReadVerbForm,
+                                 .showTranslation = ShowAskedVerbGuide, .showRight = ShowFormRight,
+                                 .showWrong = ShowFormWrong, .showAnswer = ShowFormAnswer};
 
 }  // namespace
 

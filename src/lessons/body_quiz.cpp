@@ -103,13 +103,9 @@ void ShowDigitAnswer(bool givenUp) {
 
 // No translation, so Tab ends an entry like Enter and is judged like it; the
 // next question follows each answer at once.
-const QuizParts DigitQuizParts = {
-    .startQuestion = StartDigitQuestion,
-    .readAnswer = ReadLabelDigit,
-    .showRight = ShowDigitRight,
-    .showWrong = ShowDigitWrong,
-    .showAnswer = ShowDigitAnswer,
-};
+const QuizParts DigitQuizParts = {.startQuestion = StartDigitQuestion, .readAnswer = ReadLabelDigit,
+                                  .showRight = ShowDigitRight, .showWrong = ShowDigitWrong,
+                                  .showAnswer = ShowDigitAnswer};
 
 // Second half: the learner types the name, article included, of each label,
 // the labels asked in the order of their digits.
@@ -146,13 +142,9 @@ void ShowNameAnswer(bool givenUp) {
   SetSpokenText(BodyTable[quizPart].english);
 }
 
-const QuizParts NameQuizParts = {
-    .startQuestion = StartNameQuestion,
-    .readAnswer = ReadBodyName,
-    .showRight = ShowNameRight,
-    .showWrong = ShowNameWrong,
-    .showAnswer = ShowNameAnswer,
-};
+const QuizParts NameQuizParts = {.startQuestion = StartNameQuestion, .readAnswer = ReadBodyName,
+                                 .showRight = ShowNameRight, .showWrong = ShowNameWrong,
+                                 .showAnswer = ShowNameAnswer};
 
 }  // namespace
 

@@ -182,15 +182,10 @@ void ShowColourAnswer(bool givenUp) {
 
 bool WaitNextColour(bool) { return WaitEnterOrEsc(quizColour) != KeyEsc; }
 
-const QuizParts ColourQuizParts = {
-    .startQuestion = StartColourQuestion,
-    .readAnswer = ReadColourAnswer,
-    .showTranslation = ShowAskedColourTranslation,
-    .showRight = ShowColourRight,
-    .showWrong = ShowColourWrong,
-    .showAnswer = ShowColourAnswer,
-    .afterAnswer = WaitNextColour,
-};
+const QuizParts ColourQuizParts = {.startQuestion = StartColourQuestion, .readAnswer = ReadColourAnswer,
+                                   .showTranslation = ShowAskedColourTranslation, .showRight = ShowColourRight,
+                                   .showWrong = ShowColourWrong, .showAnswer = ShowColourAnswer,
+                                   .afterAnswer = WaitNextColour};
 
 }  // namespace
 

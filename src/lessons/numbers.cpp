@@ -253,15 +253,10 @@ bool WaitNextNumber(bool) {
   return LastKey != KeyEsc;
 }
 
-const QuizParts NumberQuizParts = {
-    .startQuestion = StartNumberQuestion,
-    .readAnswer = ReadNumberWordsAnswer,
-    .showTranslation = ShowAskedNumberTranslation,
-    .showRight = ShowNumberRight,
-    .showWrong = ShowNumberWrong,
-    .showAnswer = ShowNumberAnswer,
-    .afterAnswer = WaitNextNumber,
-};
+const QuizParts NumberQuizParts = {.startQuestion = StartNumberQuestion, .readAnswer = ReadNumberWordsAnswer,
+                                   .showTranslation = ShowAskedNumberTranslation, .showRight = ShowNumberRight,
+                                   .showWrong = ShowNumberWrong, .showAnswer = ShowNumberAnswer,
+                                   .afterAnswer = WaitNextNumber};
 
 }  // namespace
 

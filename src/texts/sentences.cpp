@@ -94,14 +94,9 @@ void ShowSentenceAnswer(bool givenUp) {
   SetSpokenText(SentenceTables.before[n] + " " + answer + " " + SentenceEnding(n));
 }
 
-const QuizParts SentenceQuizParts = {
-    .startQuestion = StartSentenceQuestion,
-    .readAnswer = ReadSentenceAnswer,
-    .showTranslation = ShowAskedSentenceTranslation,
-    .showRight = ShowSentenceRight,
-    .showWrong = ShowSentenceWrong,
-    .showAnswer = ShowSentenceAnswer,
-};
+const QuizParts SentenceQuizParts = {.startQuestion = StartSentenceQuestion, .readAnswer = ReadSentenceAnswer,
+                                     .showTranslation = ShowAskedSentenceTranslation, .showRight = ShowSentenceRight,
+                                     .showWrong = ShowSentenceWrong, .showAnswer = ShowSentenceAnswer};
 
 }  // namespace
 

@@ -260,15 +260,10 @@ bool WaitNextObject(bool more) {
   return true;
 }
 
-const QuizParts ObjectQuizParts = {
-    .startQuestion = StartObjectQuestion,
-    .readAnswer = ReadObjectAnswer,
-    .showTranslation = ShowAskedObjectTranslation,
-    .showRight = ShowObjectRight,
-    .showWrong = ShowObjectWrong,
-    .showAnswer = ShowObjectAnswer,
-    .afterAnswer = WaitNextObject,
-};
+const QuizParts ObjectQuizParts = {.startQuestion = StartObjectQuestion, .readAnswer = ReadObjectAnswer,
+                                   .showTranslation = ShowAskedObjectTranslation, .showRight = ShowObjectRight,
+                                   .showWrong = ShowObjectWrong, .showAnswer = ShowObjectAnswer,
+                                   .afterAnswer = WaitNextObject};
 
 QuizScore RunObjectQuiz(const ObjectTheme& theme) {
   Randomize();
