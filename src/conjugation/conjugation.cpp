@@ -3,10 +3,12 @@
 #include "conjugation/conjugation.h"
 
 #include "conjugation/verb_tables.h"
+#include "platform/codes.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
 #include "platform/speech.h"
+#include "shell/quiz.h"
 #include "shell/shell.h"
 #include "vocabulary/object_screen.h"
 
@@ -24,15 +26,15 @@ void FillVerbMenu() {
 }
 
 void DrawTitlePanel(const Text& text, int x) {
-  DrawPanel(100, 6, 200, 18, 1);
-  SetColor(0);
+  DrawPanel(100, 6, 200, 18, ColourBackground);
+  SetColor(ColourBlack);
   OutTextXY(x, 8, text);
 }
 
 int FieldY(int line) { return 40 + 10 * line; }
 
 void WipeField(int line) {
-  SetFillStyle(SolidFill, 3);
+  SetFillStyle(SolidFill, ColourPaper);
   Bar(150, FieldY(line), 196, FieldY(line) + 8);
 }
 
@@ -45,74 +47,90 @@ void DrawGuide(int verb) {
   DrawFrenchForms(verb);
 }
 
+// The verb being asked and the line of the question.
+int quizVerb = 0;
+int quizLine = 0;
+
+RightAnswers StartLineQuestion(int n) {
+  quizLine = n;
+  return ConjugationAnswers(quizVerb, n);
+}
+
+AnswerEntry ReadVerbForm() {
+  DrawTitlePanel(VerbTitles[quizVerb], 105);
+  SetFillStyle(SolidFill, ColourPaper);
+  OutTextXY(150, FieldY(quizLine), "......");
+  return ReadWordEntry(150, FieldY(quizLine), 6);
+}
+
+void ShowAskedVerbGuide() { DrawGuide(quizVerb); }
+
+void ShowFormRight() {
+  DrawTitlePanel("BRAVO", 135);
+  Delay(1000);
+}
+
+void ShowFormWrong(const AnswerEntry&) {
+  DrawTitlePanel("NON", 135);
+  Delay(1000);
+  WipeField(quizLine);
+}
+
+// The form in capitals, whichever was typed.
+void ShowFormAnswer(bool givenUp) {
+  WipeField(quizLine);
+  SetColor(givenUp ? ColourHighlight : ColourBlack);
+  OutTextXY(150, FieldY(quizLine), ConjugationAnswers(quizVerb, quizLine).first);
+  SetSpokenText(SpokenLine(quizVerb, quizLine));
+}
+
+const QuizParts VerbLineParts = {.startQuestion = StartLineQuestion, .readAnswer = ReadVerbForm,
+                                 .showTranslation = ShowAskedVerbGuide, .showRight = ShowFormRight,
+                                 .showWrong = ShowFormWrong, .showAnswer = ShowFormAnswer};
+
 }  // namespace
+
+RightAnswers ConjugationAnswers(int verb, int line) {
+  return {EnglishForm(verb, line, true), EnglishForm(verb, line, false)};
+}
 
 // Returns at once on Esc; the lines completed so far are counted.
 // Each line is heard after its verdict; as the next line is asked at once,
 // F2 says the last line answered until the next verdict.
-void ConjugationQuiz() {
+QuizScore ConjugationQuiz() {
   SetSpokenText("");
   Randomize();
   bool verbUsed[VerbCount + 1] = {};
+  QuizScore score;
   for (int round = 1; round <= VerbCount; ++round) {
     ShowBodyPicture();
     DrawVerbBubble();
     ShowLessonHelp();
-    SetFillStyle(SolidFill, 3);
+    SetFillStyle(SolidFill, ColourPaper);
     Bar(1, 164, 172, 172);  // hides "<ENTER> prochain objet" while a verb is asked
     int verb;
     do {
       verb = Random(VerbCount) + 1;
     } while (verbUsed[verb]);
     verbUsed[verb] = true;
-    SetColor(0);
+    quizVerb = verb;
+    SetColor(ColourBlack);
     SetTextStyle(DefaultFont, HorizDir, 1);
-    SetFillStyle(SolidFill, 3);
+    SetFillStyle(SolidFill, ColourPaper);
     for (int n = 1; n <= PersonCount; ++n) OutTextXY(112, FieldY(n), EnglishPronoun(n));
-    for (int n = 1; n <= PersonCount; ++n) {
-      int wrongTries = 0;
-      bool solved = false, givenUp = false;
-      Text expectedUpper = EnglishForm(verb, n, true);
-      Text expectedLower = EnglishForm(verb, n, false);
-      do {
-        DrawTitlePanel(VerbTitles[verb], 105);
-        SetFillStyle(SolidFill, 3);
-        OutTextXY(150, FieldY(n), "......");
-        Text typed = ReadWordAnswer(150, FieldY(n), 6);
-        if (LastKey == 27) return;
-        if (LastKey == 9) DrawGuide(verb);
-        if (typed == expectedUpper || typed == expectedLower) {
-          solved = true;
-        } else if (LastKey != 9) {
-          DrawTitlePanel("NON", 135);
-          Delay(1000);
-          WipeField(n);
-          ++wrongTries;
-          givenUp = wrongTries > 1;
-        }
-      } while (!solved && !givenUp);
-      if (solved) {
-        DrawTitlePanel("BRAVO", 135);
-        Delay(1000);
-      }
-      int colour = 0;
-      if (givenUp) {
-        colour = 2;
-        ++ErrorCount;
-      }
-      WipeField(n);
-      SetColor(colour);
-      OutTextXY(150, FieldY(n), expectedUpper);
-      SetSpokenText(SpokenLine(verb, n));
-      ++QuestionCount;
-    }
+    AddQuizScore(score, RunQuiz(VerbLineParts, PersonCount));
+    if (score.left) return score;
     ShowLessonHelp();
     do {
       WaitKey();
-      if (LastKey == 27) return;
-      if (LastKey == 9) DrawGuide(verb);
-    } while (LastKey != 13);
+      if (LastKey == KeyEsc) {
+        score.left = true;
+        return score;
+      }
+      if (LastKey == KeyTab) DrawGuide(verb);
+    } while (LastKey != KeyEnter);
   }
+  return score;
 }
 
 void ConjugationMenu() {
@@ -122,8 +140,6 @@ void ConjugationMenu() {
   do {
     ShowBackdrop();
     mode = LessonModeMenu("CONJUGAISON");
-    QuestionCount = 0;
-    ErrorCount = 0;
     if (mode == 1) {
       int verb;
       do {
@@ -136,8 +152,7 @@ void ConjugationMenu() {
         }
       } while (verb != 8);
     } else if (mode == 2) {
-      ConjugationQuiz();
-      if (QuestionCount != 0) ShowScore(ErrorCount, QuestionCount);
+      ShowQuizScore(ConjugationQuiz());
     }
   } while (mode != 3);
 }

@@ -1,4 +1,7 @@
+#include "lessons/body_quiz.h"
+
 #include "lessons/body.h"
+#include "platform/codes.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
@@ -18,8 +21,8 @@ void FlashBodyMessage(const Text& text) {
 }
 
 void DrawQuizHeading(const char* what) {
-  DrawPanel(10, 50, 150, 170, 3);
-  SetColor(0);
+  DrawPanel(10, 50, 150, 170, ColourPaper);
+  SetColor(ColourBlack);
   SetTextStyle(DefaultFont, HorizDir, 1);
   OutTextXY(25, 10, "ESC sortie");
   OutTextXY(5, 20, "<ENTER> validation");
@@ -45,100 +48,103 @@ void ChooseQuizParts(BodyPartFlags& chosen, BodyPartFlags& order, bool byName) {
 }
 
 void ClearDigitCell(int q) {
-  SetFillStyle(SolidFill, 3);
+  SetFillStyle(SolidFill, ColourPaper);
   Bar(20, RowY(q) - 5, 34, RowY(q) + 7);
 }
 
 void ClearNameField(int q) {
-  SetFillStyle(SolidFill, 3);
+  SetFillStyle(SolidFill, ColourPaper);
   Bar(35, RowY(q) - 5, 147, RowY(q) + 9);
 }
 
+// The half being asked: its six parts, the row and the part of the question.
+BodyPartFlags quizChosen = {};
+BodyPartFlags quizOrder = {};
+int quizRow = 0;
+int quizPart = 0;
+
 // First half: the learner gives the label digit of each listed name.
-// Returns false when the learner left with Esc.
-bool AskLabelDigits(const BodyPartFlags& chosen, const BodyPartFlags& order) {
-  for (int q = 1; q <= 6; ++q) {
-    int p = 1;
-    while (!(chosen[p] == 1 && order[p] == q)) ++p;
-    const Text digit(1, static_cast<char>('0' + QuizLabelDigit(chosen, p)));
-    int wrongTries = 0;
-    bool solved = false;
-    bool givenUp = false;
-    while (!solved && !givenUp) {
-      Text typed;
-      // Only the digits of the labels are judged; anything else is asked again.
-      do {
-        SetColor(0);
-        ClearDigitCell(q);
-        OutTextXY(20, RowY(q), ".");
-        typed = ReadNumberAnswer(20, RowY(q), 1);
-      } while (LastKey != 27 && !(!typed.empty() && typed[0] >= '1' && typed[0] <= '6'));
-      if (LastKey == 27) return false;
-      if (typed == digit) {
-        solved = true;
-        FlashBodyMessage("bravo");
-      } else {
-        ++wrongTries;
-      }
-      givenUp = wrongTries > 1;
-      if (!solved) {
-        FlashBodyMessage("NON");
-        ClearDigitCell(q);
-      }
-    }
-    if (givenUp) {
-      SetColor(2);
-      SetTextStyle(DefaultFont, HorizDir, 1);
-      OutTextXY(20, RowY(q), digit);
-      ++ErrorCount;
-    }
-    SetSpokenText(BodyTable[p].english);
-    ++QuestionCount;
-  }
-  return true;
+RightAnswers StartDigitQuestion(int q) {
+  int p = 1;
+  while (!(quizChosen[p] == 1 && quizOrder[p] == q)) ++p;
+  quizRow = q;
+  quizPart = p;
+  return BodyDigitAnswers(quizChosen, p);
 }
 
-// Second half: the learner types the name, article included, of each label.
-bool AskNames(const BodyPartFlags& chosen) {
-  int q = 0;
-  for (int p = 1; p <= 15 && q < 6; ++p) {
-    if (chosen[p] != 1) continue;
-    ++q;
-    int wrongTries = 0;
-    bool solved = false;
-    bool givenUp = false;
-    while (!solved && !givenUp) {
-      SetColor(0);
-      SetFillStyle(SolidFill, 3);
-      OutTextXY(35, RowY(q), "............?");
-      Text typed = CutText(ReadWordAnswer(35, RowY(q), 14), TypedNameMax);
-      if (LastKey == 27) return false;
-      if (typed == BodyTable[p].englishUpper || typed == BodyTable[p].english) {
-        solved = true;
-        FlashBodyMessage("BRAVO");
-      } else {
-        ++wrongTries;
-      }
-      givenUp = wrongTries > 1;
-      if (!solved) {
-        FlashBodyMessage("NON");
-        if (!HasBodyArticle(typed)) FlashBodyMessage("N'OUBLIE PAS L'ARTICLE");
-        ClearNameField(q);
-      }
-    }
-    int colour = 0;
-    if (givenUp) {
-      ++ErrorCount;
-      colour = 2;
-    }
-    ClearNameField(q);
-    SetColor(colour);
-    OutTextXY(35, RowY(q), BodyTable[p].englishUpper);
-    SetSpokenText(BodyTable[p].english);
-    ++QuestionCount;
-  }
-  return true;
+// Only the digits of the labels are judged; anything else is asked again.
+AnswerEntry ReadLabelDigit() {
+  AnswerEntry typed;
+  do {
+    SetColor(ColourBlack);
+    ClearDigitCell(quizRow);
+    OutTextXY(20, RowY(quizRow), ".");
+    typed = ReadNumberEntry(20, RowY(quizRow), 1);
+  } while (typed.key != KeyEsc && !(!typed.text.empty() && typed.text[0] >= '1' && typed.text[0] <= '6'));
+  return typed;
 }
+
+void ShowDigitRight() { FlashBodyMessage("bravo"); }
+
+void ShowDigitWrong(const AnswerEntry&) {
+  FlashBodyMessage("NON");
+  ClearDigitCell(quizRow);
+}
+
+// A digit found stays as typed; one given up is written in colour 2.
+void ShowDigitAnswer(bool givenUp) {
+  if (givenUp) {
+    SetColor(ColourHighlight);
+    SetTextStyle(DefaultFont, HorizDir, 1);
+    OutTextXY(20, RowY(quizRow), BodyDigitAnswers(quizChosen, quizPart).first);
+  }
+  SetSpokenText(BodyTable[quizPart].english);
+}
+
+// No translation, so Tab ends an entry like Enter and is judged like it; the
+// next question follows each answer at once.
+const QuizParts DigitQuizParts = {.startQuestion = StartDigitQuestion, .readAnswer = ReadLabelDigit,
+                                  .showRight = ShowDigitRight, .showWrong = ShowDigitWrong,
+                                  .showAnswer = ShowDigitAnswer};
+
+// Second half: the learner types the name, article included, of each label,
+// the labels asked in the order of their digits.
+RightAnswers StartNameQuestion(int q) {
+  int p = 0;
+  for (int found = 0; found < q;)
+    if (quizChosen[++p] == 1) ++found;
+  quizRow = q;
+  quizPart = p;
+  return BodyNameAnswers(p);
+}
+
+AnswerEntry ReadBodyName() {
+  SetColor(ColourBlack);
+  SetFillStyle(SolidFill, ColourPaper);
+  OutTextXY(35, RowY(quizRow), "............?");
+  AnswerEntry typed = ReadWordEntry(35, RowY(quizRow), 14);
+  typed.text = CutText(typed.text, TypedNameMax);
+  return typed;
+}
+
+void ShowNameRight() { FlashBodyMessage("BRAVO"); }
+
+void ShowNameWrong(const AnswerEntry& typed) {
+  FlashBodyMessage("NON");
+  if (!HasBodyArticle(typed.text)) FlashBodyMessage("N'OUBLIE PAS L'ARTICLE");
+  ClearNameField(quizRow);
+}
+
+void ShowNameAnswer(bool givenUp) {
+  ClearNameField(quizRow);
+  SetColor(givenUp ? ColourHighlight : ColourBlack);
+  OutTextXY(35, RowY(quizRow), BodyTable[quizPart].englishUpper);
+  SetSpokenText(BodyTable[quizPart].english);
+}
+
+const QuizParts NameQuizParts = {.startQuestion = StartNameQuestion, .readAnswer = ReadBodyName,
+                                 .showRight = ShowNameRight, .showWrong = ShowNameWrong,
+                                 .showAnswer = ShowNameAnswer};
 
 }  // namespace
 
@@ -155,31 +161,46 @@ bool HasBodyArticle(const Text& typed) {
 }
 
 void ShowBodyMessage(const Text& text) {
-  DrawPanel(1, 175, 177, 195, 1);
+  DrawPanel(1, 175, 177, 195, ColourBackground);
   SetTextStyle(DefaultFont, HorizDir, 1);
-  SetColor(0);
+  SetColor(ColourBlack);
   OutTextXY(91 - static_cast<int>(static_cast<unsigned>(TextWidth(text)) / 2), 181, text);
-  SetFillStyle(SolidFill, 3);
+  SetFillStyle(SolidFill, ColourPaper);
 }
+
+RightAnswers BodyDigitAnswers(const BodyPartFlags& chosen, int p) {
+  const Text digit(1, static_cast<char>('0' + QuizLabelDigit(chosen, p)));
+  return {digit, digit};
+}
+
+RightAnswers BodyNameAnswers(int p) { return {BodyTable[p].englishUpper, BodyTable[p].english}; }
 
 // The English is heard after each verdict; as the next question follows at
 // once, F2 says the last answer given until the next verdict.
-void BodyQuiz() {
+QuizScore AskBodyQuiz() {
   SetSpokenText("");
   Randomize();
-  BodyPartFlags chosen = {};
-  BodyPartFlags order = {};
+  for (int& flag : quizChosen) flag = 0;
+  for (int& flag : quizOrder) flag = 0;
 
   DrawQuizHeading("NUMERO EXACT");
-  ChooseQuizParts(chosen, order, true);
-  if (!AskLabelDigits(chosen, order)) return;
+  ChooseQuizParts(quizChosen, quizOrder, true);
+  QuizScore score = RunQuiz(DigitQuizParts, 6);
+  if (score.left) return score;
 
   ShowBodyPicture();
   DrawBodyPointers();
   DrawQuizHeading("NOM EXACT");
-  SetColor(0);
-  ChooseQuizParts(chosen, order, false);
-  if (!AskNames(chosen)) return;
+  SetColor(ColourBlack);
+  ChooseQuizParts(quizChosen, quizOrder, false);
+  AddQuizScore(score, RunQuiz(NameQuizParts, 6));
+  if (!score.left) WaitKey();
+  return score;
+}
 
-  WaitKey();
+// The body lesson reads the quiz's counts from the score counters.
+void BodyQuiz() {
+  const QuizScore score = AskBodyQuiz();
+  ErrorCount = score.errors;
+  QuestionCount = score.questions;
 }

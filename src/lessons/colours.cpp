@@ -2,9 +2,11 @@
 
 #include "lessons/lessons.h"
 #include "pictures/pictures.h"
+#include "platform/codes.h"
 #include "platform/graph.h"
 #include "platform/runtime.h"
 #include "platform/speech.h"
+#include "shell/quiz.h"
 #include "shell/shell.h"
 
 WordEntry ColourTable[11];
@@ -19,27 +21,28 @@ void SetColourEntry(int n, const char* english, const char* upper, const char* f
 
 void SolidFillFrom(int colour, int x, int y) {
   SetFillStyle(SolidFill, colour);
-  FloodFill(x, y, 0);
+  FloodFill(x, y, ColourBlack);
 }
 
 void WriteGuitarCaption() {
-  SetColor(0);
+  SetColor(ColourBlack);
   SetTextStyle(DefaultFont, HorizDir, 1);
   OutTextXY(180, 30, "This guitar");
   OutTextXY(180, 45, "is");
 }
 
 void ClearAnswerField() {
-  SetFillStyle(SolidFill, 3);
+  SetFillStyle(SolidFill, ColourPaper);
   Bar(200, 44, 280, 52);
 }
 
-// Waits for Enter or Esc; Tab on the way shows the translation of colour n.
-void WaitEnterOrEsc(int n) {
+// Waits for Enter or Esc and gives the key; Tab on the way shows the
+// translation of colour n.
+uint8_t WaitEnterOrEsc(int n) {
   for (;;) {
     WaitKey();
-    if (LastKey == 13 || LastKey == 27) return;
-    if (LastKey == 9) ShowColourTranslation(n);
+    if (LastKey == KeyEnter || LastKey == KeyEsc) return LastKey;
+    if (LastKey == KeyTab) ShowColourTranslation(n);
   }
 }
 
@@ -61,16 +64,16 @@ void FillColourTable() {
 int ColourMode(int n) { return n <= 4 ? CGAC0 : CGAC1; }
 
 int DitherColour(int left, int up, int upRight) {
-  if (left == 3) return 2;
-  if (up == 3) return 2;
-  if (upRight == 2) return 2;
-  return 3;
+  if (left == ColourPaper) return ColourHighlight;
+  if (up == ColourPaper) return ColourHighlight;
+  if (upRight == ColourHighlight) return ColourHighlight;
+  return ColourPaper;
 }
 
 void DitherGuitar() {
   for (int y = 3; y <= 159; ++y)
     for (int x = 20; x <= 139; ++x)
-      if (GetPixel(x, y) == 1)
+      if (GetPixel(x, y) == ColourBackground)
         PutPixel(x, y, DitherColour(GetPixel(x - 1, y), GetPixel(x, y - 1), GetPixel(x + 1, y - 1)));
 }
 
@@ -79,48 +82,48 @@ void PaintGuitar(int n) {
   if (GetGraphMode() != mode) RestartGraphics(mode);
   PutImage(0, 0, GuitarImage, NormalPut);
   switch (n) {
-    case 1: SolidFillFrom(1, 62, 150); break;  // green
-    case 2: SolidFillFrom(2, 62, 150); break;  // red
-    case 4:                                    // orange: red and yellow mixed
-      SolidFillFrom(1, 62, 150);
+    case 1: SolidFillFrom(ColourBackground, 62, 150); break;  // green
+    case 2: SolidFillFrom(ColourHighlight, 62, 150); break;   // red
+    case 4:                                                   // orange: red and yellow mixed
+      SolidFillFrom(ColourBackground, 62, 150);
       DitherGuitar();
-      SolidFillFrom(1, 100, 20);
+      SolidFillFrom(ColourBackground, 100, 20);
       break;
-    case 6: SolidFillFrom(1, 62, 150); break;  // blue
-    case 7: SolidFillFrom(2, 62, 150); break;  // purple
-    case 8: SolidFillFrom(0, 62, 150); break;  // black
-    case 9:                                    // pink: magenta and white mixed
-      SolidFillFrom(1, 62, 150);
+    case 6: SolidFillFrom(ColourBackground, 62, 150); break;  // blue
+    case 7: SolidFillFrom(ColourHighlight, 62, 150); break;   // purple
+    case 8: SolidFillFrom(ColourBlack, 62, 150); break;       // black
+    case 9:                                                   // pink: magenta and white mixed
+      SolidFillFrom(ColourBackground, 62, 150);
       DitherGuitar();
       break;
     case 10:  // grey: white dots on black
-      SetFillStyle(InterleaveFill, 3);
-      FloodFill(62, 150, 0);
-      FloodFill(56, 28, 0);
+      SetFillStyle(InterleaveFill, ColourPaper);
+      FloodFill(62, 150, ColourBlack);
+      FloodFill(56, 28, ColourBlack);
       break;
     default: break;  // yellow and white: the picture as drawn
   }
 }
 
 void ShowGuitarMessage(const Text& text) {
-  DrawPanel(100, 140, 210, 160, 1);
+  DrawPanel(100, 140, 210, 160, ColourBackground);
   SetTextStyle(DefaultFont, HorizDir, 1);
-  SetColor(0);
+  SetColor(ColourBlack);
   OutTextXY(155 - static_cast<int>(static_cast<unsigned>(TextWidth(text)) / 2), 146, text);
 }
 
 void ShowColourWord(const Text& text) {
-  SetColor(0);
+  SetColor(ColourBlack);
   SetTextStyle(DefaultFont, HorizDir, 1);
   OutTextXY(200, 45, text);
 }
 
 void ShowColourTranslation(int n) {
   SetTextStyle(DefaultFont, HorizDir, 1);
-  SetColor(2);
+  SetColor(ColourHighlight);
   OutTextXY(145, 80, "cette guitare");
   OutTextXY(145, 90, " est " + ColourTable[n].french);
-  SetColor(0);
+  SetColor(ColourBlack);
   OutTextXY(145, 100, Cp437("[zis guitâr iz"));
   OutTextXY(145, 110, ColourTable[n].phonetic + " ]");
 }
@@ -131,59 +134,67 @@ void ColourConsultation() {
     WriteGuitarCaption();
     ShowColourWord(ColourTable[n].english + ".");
     SetSpokenText(ColourTable[n].english);
-    WaitEnterOrEsc(n);
-    if (LastKey == 27) return;
+    if (WaitEnterOrEsc(n) == KeyEsc) return;
   }
 }
 
-void ColourQuiz() {
-  Randomize();
-  bool asked[11] = {};
-  int askedCount = 0;
-  for (;;) {
-    int n;
-    do n = Random(10) + 1;
-    while (asked[n]);
-    asked[n] = true;
-    ++askedCount;
-    PaintGuitar(n);
-    SetSpokenText("");  // the answer is heard only after the verdict
+namespace {
 
-    int wrongTries = 0;
-    bool solved = false;
-    bool givenUp = false;
-    SetFillStyle(SolidFill, 3);  // also the background of the answer cells
-    WriteGuitarCaption();
-    while (!solved && !givenUp) {
-      ShowColourWord("........?");
-      Text typed = ReadWordAnswer(200, 45, 6);
-      if (LastKey == 27) return;
-      if (LastKey == 9) ShowColourTranslation(n);
-      solved = typed == ColourTable[n].english || typed == ColourTable[n].englishUpper;
-      if (!solved && LastKey != 9) {
-        ShowGuitarMessage("NON");
-        ++wrongTries;
-        givenUp = wrongTries > 1;
-        ClearAnswerField();
-      }
-    }
-    int colour = 0;
-    if (solved) {
-      ShowGuitarMessage("BRAVO!");
-    } else {
-      ShowGuitarMessage("UN AUTRE..?");
-      ++ErrorCount;
-      colour = 2;
-    }
-    SetTextStyle(DefaultFont, HorizDir, 1);
-    ClearAnswerField();
-    SetColor(colour);
-    OutTextXY(200, 45, ColourTable[n].english + ".");
-    SetSpokenText(ColourTable[n].english);
-    WaitEnterOrEsc(n);
-    ++QuestionCount;
-    if (LastKey == 27 || askedCount == 10) return;
-  }
+// The quiz's run: the colours asked so far and the current one.
+bool quizAsked[11];
+int quizColour = 0;
+
+RightAnswers StartColourQuestion(int k) {
+  int n;
+  do n = Random(10) + 1;
+  while (quizAsked[n]);
+  quizAsked[n] = true;
+  quizColour = n;
+  PaintGuitar(n);
+  SetSpokenText("");  // the answer is heard only after the verdict
+  SetFillStyle(SolidFill, ColourPaper);  // also the background of the answer cells
+  WriteGuitarCaption();
+  return ColourQuizAnswers(n);
+}
+
+AnswerEntry ReadColourAnswer() {
+  ShowColourWord("........?");
+  return ReadWordEntry(200, 45, 6);
+}
+
+void ShowAskedColourTranslation() { ShowColourTranslation(quizColour); }
+
+void ShowColourRight() { ShowGuitarMessage("BRAVO!"); }
+
+void ShowColourWrong(const AnswerEntry&) {
+  ShowGuitarMessage("NON");
+  ClearAnswerField();
+}
+
+void ShowColourAnswer(bool givenUp) {
+  if (givenUp) ShowGuitarMessage("UN AUTRE..?");
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  ClearAnswerField();
+  SetColor(givenUp ? ColourHighlight : ColourBlack);
+  OutTextXY(200, 45, ColourTable[quizColour].english + ".");
+  SetSpokenText(ColourTable[quizColour].english);
+}
+
+bool WaitNextColour(bool) { return WaitEnterOrEsc(quizColour) != KeyEsc; }
+
+const QuizParts ColourQuizParts = {.startQuestion = StartColourQuestion, .readAnswer = ReadColourAnswer,
+                                   .showTranslation = ShowAskedColourTranslation, .showRight = ShowColourRight,
+                                   .showWrong = ShowColourWrong, .showAnswer = ShowColourAnswer,
+                                   .afterAnswer = WaitNextColour};
+
+}  // namespace
+
+RightAnswers ColourQuizAnswers(int n) { return {ColourTable[n].english, ColourTable[n].englishUpper}; }
+
+QuizScore ColourQuiz() {
+  Randomize();
+  for (bool& asked : quizAsked) asked = false;
+  return RunQuiz(ColourQuizParts, 10);
 }
 
 void ColoursLesson() {
@@ -194,12 +205,9 @@ void ColoursLesson() {
   do {
     ShowBackdrop();
     choice = LessonModeMenu("LES COULEURS");
-    QuestionCount = 0;
-    ErrorCount = 0;
     if (choice == 1) ColourConsultation();
     if (choice == 2) {
-      ColourQuiz();
-      if (QuestionCount != 0) ShowScore(ErrorCount, QuestionCount);
+      ShowQuizScore(ColourQuiz());
       if (GetGraphMode() != CGAC1) RestartGraphics(CGAC1);
     }
   } while (choice != 3);

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include "platform/text.h"
+#include "shell/quiz.h"
 #include "vocabulary/word_table.h"
 
 // Colours 1..10 (index 0 unused), filled on every entry to the lesson.
@@ -18,7 +19,9 @@ void ShowGuitarMessage(const Text& text);
 void ShowColourWord(const Text& text);
 void ShowColourTranslation(int n);
 void ColourConsultation();
-void ColourQuiz();
+QuizScore ColourQuiz();
+// The word of colour n in small letters or in capitals.
+RightAnswers ColourQuizAnswers(int n);
 
 // The checkerboard colour for a pixel of colour 1, from its left, upper and
 // upper right neighbours (already converted).

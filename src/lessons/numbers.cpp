@@ -3,10 +3,12 @@
 #include "lessons/lessons.h"
 #include "lessons/number_words.h"
 #include "pictures/pictures.h"
+#include "platform/codes.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
 #include "platform/speech.h"
+#include "shell/quiz.h"
 #include "shell/shell.h"
 #include "vocabulary/object_screen.h"
 
@@ -23,13 +25,13 @@ void DrawDigitBox(int box) {
 }
 
 void DrawCounterDigit(int box, int digit) {
-  SetFillStyle(SolidFill, 1);
+  SetFillStyle(SolidFill, ColourBackground);
   DrawDigitBox(box);
   OutTextXY(DigitX[box], 70, Text(1, static_cast<char>('0' + digit)));
 }
 
 void DrawEmptyCounter() {
-  SetFillStyle(SolidFill, 1);
+  SetFillStyle(SolidFill, ColourBackground);
   for (int box = 0; box < 3; ++box) DrawDigitBox(box);
 }
 
@@ -80,7 +82,7 @@ int TypedNumberValue(const Text& typed) {
 }
 
 void ClearNumberMessage() {
-  SetFillStyle(SolidFill, 3);
+  SetFillStyle(SolidFill, ColourPaper);
   Bar(18, 10, 151, 32);
 }
 
@@ -88,11 +90,11 @@ void ClearNumberTranslation() { Bar(0, 146, 210, 200); }
 
 void DrawTeacherScene() {
   RestartGraphics(CGAC1);
-  SetFillStyle(SolidFill, 3);
+  SetFillStyle(SolidFill, ColourPaper);
   Bar(0, 0, 320, 200);
   PutImage(200, 120, teacherImage, NormalPut);
   SetLineStyle(SolidLn, 0, NormWidth);
-  SetColor(0);
+  SetColor(ColourBlack);
   Ellipse(230, 50, 0, 360, 90, 40);
   Line(230, 90, 240, 110);
   Line(235, 90, 240, 110);
@@ -113,22 +115,22 @@ void RollNumberDigits(int n) {
     if (redraw & UnitsBox) DrawCounterDigit(2, shown.units);
   } while (shown.hundreds != target.hundreds || shown.tens != target.tens ||
            shown.units != target.units);
-  SetFillStyle(SolidFill, 3);
+  SetFillStyle(SolidFill, ColourPaper);
 }
 
 void NumberConsultation() {
-  SetFillStyle(SolidFill, 3);
+  SetFillStyle(SolidFill, ColourPaper);
   DrawTeacherScene();
   ShowLessonHelp();
-  DrawPanel(2, 75, 131, 145, 2);
+  DrawPanel(2, 75, 131, 145, ColourHighlight);
   DrawEmptyCounter();
-  SetColor(0);
+  SetColor(ColourBlack);
   SetLineStyle(SolidLn, 0, NormWidth);
   int shownLast = 0;  // none shown yet in this visit
   for (;;) {
-    SetFillStyle(SolidFill, 3);
+    SetFillStyle(SolidFill, ColourPaper);
     Bar(160, 30, 300, 60);
-    SetColor(0);
+    SetColor(ColourBlack);
     SetTextStyle(DefaultFont, HorizDir, 1);
     SetSpokenText("");
     OutTextXY(165, 30, "tape un nombre");
@@ -136,131 +138,144 @@ void NumberConsultation() {
     OutTextXY(180, 51, "...");
     int number = 0;
     for (;;) {
-      SetFillStyle(SolidFill, 3);
+      SetFillStyle(SolidFill, ColourPaper);
       Bar(178, 45, 210, 54);
-      Text typed = ReadNumberAnswer(180, 48, 3);
-      if (LastKey == 27) return;
-      if (LastKey == 9) {
-        SetFillStyle(SolidFill, 3);
+      const AnswerEntry typed = ReadNumberEntry(180, 48, 3);
+      if (typed.key == KeyEsc) return;
+      if (typed.key == KeyTab) {
+        SetFillStyle(SolidFill, ColourPaper);
         ClearNumberTranslation();
         if (shownLast != 0) ShowNumberTranslation(shownLast);
       }
-      number = TypedNumberValue(typed);
+      number = TypedNumberValue(typed.text);
       if (number >= 1 && number <= 100) break;
     }
     RollNumberDigits(number);
     shownLast = number;
-    SetFillStyle(SolidFill, 3);
+    SetFillStyle(SolidFill, ColourPaper);
     Bar(160, 30, 300, 60);
     ShowLessonHelp();
-    SetColor(0);
+    SetColor(ColourBlack);
     SetTextStyle(DefaultFont, HorizDir, 1);
     OutTextXY(165, 35, "This number is ");
     OutTextXY(160, 45, NumberWords(number, 'a') + ".");
     SetSpokenText(NumberWords(number, 'a'));
     do {
       WaitKey();
-      if (LastKey == 27) return;
-      SetFillStyle(SolidFill, 3);
+      if (LastKey == KeyEsc) return;
+      SetFillStyle(SolidFill, ColourPaper);
       ClearNumberTranslation();
       ShowLessonHelp();
-      if (LastKey == 9) {
+      if (LastKey == KeyTab) {
         ClearNumberTranslation();
         ShowNumberTranslation(number);
       }
-    } while (LastKey != 13);
+    } while (LastKey != KeyEnter);
     ClearNumberTranslation();
     ShowLessonHelp();
   }
 }
 
-void NumberQuiz() {
+namespace {
+
+// The quiz's run: the range asked, the numbers asked so far, the current one.
+bool quizAsked[101];
+int quizRange = 0;
+int quizNumber = 0;
+
+RightAnswers StartNumberQuestion(int k) {
+  int n;
+  do n = Random(quizRange) + 1;
+  while (quizAsked[n]);
+  quizAsked[n] = true;
+  quizNumber = n;
+
+  SetSpokenText("");  // the answer is heard only after the verdict
+  SetFillStyle(SolidFill, ColourPaper);
+  ClearNumberTranslation();
+  ShowLessonHelp();
+  RollNumberDigits(n);
+  SetColor(ColourBlack);
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  OutTextXY(160, 35, "This number is ");
+  return NumberQuizAnswers(n);
+}
+
+AnswerEntry ReadNumberWordsAnswer() {
+  SetFillStyle(SolidFill, ColourPaper);
+  Bar(149, 43, 315, 60);
+  OutTextXY(150, 51, "...................................");
+  return ReadWordEntry(150, 51, 30);
+}
+
+void ShowAskedNumberTranslation() {
+  ClearNumberTranslation();
+  ShowNumberTranslation(quizNumber);
+}
+
+void ShowNumberRight() {
+  ShowLessonMessage("BRAVO!");
+  Delay(1000);
+  ClearNumberMessage();
+}
+
+void ShowNumberWrong(const AnswerEntry&) {
+  ShowLessonMessage("NON");
+  Delay(1000);
+  ClearNumberMessage();
+  SetFillStyle(SolidFill, ColourPaper);
+  Bar(149, 43, 300, 53);
+}
+
+void ShowNumberAnswer(bool givenUp) {
+  ShowLessonMessage("UN AUTRE:<ENTER>");
+  SetFillStyle(SolidFill, ColourPaper);
+  Bar(149, 43, 315, 62);
+  SetColor(givenUp ? ColourHighlight : ColourBlack);
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  OutTextXY(160, 53, NumberWords(quizNumber, 'a') + ".");
+  SetSpokenText(NumberWords(quizNumber, 'a'));
+}
+
+// Enter goes on, Esc leaves; any key on the way puts the help back, Tab
+// with the translation.
+bool WaitNextNumber(bool) {
+  do {
+    WaitKey();
+    SetFillStyle(SolidFill, ColourPaper);
+    ClearNumberTranslation();
+    ShowLessonHelp();
+    if (LastKey == KeyTab) ShowAskedNumberTranslation();
+  } while (LastKey != KeyEnter && LastKey != KeyEsc);
+  ClearNumberTranslation();
+  ClearNumberMessage();
+  ShowLessonHelp();
+  return LastKey != KeyEsc;
+}
+
+const QuizParts NumberQuizParts = {.startQuestion = StartNumberQuestion, .readAnswer = ReadNumberWordsAnswer,
+                                   .showTranslation = ShowAskedNumberTranslation, .showRight = ShowNumberRight,
+                                   .showWrong = ShowNumberWrong, .showAnswer = ShowNumberAnswer,
+                                   .afterAnswer = WaitNextNumber};
+
+}  // namespace
+
+RightAnswers NumberQuizAnswers(int n) { return {NumberWords(n, 'a'), NumberWords(n, 'A')}; }
+
+QuizScore NumberQuiz() {
   MenuItems items;
   SetMenuItems(items, {"1 DE 1 A 12", "2 DE 1 A 50", "3 DE 1 A 100", "4 RETOUR MENU", " CHOIX "});
   ShowBackdrop();
   int choice = RunMenu(160, 10, 5, items);
-  if (choice == 4) return;
-  const int range = choice == 1 ? 12 : choice == 2 ? 50 : 100;
+  if (choice == 4) return {};
+  quizRange = choice == 1 ? 12 : choice == 2 ? 50 : 100;
 
   Randomize();
-  bool askedFlags[101] = {};
-  int asked = 0;
-  SetFillStyle(SolidFill, 3);
+  for (bool& asked : quizAsked) asked = false;
+  SetFillStyle(SolidFill, ColourPaper);
   DrawTeacherScene();
-  DrawPanel(2, 75, 131, 145, 2);
-  for (;;) {
-    int n;
-    do n = Random(range) + 1;
-    while (askedFlags[n]);
-    askedFlags[n] = true;
-    ++asked;
-
-    SetSpokenText("");  // the answer is heard only after the verdict
-    SetFillStyle(SolidFill, 3);
-    ClearNumberTranslation();
-    ShowLessonHelp();
-    RollNumberDigits(n);
-
-    int wrongTries = 0;
-    bool solved = false;
-    bool givenUp = false;
-    SetColor(0);
-    SetTextStyle(DefaultFont, HorizDir, 1);
-    OutTextXY(160, 35, "This number is ");
-    while (!solved && !givenUp) {
-      SetFillStyle(SolidFill, 3);
-      Bar(149, 43, 315, 60);
-      OutTextXY(150, 51, "...................................");
-      Text typed = ReadWordAnswer(150, 51, 30);
-      if (LastKey == 27) return;
-      if (LastKey == 9) {
-        ClearNumberTranslation();
-        ShowNumberTranslation(n);
-      }
-      solved = typed == NumberWords(n, 'a') || typed == NumberWords(n, 'A');
-      if (!solved && LastKey != 9) {
-        ShowLessonMessage("NON");
-        Delay(1000);
-        ClearNumberMessage();
-        ++wrongTries;
-        givenUp = wrongTries > 1;
-        SetFillStyle(SolidFill, 3);
-        Bar(149, 43, 300, 53);
-      }
-      if (solved) {
-        ShowLessonMessage("BRAVO!");
-        Delay(1000);
-        ClearNumberMessage();
-      }
-    }
-    ShowLessonMessage("UN AUTRE:<ENTER>");
-    int colour = 0;
-    if (givenUp) {
-      ++ErrorCount;
-      colour = 2;
-    }
-    SetFillStyle(SolidFill, 3);
-    Bar(149, 43, 315, 62);
-    SetColor(colour);
-    SetTextStyle(DefaultFont, HorizDir, 1);
-    OutTextXY(160, 53, NumberWords(n, 'a') + ".");
-    SetSpokenText(NumberWords(n, 'a'));
-    do {
-      WaitKey();
-      SetFillStyle(SolidFill, 3);
-      ClearNumberTranslation();
-      ShowLessonHelp();
-      if (LastKey == 9) {
-        ClearNumberTranslation();
-        ShowNumberTranslation(n);
-      }
-    } while (LastKey != 13 && LastKey != 27);
-    ClearNumberTranslation();
-    ClearNumberMessage();
-    ShowLessonHelp();
-    ++QuestionCount;
-    if (LastKey == 27 || asked == range || asked == QuizRangeLimit) return;
-  }
+  DrawPanel(2, 75, 131, 145, ColourHighlight);
+  return RunQuiz(NumberQuizParts, quizRange < QuizRangeLimit ? quizRange : QuizRangeLimit);
 }
 
 void NumbersLesson() {
@@ -270,14 +285,11 @@ void NumbersLesson() {
   int choice;
   do {
     choice = LessonModeMenu("LES NOMBRES");
-    ErrorCount = 0;
-    QuestionCount = 0;
     if (choice == 1) {
       NumberConsultation();
       ShowBackdrop();
     } else if (choice == 2) {
-      NumberQuiz();
-      if (QuestionCount != 0) ShowScore(ErrorCount, QuestionCount);
+      ShowQuizScore(NumberQuiz());
       ShowBackdrop();
     }
   } while (choice != 3);

@@ -1,9 +1,13 @@
 // The numbers lesson: a teacher, a speech balloon and a three-digit counter.
 #pragma once
 #include "platform/text.h"
+#include "shell/quiz.h"
 
 void NumberConsultation();
-void NumberQuiz();
+// The range menu, then the quiz; nothing asked when the menu is left.
+QuizScore NumberQuiz();
+// The words of n in small letters or in capitals, one blank between words.
+RightAnswers NumberQuizAnswers(int n);
 void DrawTeacherScene();
 void RollNumberDigits(int n);
 void ClearNumberMessage();

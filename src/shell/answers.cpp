@@ -2,15 +2,17 @@
 // score screen with its mark out of 20.
 #include <string>
 
+#include "platform/codes.h"
 #include "platform/graph.h"
 #include "platform/speech.h"
+#include "shell/quiz.h"
 #include "shell/shell.h"
 
 namespace {
 
-bool EndsEntry(uint8_t key) { return key == 13 || key == 27 || key == 9; }
+bool EndsEntry(uint8_t key) { return key == KeyEnter || key == KeyEsc || key == KeyTab; }
 
-bool IsDigit(uint8_t key) { return key >= 48 && key <= 57; }
+bool IsDigit(uint8_t key) { return key >= '0' && key <= '9'; }
 
 enum class Field { Word, Number, TextLine };
 
@@ -30,18 +32,18 @@ bool Stores(Field field, uint8_t key) {
 // a number field only the digits, a text line the word field's printable
 // keys but "\". One character per 8-pixel cell; a cell is cleared with the
 // caller's fill style (the field's band).
-Text ReadAnswer(int x, int y, int maxLen, Field field) {
+AnswerEntry ReadAnswer(int x, int y, int maxLen, Field field) {
   int count = 0;
   int cx = x;
   Text text;
-  SetColor(0);
+  SetColor(ColourBlack);
   SetTextStyle(DefaultFont, HorizDir, 1);
   WaitKey();
   // An entry ended before anything was typed is one blank, which no
   // accepted answer equals.
-  if (EndsEntry(LastKey)) return Text(" ");
+  if (EndsEntry(LastKey)) return {Text(" "), LastKey};
   do {
-    if (LastKey == 8) {
+    if (LastKey == KeyBackspace) {
       if (!text.empty()) {
         cx -= 8;
         Bar(cx, y, cx + 8, y + 8);
@@ -58,20 +60,22 @@ Text ReadAnswer(int x, int y, int maxLen, Field field) {
     // A full field still reads one more key: Backspace goes on, anything
     // else ends the entry unstored and stays in LastKey for the caller.
     WaitKey();
-  } while (!EndsEntry(LastKey) && !(count == maxLen && LastKey != 8));
-  return text;
+  } while (!EndsEntry(LastKey) && !(count == maxLen && LastKey != KeyBackspace));
+  return {text, LastKey};
 }
 
 void CentredScoreLine(int y, const Text& line) { OutTextXY(150 - TextWidth(line) / 2, y, line); }
 
 }  // namespace
 
-Text ReadWordAnswer(int x, int y, int maxLen) { return ReadAnswer(x, y, maxLen, Field::Word); }
+AnswerEntry ReadWordEntry(int x, int y, int maxLen) { return ReadAnswer(x, y, maxLen, Field::Word); }
 
-Text ReadNumberAnswer(int x, int y, int maxLen) { return ReadAnswer(x, y, maxLen, Field::Number); }
+AnswerEntry ReadNumberEntry(int x, int y, int maxLen) { return ReadAnswer(x, y, maxLen, Field::Number); }
+
+Text ReadWordAnswer(int x, int y, int maxLen) { return ReadWordEntry(x, y, maxLen).text; }
 
 Text ReadTextLineAnswer(int x, int y, int maxLen) {
-  return ReadAnswer(x, y, maxLen, Field::TextLine);
+  return ReadAnswer(x, y, maxLen, Field::TextLine).text;
 }
 
 int LessonModeMenu(const Text& title) {
@@ -107,20 +111,20 @@ ScoreSheet ScoreLines(int errors, int questions) {
 void ShowScore(int errors, int questions) {
   SetSpokenText("");
   if (GetGraphMode() != CGAC1) RestartGraphics(CGAC1);
-  SetFillStyle(SolidFill, 1);
+  SetFillStyle(SolidFill, ColourBackground);
   Bar(0, 0, 320, 200);
-  DrawPanel(20, 30, 300, 170, 3);
+  DrawPanel(20, 30, 300, 170, ColourPaper);
   SetTextStyle(TriplexFont, HorizDir, 1);
-  SetColor(2);
+  SetColor(ColourHighlight);
   ScoreSheet sheet = ScoreLines(errors, questions);
   if (sheet.counted) {
     CentredScoreLine(50, sheet.line1);
     CentredScoreLine(70, sheet.line2);
     CentredScoreLine(90, sheet.line3);
-    SetColor(0);
+    SetColor(ColourBlack);
     OutTextXY(120, 110, sheet.line4);
   }
-  SetColor(0);
+  SetColor(ColourBlack);
   CentredScoreLine(130, sheet.verdict);
   WaitKey();
 }

@@ -4,10 +4,12 @@
 
 #include "pictures/pictures.h"
 #include "platform/dos.h"
+#include "platform/codes.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
 #include "platform/speech.h"
+#include "shell/quiz.h"
 #include "shell/shell.h"
 #include "texts/texts.h"
 
@@ -22,14 +24,14 @@ int SentenceY(int n) { return 93 + 12 * (n - 1); }
 int Length(const Text& text) { return static_cast<int>(text.size()); }
 
 void PaintStatusBand() {
-  SetFillStyle(SolidFill, 2);
+  SetFillStyle(SolidFill, ColourHighlight);
   Bar(300, 11, 320, 19);
   Bar(0, 3, 320, 11);
 }
 
 void DrawWordList(const int order[SentenceCount + 1]) {
   int slotLength[SentenceCount + 1] = {};
-  SetColor(2);
+  SetColor(ColourHighlight);
   for (int k = 1; k <= SentenceCount; ++k) {
     slotLength[k] = Length(SentenceTables.answer[order[k]]);
     if (k % 3 == 0) {
@@ -43,52 +45,58 @@ void DrawWordList(const int order[SentenceCount + 1]) {
 
 void DrawSentenceLine(int n) { OutTextXY(10, SentenceY(n), SentenceLine(n)); }
 
-// Asks sentence n until it is found or given up; false after Esc.
-bool AskSentence(int n) {
-  const int y = SentenceY(n);
-  const int beforeLength = Length(SentenceTables.before[n]);
-  const int x0 = 15 + 8 * beforeLength;
+// The sentence being asked: its number, line and the start of its blank.
+int quizSentence = 0;
+int quizY = 0;
+int quizBlankX = 0;
+
+RightAnswers StartSentenceQuestion(int n) {
+  quizSentence = n;
+  quizY = SentenceY(n);
+  quizBlankX = 15 + 8 * Length(SentenceTables.before[n]);
+  return SentenceAnswers(n);
+}
+
+// The blank is highlighted and the line drawn again, the dots on the
+// highlight, before every try.
+AnswerEntry ReadSentenceAnswer() {
+  const Text& answer = SentenceTables.answer[quizSentence];
+  SetFillStyle(SolidFill, ColourBackground);
+  Bar(quizBlankX, quizY, quizBlankX + 8 * BlankCells(answer), quizY + 8);
+  DrawSentenceLine(quizSentence);
+  return ReadWordEntry(quizBlankX, quizY, AnswerLetters(answer));
+}
+
+void ShowAskedSentenceTranslation() { ShowSentenceTranslation(quizSentence); }
+
+void ShowSentenceRight() { ShowStatusMessage("BRAVO!"); }
+
+void ShowSentenceWrong(const AnswerEntry&) { ShowStatusMessage("REFLECHIS"); }
+
+void ShowSentenceAnswer(bool givenUp) {
+  const int n = quizSentence;
   const Text& answer = SentenceTables.answer[n];
-  int wrongTries = 0;
-  bool solved = false;
-  bool givenUp = false;
-  while (!solved && !givenUp) {
-    SetFillStyle(SolidFill, 1);
-    Bar(x0, y, x0 + 8 * BlankCells(answer), y + 8);
-    DrawSentenceLine(n);
-    const Text typed = ReadWordAnswer(x0, y, AnswerLetters(answer));
-    if (LastKey == 27) return false;
-    if (LastKey == 9) ShowSentenceTranslation(n);
-    if (typed == answer || (typed == SentenceTables.altAnswer[n] && LastKey != 9)) {
-      solved = true;
-      ShowStatusMessage("BRAVO!");
-    } else if (LastKey != 9) {
-      // Tab only shows the translation: it is neither right nor wrong.
-      ShowStatusMessage("REFLECHIS");
-      ++wrongTries;
-      givenUp = wrongTries > 1;
-    }
-  }
-  if (solved) {
-    SetFillStyle(SolidFill, 1);
-    SetColor(0);
+  if (givenUp) {
+    SetFillStyle(SolidFill, ColourPaper);
+    SetColor(ColourHighlight);
   } else {
-    ++ErrorCount;
-    SetFillStyle(SolidFill, 3);
-    SetColor(2);
+    SetFillStyle(SolidFill, ColourBackground);
+    SetColor(ColourBlack);
   }
   // Twelve cells, also where the blank was shorter.
-  Bar(x0, y, x0 + 96, y + 8);
-  OutTextXY(x0, y, answer);
-  const int wordEnd = beforeLength + Length(answer);
-  SetColor(0);
-  SetFillStyle(SolidFill, 3);
-  Bar(17 + 8 * wordEnd, y, 312, y + 8);
-  OutTextXY(23 + 8 * wordEnd, y, SentenceEnding(n));
+  Bar(quizBlankX, quizY, quizBlankX + 96, quizY + 8);
+  OutTextXY(quizBlankX, quizY, answer);
+  const int wordEnd = Length(SentenceTables.before[n]) + Length(answer);
+  SetColor(ColourBlack);
+  SetFillStyle(SolidFill, ColourPaper);
+  Bar(17 + 8 * wordEnd, quizY, 312, quizY + 8);
+  OutTextXY(23 + 8 * wordEnd, quizY, SentenceEnding(n));
   SetSpokenText(SentenceTables.before[n] + " " + answer + " " + SentenceEnding(n));
-  ++QuestionCount;
-  return true;
 }
+
+const QuizParts SentenceQuizParts = {.startQuestion = StartSentenceQuestion, .readAnswer = ReadSentenceAnswer,
+                                     .showTranslation = ShowAskedSentenceTranslation, .showRight = ShowSentenceRight,
+                                     .showWrong = ShowSentenceWrong, .showAnswer = ShowSentenceAnswer};
 
 }  // namespace
 
@@ -185,27 +193,31 @@ int TranslationLeft(int n) {
 }
 
 void ShowStatusMessage(const Text& text) {
-  SetColor(3);
+  SetColor(ColourPaper);
   PaintStatusBand();
   OutTextXY(100, 3, text);
   Delay(1000);
   Bar(0, 3, 320, 11);
-  SetColor(0);
-  SetFillStyle(SolidFill, 3);
+  SetColor(ColourBlack);
+  SetFillStyle(SolidFill, ColourPaper);
 }
 
 void ShowSentenceTranslation(int n) {
   SetTextStyle(DefaultFont, HorizDir, 1);
-  SetColor(3);
+  SetColor(ColourPaper);
   PaintStatusBand();
   OutTextXY(TranslationLeft(n), 3, SentenceTables.translation[n]);
-  SetColor(0);
-  SetFillStyle(SolidFill, 3);
+  SetColor(ColourBlack);
+  SetFillStyle(SolidFill, ColourPaper);
+}
+
+RightAnswers SentenceAnswers(int n) {
+  return {SentenceTables.answer[n], SentenceTables.altAnswer[n], false};
 }
 
 // Each sentence is heard once its word is found or given; as the next one is
 // asked at once, F2 says the last sentence finished until the next.
-void RunSentenceExercise(const Text& theme) {
+QuizScore RunSentenceExercise(const Text& theme) {
   SetSpokenText("");
   Randomize();
   {
@@ -220,13 +232,13 @@ void RunSentenceExercise(const Text& theme) {
   ShuffleSentenceOrder(order);
   DrawWordList(order);
 
-  SetColor(0);
+  SetColor(ColourBlack);
   for (int n = 1; n <= SentenceCount; ++n) DrawSentenceLine(n);
 
-  SetFillStyle(SolidFill, 3);
-  for (int n = 1; n <= SentenceCount; ++n)
-    if (!AskSentence(n)) return;
-  WaitKey();
+  SetFillStyle(SolidFill, ColourPaper);
+  const QuizScore score = RunQuiz(SentenceQuizParts, SentenceCount);
+  if (!score.left) WaitKey();
+  return score;
 }
 
 void SentenceMenu() {
@@ -237,10 +249,7 @@ void SentenceMenu() {
   int choice = 0;
   do {
     ShowBackdrop();
-    ErrorCount = 0;
-    QuestionCount = 0;
     choice = RunMenu(160, 10, 8, items);
-    if (choice >= 1 && choice <= 6) RunSentenceExercise(Text(Themes[choice]));
-    if (choice != 7 && QuestionCount != 0) ShowScore(ErrorCount, QuestionCount);
+    if (choice >= 1 && choice <= 6) ShowQuizScore(RunSentenceExercise(Text(Themes[choice])));
   } while (choice != 7);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/text.h"
+#include "shell/quiz.h"
 
 constexpr int SentenceRoom = 15;   // records the tables hold
 constexpr int SentenceCount = 9;   // records an exercise reads and asks
@@ -54,3 +55,10 @@ Text SentenceLine(int n);
 Text SentenceEnding(int n);
 // Left edge of the translation in the status band.
 int TranslationLeft(int n);
+
+// The exercise of one theme: the nine sentences asked in turn, then one key
+// (none after Esc). Its counts are for the score screen.
+QuizScore RunSentenceExercise(const Text& theme);
+// What sentence n takes as right: its word, or the other word of its record
+// in an entry not ended by Tab.
+RightAnswers SentenceAnswers(int n);

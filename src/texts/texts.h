@@ -5,7 +5,6 @@
 
 // The sentence exercise (sentences.cpp).
 void SentenceMenu();
-void RunSentenceExercise(const Text& theme);
 void ShowStatusMessage(const Text& text);
 void ShowSentenceTranslation(int n);
 

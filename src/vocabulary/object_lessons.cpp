@@ -3,10 +3,12 @@
 #include "vocabulary/object_lessons.h"
 
 #include "pictures/pictures.h"
+#include "platform/codes.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
 #include "platform/speech.h"
+#include "shell/quiz.h"
 #include "shell/shell.h"
 #include "vocabulary/object_screen.h"
 #include "vocabulary/word_table.h"
@@ -74,7 +76,7 @@ void ForgetThemePictures() {
   UpperBodyImage = TeacherImage = EnglishmanImage = nullptr;
 }
 
-int RightBackground(int mode) { return mode == 1 ? 3 : 1; }
+int RightBackground(int mode) { return mode == 1 ? ColourPaper : ColourBackground; }
 
 int CurrentScreenMode(const ObjectTheme& theme) {
   if (theme.id == ClothesTheme) return 1;
@@ -112,7 +114,7 @@ Text EnglishArticle(const ObjectTheme& theme, int item) {
 bool ManyClothes(int item) { return plural[item] == 1 || item == 16; }
 
 void WriteCaption(const ObjectTheme& theme, int item, bool quiz) {
-  SetColor(0);
+  SetColor(ColourBlack);
   SetTextStyle(DefaultFont, HorizDir, 1);
   if (theme.id == ClothesTheme) {
     bool many = ManyClothes(item);
@@ -137,16 +139,16 @@ Text SpokenSentence(const ObjectTheme& theme, int item) {
 bool BrowseTranslation(const ObjectTheme& theme, int item) {
   do {
     WaitKey();
-    if (LastKey == 27) return false;
-    SetFillStyle(SolidFill, 1);
+    if (LastKey == KeyEsc) return false;
+    SetFillStyle(SolidFill, ColourBackground);
     ClearObjectTranslation();
     ShowLessonHelp();
-    if (LastKey == 9) {
-      SetFillStyle(SolidFill, 3);
+    if (LastKey == KeyTab) {
+      SetFillStyle(SolidFill, ColourPaper);
       ClearLessonHelp();
       ShowObjectTranslation(item, theme.kind);
     }
-  } while (LastKey != 13);
+  } while (LastKey != KeyEnter);
   return true;
 }
 
@@ -163,7 +165,7 @@ void RunConsultation(const ObjectTheme& theme) {
     if (item != theme.lastItem) {
       SetFillStyle(SolidFill, RightBackground(CurrentScreenMode(theme)));
       ClearSentenceLine();
-      SetFillStyle(SolidFill, 1);
+      SetFillStyle(SolidFill, ColourBackground);
       ClearLessonHelp();
       ClearObjectTranslation();
     }
@@ -178,97 +180,113 @@ int DrawQuizItem(const ObjectTheme& theme, const bool asked[ObjectItemCount + 1]
   return item;
 }
 
-void RunQuiz(const ObjectTheme& theme) {
-  Randomize();
-  bool asked[ObjectItemCount + 1] = {};
-  int askedCount = 0;
-  StartActivity(theme, 2);
-  const Text dots = "................";
-  for (;;) {
-    int item = DrawQuizItem(theme, asked);
-    asked[item] = true;
-    ++askedCount;
-    CheckItemMode(theme, item);
-    DrawObjectPicture(static_cast<int>(theme.id), item);
-    SetSpokenText("");  // the answer is heard only after the verdict
-    bool solved = false, givenUp = false;
-    int wrongTries = 0;
-    int background = RightBackground(CurrentScreenMode(theme));
-    Text article = EnglishArticle(theme, item);
-    while (!solved && !givenUp) {
-      WriteCaption(theme, item, true);
-      ShowAnswerPrompt(article + dots);
-      SetFillStyle(SolidFill, background);
-      Text typed = ReadWordAnswer(theme.answerAt.x, theme.answerAt.y, theme.answerMaxLen);
-      if (LastKey == 27) return;
-      if (LastKey == 9) {
-        SetFillStyle(SolidFill, 1);
-        ClearLessonHelp();
-        ShowObjectTranslation(item, theme.kind);
-      }
-      if (typed == WordTable[item].english || typed == WordTable[item].englishUpper) solved = true;
-      if (!solved && LastKey != 9) {
-        ShowLessonMessage("NON");
-        Delay(1000);
-        SetFillStyle(SolidFill, 1);
-        ClearLessonMessage();
-        ++wrongTries;
-        givenUp = wrongTries > 1;
-        SetFillStyle(SolidFill, background);
-        ClearSentenceLine();
-        ShowAnswerPrompt(article + dots);
-      }
-    }
-    int sentenceColour = 0;
-    if (solved) {
-      ShowLessonMessage("BRAVO!");
-      Delay(1000);
-      // Erased with the message box's own fill (colour 3), as the course
-      // always did: the box stays a light patch until the next message, whose
-      // thick outline covers the patch's edge.
-      ClearLessonMessage();
-    } else {
-      sentenceColour = 2;
-      ++ErrorCount;
-    }
-    SetFillStyle(SolidFill, background);
+// The quiz's run: its theme, the items asked so far and the current one.
+const ObjectTheme* quizTheme = &Clothes;
+bool quizAsked[ObjectItemCount + 1];
+int quizItem = 0;
+int quizBackground = 0;  // the right-hand background of the current screen
+Text quizArticle;
+const Text PromptDots = "................";
+
+RightAnswers StartObjectQuestion(int k) {
+  const ObjectTheme& theme = *quizTheme;
+  const int item = DrawQuizItem(theme, quizAsked);
+  quizAsked[item] = true;
+  quizItem = item;
+  CheckItemMode(theme, item);
+  DrawObjectPicture(static_cast<int>(theme.id), item);
+  SetSpokenText("");  // the answer is heard only after the verdict
+  quizBackground = RightBackground(CurrentScreenMode(theme));
+  quizArticle = EnglishArticle(theme, item);
+  return ObjectQuizAnswers(item);
+}
+
+// The caption and the prompt are written again before every try, over what
+// a Tab left on the line.
+AnswerEntry ReadObjectAnswer() {
+  const ObjectTheme& theme = *quizTheme;
+  WriteCaption(theme, quizItem, true);
+  ShowAnswerPrompt(quizArticle + PromptDots);
+  SetFillStyle(SolidFill, quizBackground);
+  return ReadWordEntry(theme.answerAt.x, theme.answerAt.y, theme.answerMaxLen);
+}
+
+void ShowAskedObjectTranslation() {
+  SetFillStyle(SolidFill, ColourBackground);
+  ClearLessonHelp();
+  ShowObjectTranslation(quizItem, quizTheme->kind);
+}
+
+void ShowObjectRight() {
+  ShowLessonMessage("BRAVO!");
+  Delay(1000);
+  // Erased with the message box's own fill (colour 3), as the course
+  // always did: the box stays a light patch until the next message, whose
+  // thick outline covers the patch's edge.
+  ClearLessonMessage();
+}
+
+void ShowObjectWrong(const AnswerEntry&) {
+  ShowLessonMessage("NON");
+  Delay(1000);
+  SetFillStyle(SolidFill, ColourBackground);
+  ClearLessonMessage();
+  SetFillStyle(SolidFill, quizBackground);
+  ClearSentenceLine();
+  ShowAnswerPrompt(quizArticle + PromptDots);
+}
+
+void ShowObjectAnswer(bool givenUp) {
+  const ObjectTheme& theme = *quizTheme;
+  SetFillStyle(SolidFill, quizBackground);
+  ClearSentenceLine();
+  SetColor(givenUp ? ColourHighlight : ColourBlack);
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  OutTextXY(theme.rightSentenceAt.x, theme.rightSentenceAt.y, quizArticle + WordTable[quizItem].english + ".");
+  SetSpokenText(SpokenSentence(theme, quizItem));
+  ShowLessonMessage("UN AUTRE:<ENTER>");
+}
+
+bool WaitNextObject(bool more) {
+  if (!BrowseTranslation(*quizTheme, quizItem)) return false;
+  if (more) {
+    SetFillStyle(SolidFill, ColourBackground);
+    ClearLessonHelp();
+    ClearLessonMessage();
+    ClearObjectTranslation();
+    SetFillStyle(SolidFill, quizBackground);
     ClearSentenceLine();
-    SetColor(sentenceColour);
-    SetTextStyle(DefaultFont, HorizDir, 1);
-    OutTextXY(theme.rightSentenceAt.x, theme.rightSentenceAt.y, article + WordTable[item].english + ".");
-    SetSpokenText(SpokenSentence(theme, item));
-    ShowLessonMessage("UN AUTRE:<ENTER>");
-    bool leave = !BrowseTranslation(theme, item);
-    if (!leave && askedCount < theme.questionCount) {
-      SetFillStyle(SolidFill, 1);
-      ClearLessonHelp();
-      ClearLessonMessage();
-      ClearObjectTranslation();
-      SetFillStyle(SolidFill, background);
-      ClearSentenceLine();
-    }
-    ++QuestionCount;
-    if (leave || askedCount >= theme.questionCount) return;
   }
+  return true;
+}
+
+const QuizParts ObjectQuizParts = {.startQuestion = StartObjectQuestion, .readAnswer = ReadObjectAnswer,
+                                   .showTranslation = ShowAskedObjectTranslation, .showRight = ShowObjectRight,
+                                   .showWrong = ShowObjectWrong, .showAnswer = ShowObjectAnswer,
+                                   .afterAnswer = WaitNextObject};
+
+QuizScore RunObjectQuiz(const ObjectTheme& theme) {
+  Randomize();
+  for (bool& asked : quizAsked) asked = false;
+  quizTheme = &theme;
+  StartActivity(theme, 2);
+  return RunQuiz(ObjectQuizParts, theme.questionCount);
 }
 
 void RunObjectLesson(const ObjectTheme& theme) {
   LessonScope scope;
   LoadWordTableAgain();
-  DrawTextBox(180, 0, 2, 8, "UN INSTANT..");
+  DrawTextBox(180, 0, ColourHighlight, 8, "UN INSTANT..");
   LoadThemePictures(theme);
   ShowBackdrop();
   int choice;
   do {
     choice = LessonModeMenu(theme.title);
-    ErrorCount = 0;
-    QuestionCount = 0;
     if (choice == 1) {
       RunConsultation(theme);
       ShowBackdrop();
     } else if (choice == 2) {
-      RunQuiz(theme);
-      if (QuestionCount != 0) ShowScore(ErrorCount, QuestionCount);
+      ShowQuizScore(RunObjectQuiz(theme));
       ShowBackdrop();
     }
   } while (choice != 3);
@@ -286,11 +304,11 @@ const ObjectTheme& ThemeById(int theme) {
 void DrawObjectPicture(int themeId, int item) {
   const ObjectTheme& theme = ThemeById(themeId);
   if (theme.id == ClothesTheme) {
-    SetFillStyle(SolidFill, 3);
+    SetFillStyle(SolidFill, ColourPaper);
     Bar(195, 35, 310, 45);
     Bar(220, 27, 280, 35);
   }
-  SetFillStyle(SolidFill, 1);
+  SetFillStyle(SolidFill, ColourBackground);
   Bar(theme.pictureArea.x1, theme.pictureArea.y1, theme.pictureArea.x2, theme.pictureArea.y2);
   if (theme.id == MiscTheme) {
     ClearLessonHelp();
@@ -300,8 +318,8 @@ void DrawObjectPicture(int themeId, int item) {
   const ObjectItem& picture = ObjectItemNumbered(item);
   if (ObjectImages[item] != nullptr) PutImage(picture.at.x, picture.at.y, ObjectImages[item], NormalPut);
   SetLineStyle(SolidLn, 0, ThickWidth);
-  SetColor(0);
-  SetFillStyle(SolidFill, 1);
+  SetColor(ColourBlack);
+  SetFillStyle(SolidFill, ColourBackground);
   for (int k = 0; k < picture.erasers.count; ++k) {
     const Box& bar = picture.erasers.bars[k];
     Bar(bar.x1, bar.y1, bar.x2, bar.y2);
@@ -311,7 +329,9 @@ void DrawObjectPicture(int themeId, int item) {
 }
 
 void ObjectConsultation(int theme) { RunConsultation(ThemeById(theme)); }
-void ObjectQuiz(int theme) { RunQuiz(ThemeById(theme)); }
+QuizScore ObjectQuiz(int theme) { return RunObjectQuiz(ThemeById(theme)); }
+
+RightAnswers ObjectQuizAnswers(int item) { return {WordTable[item].english, WordTable[item].englishUpper}; }
 
 void ClothesLesson() { RunObjectLesson(Clothes); }
 void AnimalsLesson() { RunObjectLesson(Animals); }

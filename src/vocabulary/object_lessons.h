@@ -1,6 +1,7 @@
 // The three object lessons of the dictionary.
 #pragma once
 #include <cstdint>
+#include "shell/quiz.h"
 
 #include "vocabulary/object_items.h"
 
@@ -18,4 +19,6 @@ void DrawObjectPicture(int theme, int item);
 // The consultation and the quiz of one theme, run by the lesson's submenu;
 // they need the lesson's pictures loaded.
 void ObjectConsultation(int theme);
-void ObjectQuiz(int theme);
+QuizScore ObjectQuiz(int theme);
+// The word of an item in small letters or in capitals; no article is typed.
+RightAnswers ObjectQuizAnswers(int item);

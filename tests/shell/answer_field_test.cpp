@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/graph.h"
+#include "shell/quiz.h"
 #include "shell/shell.h"
 #include "support/test_support.h"
 
@@ -16,8 +17,9 @@ void FieldPiece() {
   GraphMode = CGAC1;
   InitGraph(GraphDriver, GraphMode, "");
   DrawPanel(40, 100, 200, 112, 3);
-  Text answer = numberField ? ReadNumberAnswer(50, 102, fieldMaxLen) : ReadWordAnswer(50, 102, fieldMaxLen);
-  Report(std::to_string(LastKey) + ":" + answer);
+  AnswerEntry entry = numberField ? ReadNumberEntry(50, 102, fieldMaxLen) : ReadWordEntry(50, 102, fieldMaxLen);
+  // The ending key comes back with the text and stays in LastKey as well.
+  Report(std::to_string(entry.key) + "/" + std::to_string(LastKey) + ":" + entry.text);
 }
 
 struct FieldCase {
@@ -29,7 +31,7 @@ struct FieldCase {
   int lastKey;
 };
 
-TEST(AnswerFields, KeysGiveTextAndLastKey) {
+TEST(AnswerFields, KeysGiveTextAndEndingKey) {
   const FieldCase cases[] = {
       {"first key Enter", false, 10, "<Enter>", " ", 13},
       {"first key Esc", false, 10, "<Esc>", " ", 27},
@@ -55,7 +57,7 @@ TEST(AnswerFields, KeysGiveTextAndLastKey) {
     fieldMaxLen = c.maxLen;
     RunResult run = RunPiece({.seed = Seed::Fixed(1), .keys = c.keys, .data = SourceDataDir()}, FieldPiece);
     ASSERT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.report, std::to_string(c.lastKey) + ":" + c.answer);
+    EXPECT_EQ(run.report, std::to_string(c.lastKey) + "/" + std::to_string(c.lastKey) + ":" + c.answer);
   }
 }
 

@@ -1,0 +1,12 @@
+// The body quiz's answers and its counts. BodyQuiz itself, run by the body
+// lesson, is declared with the lesson.
+#pragma once
+#include "lessons/body.h"
+#include "shell/quiz.h"
+
+// The label digit of part p among the chosen parts: one right text.
+RightAnswers BodyDigitAnswers(const BodyPartFlags& chosen, int p);
+// The name of part p, article included, in capitals or in small letters.
+RightAnswers BodyNameAnswers(int p);
+// Both halves; BodyQuiz leaves these counts in ErrorCount and QuestionCount.
+QuizScore AskBodyQuiz();

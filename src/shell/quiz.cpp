@@ -1,0 +1,65 @@
+#include "shell/quiz.h"
+
+#include "platform/codes.h"
+#include "shell/shell.h"
+
+namespace {
+
+enum class Outcome { Found, GivenUp, Left };
+
+Outcome AskQuestion(const QuizParts& parts, const RightAnswers& right) {
+  int wrongTries = 0;
+  for (;;) {
+    const AnswerEntry entry = parts.readAnswer();
+    if (entry.key == KeyEsc) return Outcome::Left;
+    const bool translation = entry.key == KeyTab && parts.showTranslation != nullptr;
+    if (translation) parts.showTranslation();
+    if (IsRightAnswer(right, entry)) {
+      parts.showRight();
+      return Outcome::Found;
+    }
+    if (translation) continue;  // the field is offered again
+    ++wrongTries;
+    parts.showWrong(entry);
+    if (wrongTries > 1) return Outcome::GivenUp;
+  }
+}
+
+}  // namespace
+
+bool IsRightAnswer(const RightAnswers& right, const AnswerEntry& entry) {
+  if (entry.text == right.first) return true;
+  return entry.text == right.second && (right.secondWithTab || entry.key != KeyTab);
+}
+
+QuizScore RunQuiz(const QuizParts& parts, int questionCount) {
+  QuizScore score;
+  for (int k = 1; k <= questionCount; ++k) {
+    const RightAnswers right = parts.startQuestion(k);
+    const Outcome outcome = AskQuestion(parts, right);
+    if (outcome == Outcome::Left) {
+      score.left = true;
+      return score;
+    }
+    const bool givenUp = outcome == Outcome::GivenUp;
+    if (givenUp) ++score.errors;
+    parts.showAnswer(givenUp);
+    const bool goOn = parts.afterAnswer == nullptr || parts.afterAnswer(k < questionCount);
+    ++score.questions;
+    if (!goOn) {
+      score.left = true;
+      return score;
+    }
+  }
+  return score;
+}
+
+void AddQuizScore(QuizScore& total, const QuizScore& part) {
+  total.errors += part.errors;
+  total.questions += part.questions;
+  total.left = total.left || part.left;
+}
+
+void ShowQuizScore(const QuizScore& score) {
+  if (score.questions != 0) ShowScore(score.errors, score.questions);
+}

@@ -1,0 +1,173 @@
+// The two-try question loop, with fake parts that play the learner's entries
+// and write down what the quiz would draw; then what each quiz takes as right.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "conjugation/conjugation.h"
+#include "lessons/body_quiz.h"
+#include "lessons/colours.h"
+#include "lessons/numbers.h"
+#include "platform/codes.h"
+#include "shell/quiz.h"
+#include "texts/sentences.h"
+#include "vocabulary/object_lessons.h"
+#include "vocabulary/word_table.h"
+
+namespace {
+
+AnswerEntry Enter(const char* text) { return {text, KeyEnter}; }
+AnswerEntry Tab(const char* text) { return {text, KeyTab}; }
+AnswerEntry Esc() { return {" ", KeyEsc}; }
+// A full field ends on the next key, which is not stored.
+AnswerEntry Full(const char* text, uint8_t key) { return {text, key}; }
+
+// What the fake parts play and what they saw.
+std::vector<AnswerEntry> entries;
+std::size_t nextEntry = 0;
+std::string afterKeys;  // one a question that ends: 'n' next, 'e' Esc
+std::size_t nextAfter = 0;
+RightAnswers right;
+std::string log;
+
+RightAnswers FakeStart(int k) {
+  log += "Q" + std::to_string(k) + " ";
+  return right;
+}
+
+AnswerEntry FakeRead() {
+  if (nextEntry >= entries.size()) {
+    ADD_FAILURE() << "an entry read past the script";
+    return Esc();
+  }
+  return entries[nextEntry++];
+}
+
+void FakeTranslation() { log += "tab "; }
+void FakeRight() { log += "BRAVO "; }
+void FakeWrong(const AnswerEntry& entry) { log += "NON(" + entry.text + ") "; }
+void FakeAnswer(bool givenUp) { log += givenUp ? "given " : "found "; }
+
+bool FakeAfter(bool more) {
+  log += more ? "wait " : "wait-last ";
+  if (nextAfter >= afterKeys.size()) {
+    ADD_FAILURE() << "a wait past the script";
+    return false;
+  }
+  return afterKeys[nextAfter++] != 'e';
+}
+
+struct LoopCase {
+  const char* name;
+  bool translation;  // Tab shows a translation
+  bool waits;        // the learner is waited for after each answer
+  RightAnswers right;
+  int questions;
+  std::vector<AnswerEntry> entries;
+  const char* afterKeys;
+  const char* log;
+  int errors, completed;
+  bool left;
+};
+
+const RightAnswers Cat = {"cat", "CAT"};
+const RightAnswers Blue = {"blue", "BLUE", false};  // the other word not with Tab
+
+TEST(QuizLoop, TwoTriesTabAndEsc) {
+  const LoopCase cases[] = {
+      {"right at once", true, true, Cat, 1, {Enter("cat")}, "n", "Q1 BRAVO found wait-last ", 0, 1, false},
+      {"capitals are right", true, true, Cat, 1, {Enter("CAT")}, "n", "Q1 BRAVO found wait-last ", 0, 1, false},
+      {"right at the second try", true, true, Cat, 1, {Enter("dog"), Enter("cat")}, "n",
+       "Q1 NON(dog) BRAVO found wait-last ", 0, 1, false},
+      {"a capital initial or a blank more is wrong: given up", true, true, Cat, 1, {Enter("Cat"), Enter("cat ")},
+       "n", "Q1 NON(Cat) NON(cat ) given wait-last ", 1, 1, false},
+      {"Enter at once gives a blank, a wrong try", true, true, Cat, 1, {Enter("dog"), Enter(" ")}, "n",
+       "Q1 NON(dog) NON( ) given wait-last ", 1, 1, false},
+      {"Tab with a wrong text costs no try", true, true, Cat, 1,
+       {Tab("dog"), Enter("dog"), Tab(" "), Enter("cat")}, "n", "Q1 tab NON(dog) tab BRAVO found wait-last ", 0, 1,
+       false},
+      {"Tab with the right text is right", true, true, Cat, 1, {Tab("CAT")}, "n", "Q1 tab BRAVO found wait-last ", 0,
+       1, false},
+      {"no translation: Tab is judged like Enter", false, false, Cat, 2,
+       {Tab("dog"), Tab("cat"), Tab(" "), Enter("x")}, "", "Q1 NON(dog) BRAVO found Q2 NON( ) NON(x) given ", 1, 2,
+       false},
+      {"a full field ended by another key is judged", true, true, Cat, 1, {Full("dog", 'x'), Full("cat", 'q')}, "n",
+       "Q1 NON(dog) BRAVO found wait-last ", 0, 1, false},
+      {"the other word is right only without Tab", true, true, Blue, 2, {Tab("BLUE"), Enter("BLUE"), Tab("blue")},
+       "nn", "Q1 tab BRAVO found wait Q2 tab BRAVO found wait-last ", 0, 2, false},
+      {"Esc in the first field: nothing counted", true, true, Cat, 3, {Esc()}, "", "Q1 ", 0, 0, true},
+      {"Esc at the second try: the open question is not counted", true, true, Cat, 3, {Enter("dog"), Esc()}, "",
+       "Q1 NON(dog) ", 0, 0, true},
+      {"Esc in a later field keeps the questions done", true, true, Cat, 3,
+       {Enter("dog"), Enter("x"), Enter("cat"), Esc()}, "nn", "Q1 NON(dog) NON(x) given wait Q2 BRAVO found wait Q3 ",
+       1, 2, true},
+      {"Esc after the verdict counts the question, then leaves", true, true, Cat, 3, {Enter("dog"), Enter("x")}, "e",
+       "Q1 NON(dog) NON(x) given wait ", 1, 1, true},
+      {"every question asked: the quiz ends by itself", true, true, Cat, 2,
+       {Enter("cat"), Enter("dog"), Enter("dog")}, "nn", "Q1 BRAVO found wait Q2 NON(dog) NON(dog) given wait-last ",
+       1, 2, false},
+  };
+  for (const LoopCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    entries = c.entries;
+    nextEntry = 0;
+    afterKeys = c.afterKeys;
+    nextAfter = 0;
+    right = c.right;
+    log.clear();
+    const QuizParts parts = {FakeStart,  FakeRead,   c.translation ? FakeTranslation : nullptr,
+                             FakeRight,  FakeWrong,  FakeAnswer,
+                             c.waits ? FakeAfter : nullptr};
+    const QuizScore score = RunQuiz(parts, c.questions);
+    EXPECT_EQ(log, c.log);
+    EXPECT_EQ(score.errors, c.errors);
+    EXPECT_EQ(score.questions, c.completed);
+    EXPECT_EQ(score.left, c.left);
+    EXPECT_EQ(nextEntry, entries.size()) << "entries left unread";
+    EXPECT_EQ(nextAfter, afterKeys.size()) << "waits left unplayed";
+  }
+}
+
+// What each quiz takes as right, through the loop's own judge: the small
+// letters and the capitals where the quiz takes both, never a mixed case.
+TEST(QuizAnswers, EachQuizTakesItsFormsAndNoOther) {
+  LoadWordTable(pictureMode, plural, takesAn, feminine, takesThe, WordTable);
+  FillColourTable();
+  FillBodyTable();
+  ClearSentenceTables();
+  StoreSentenceLine(1, "The sky is");
+  StoreSentenceLine(2, "blue");
+  StoreSentenceLine(3, "BLUE");
+  BodyPartFlags chosen = {};
+  for (int p : {2, 5, 6, 9, 13, 15}) chosen[p] = 1;
+
+  struct Case {
+    const char* quiz;
+    RightAnswers right;
+    std::vector<const char*> taken, refused;
+  } cases[] = {
+      {"numbers", NumberQuizAnswers(21), {"twenty one", "TWENTY ONE"}, {"Twenty one", "twenty-one", "twenty  one"}},
+      {"numbers, 100", NumberQuizAnswers(100), {"hundred", "HUNDRED"}, {"one hundred", "Hundred"}},
+      {"colours", ColourQuizAnswers(2), {"red", "RED"}, {"Red", "rouge", " "}},
+      {"objects", ObjectQuizAnswers(25), {"cat", "CAT"}, {"Cat", "cat ", "a cat"}},
+      {"body, names", BodyNameAnswers(1), {"the head", "THE HEAD"}, {"head", "The head", "THE head"}},
+      {"body, digits", BodyDigitAnswers(chosen, 6), {"3"}, {"2", "6"}},
+      {"sentences", SentenceAnswers(1), {"blue", "BLUE"}, {"Blue", "The sky is"}},
+      {"conjugation", ConjugationAnswers(1, 1), {"am", "AM"}, {"Am", "is"}},
+      {"conjugation, has", ConjugationAnswers(2, 3), {"has", "HAS"}, {"have", "Has"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.quiz);
+    for (const char* text : c.taken) EXPECT_TRUE(IsRightAnswer(c.right, Enter(text))) << text;
+    for (const char* text : c.refused) EXPECT_FALSE(IsRightAnswer(c.right, Enter(text))) << text;
+  }
+  // The sentences' other word with Tab only shows the translation; the
+  // capitals of every other quiz are right with Tab too.
+  EXPECT_FALSE(IsRightAnswer(SentenceAnswers(1), Tab("BLUE")));
+  EXPECT_TRUE(IsRightAnswer(SentenceAnswers(1), Tab("blue")));
+  EXPECT_TRUE(IsRightAnswer(NumberQuizAnswers(21), Tab("TWENTY ONE")));
+  EXPECT_TRUE(IsRightAnswer(ConjugationAnswers(1, 1), Tab("AM")));
+}
+
+}  // namespace
