@@ -212,15 +212,10 @@ void BodyLesson() {
       ShowBodyPicture();
       DrawBodyPointers();
     }
-    ErrorCount = 0;
-    QuestionCount = 0;
     if (choice == 1) {
       DrawAllBodyLabels();
       BodyConsultation(10, 1, 16, BodyMenuItems, BodyTable);
     }
-    if (choice == 2) {
-      BodyQuiz();
-      if (QuestionCount != 0) ShowScore(ErrorCount, QuestionCount);
-    }
+    if (choice == 2) ShowQuizScore(BodyQuiz());
   } while (choice != 3);
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include "platform/text.h"
+#include "shell/quiz.h"
 #include "shell/shell.h"
 #include "vocabulary/word_table.h"
 
@@ -37,7 +38,8 @@ void ShowBodyHelp();
 void ClearBodyHelp();
 void ShowBodyTranslation(int i, const WordEntry (&table)[81]);
 
-void BodyQuiz();
+// Both halves of the quiz; the counts for the score screen.
+QuizScore BodyQuiz();
 void ShowBodyMessage(const Text& text);
 
 // The menu cursor's move for one key: up, left, "8" and "4" go back one

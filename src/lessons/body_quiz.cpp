@@ -177,7 +177,7 @@ RightAnswers BodyNameAnswers(int p) { return {BodyTable[p].englishUpper, BodyTab
 
 // The English is heard after each verdict; as the next question follows at
 // once, F2 says the last answer given until the next verdict.
-QuizScore AskBodyQuiz() {
+QuizScore BodyQuiz() {
   SetSpokenText("");
   Randomize();
   for (int& flag : quizChosen) flag = 0;
@@ -196,11 +196,4 @@ QuizScore AskBodyQuiz() {
   AddQuizScore(score, RunQuiz(NameQuizParts, 6));
   if (!score.left) WaitKey();
   return score;
-}
-
-// The body lesson reads the quiz's counts from the score counters.
-void BodyQuiz() {
-  const QuizScore score = AskBodyQuiz();
-  ErrorCount = score.errors;
-  QuestionCount = score.questions;
 }

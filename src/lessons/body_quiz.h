@@ -1,5 +1,5 @@
-// The body quiz's answers and its counts. BodyQuiz itself, run by the body
-// lesson, is declared with the lesson.
+// The body quiz's answers. BodyQuiz itself, run by the body lesson, is
+// declared with the lesson.
 #pragma once
 #include "lessons/body.h"
 #include "shell/quiz.h"
@@ -8,5 +8,3 @@
 RightAnswers BodyDigitAnswers(const BodyPartFlags& chosen, int p);
 // The name of part p, article included, in capitals or in small letters.
 RightAnswers BodyNameAnswers(int p);
-// Both halves; BodyQuiz leaves these counts in ErrorCount and QuestionCount.
-QuizScore AskBodyQuiz();

@@ -12,8 +12,6 @@
 #include "vocabulary/word_table.h"
 
 uint8_t LastKey = 0;
-int ErrorCount = 0;
-int QuestionCount = 0;
 int GraphDriver = CGA;
 int GraphMode = CGAC1;
 int MaxX = 319, MaxY = 199, CentreX = 159, CentreY = 99;

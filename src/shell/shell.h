@@ -8,8 +8,6 @@
 
 // --- globals -------------------------------------------------------------
 extern uint8_t LastKey;
-extern int ErrorCount;
-extern int QuestionCount;
 extern int GraphDriver;
 extern int GraphMode;
 extern int MaxX, MaxY, CentreX, CentreY;

@@ -48,11 +48,11 @@ int SelectPiece(const Text* shownPieces) {
 }
 
 void RunReorderExercise() {
-  QuestionCount = 0;
   const Text name = LoadTextDialog();
   if (LastKey == KeyEsc) return;
   Randomize();
-  QuestionCount = 4;
+  // Each of the four pieces is a question; a piece given up is an error.
+  int errors = 0;
 
   TextPieces pieces;
   ReadTextFile(name, pieces);
@@ -116,10 +116,10 @@ void RunReorderExercise() {
       SetColor(ColourBlack);
     } else {
       SetColor(ColourHighlight);
-      ++ErrorCount;
+      ++errors;
     }
     for (int l = 0; l < PieceLines; ++l) OutTextXY(178, 15 + 40 * p + 10 * l, pieces.line[p][l]);
   }
   WaitKey();
-  ShowScore(ErrorCount, QuestionCount);
+  ShowScore(errors, PieceCount);
 }

@@ -153,7 +153,6 @@ void TextsMenu() {
   int choice = 0;
   do {
     ShowBackdrop();
-    ErrorCount = 0;
     choice = RunMenu(160, 10, 5, items);
     switch (choice) {
       case 1: RunReorderExercise(); break;
