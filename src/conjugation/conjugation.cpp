@@ -60,7 +60,7 @@ AnswerEntry ReadVerbForm() {
   DrawTitlePanel(VerbTitles[quizVerb], 105);
   SetFillStyle(SolidFill, ColourPaper);
   OutTextXY(150, FieldY(quizLine), "......");
-  return ReadWordEntry(150, FieldY(quizLine), 6);
+  return ReadWordAnswer(150, FieldY(quizLine), 6);
 }
 
 void ShowAskedVerbGuide() { DrawGuide(quizVerb); }

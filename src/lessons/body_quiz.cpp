@@ -79,7 +79,7 @@ AnswerEntry ReadLabelDigit() {
     SetColor(ColourBlack);
     ClearDigitCell(quizRow);
     OutTextXY(20, RowY(quizRow), ".");
-    typed = ReadNumberEntry(20, RowY(quizRow), 1);
+    typed = ReadNumberAnswer(20, RowY(quizRow), 1);
   } while (typed.key != KeyEsc && !(!typed.text.empty() && typed.text[0] >= '1' && typed.text[0] <= '6'));
   return typed;
 }
@@ -122,7 +122,7 @@ AnswerEntry ReadBodyName() {
   SetColor(ColourBlack);
   SetFillStyle(SolidFill, ColourPaper);
   OutTextXY(35, RowY(quizRow), "............?");
-  AnswerEntry typed = ReadWordEntry(35, RowY(quizRow), 14);
+  AnswerEntry typed = ReadWordAnswer(35, RowY(quizRow), 14);
   typed.text = CutText(typed.text, TypedNameMax);
   return typed;
 }

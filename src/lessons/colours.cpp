@@ -159,7 +159,7 @@ RightAnswers StartColourQuestion(int k) {
 
 AnswerEntry ReadColourAnswer() {
   ShowColourWord("........?");
-  return ReadWordEntry(200, 45, 6);
+  return ReadWordAnswer(200, 45, 6);
 }
 
 void ShowAskedColourTranslation() { ShowColourTranslation(quizColour); }

@@ -140,7 +140,7 @@ void NumberConsultation() {
     for (;;) {
       SetFillStyle(SolidFill, ColourPaper);
       Bar(178, 45, 210, 54);
-      const AnswerEntry typed = ReadNumberEntry(180, 48, 3);
+      const AnswerEntry typed = ReadNumberAnswer(180, 48, 3);
       if (typed.key == KeyEsc) return;
       if (typed.key == KeyTab) {
         SetFillStyle(SolidFill, ColourPaper);
@@ -205,7 +205,7 @@ AnswerEntry ReadNumberWordsAnswer() {
   SetFillStyle(SolidFill, ColourPaper);
   Bar(149, 43, 315, 60);
   OutTextXY(150, 51, "...................................");
-  return ReadWordEntry(150, 51, 30);
+  return ReadWordAnswer(150, 51, 30);
 }
 
 void ShowAskedNumberTranslation() {

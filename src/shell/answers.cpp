@@ -68,15 +68,11 @@ void CentredScoreLine(int y, const Text& line) { OutTextXY(150 - TextWidth(line)
 
 }  // namespace
 
-AnswerEntry ReadWordEntry(int x, int y, int maxLen) { return ReadAnswer(x, y, maxLen, Field::Word); }
+AnswerEntry ReadWordAnswer(int x, int y, int maxLen) { return ReadAnswer(x, y, maxLen, Field::Word); }
 
-AnswerEntry ReadNumberEntry(int x, int y, int maxLen) { return ReadAnswer(x, y, maxLen, Field::Number); }
+AnswerEntry ReadNumberAnswer(int x, int y, int maxLen) { return ReadAnswer(x, y, maxLen, Field::Number); }
 
-Text ReadWordAnswer(int x, int y, int maxLen) { return ReadWordEntry(x, y, maxLen).text; }
-
-Text ReadTextLineAnswer(int x, int y, int maxLen) {
-  return ReadAnswer(x, y, maxLen, Field::TextLine).text;
-}
+AnswerEntry ReadTextLineAnswer(int x, int y, int maxLen) { return ReadAnswer(x, y, maxLen, Field::TextLine); }
 
 int LessonModeMenu(const Text& title) {
   MenuItems items;

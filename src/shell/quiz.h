@@ -15,8 +15,10 @@ struct AnswerEntry {
 };
 // The word field stores every key but the digits, the number field only the
 // digits; the first key Enter, Esc or Tab gives a single blank.
-AnswerEntry ReadWordEntry(int x, int y, int maxLen);
-AnswerEntry ReadNumberEntry(int x, int y, int maxLen);
+AnswerEntry ReadWordAnswer(int x, int y, int maxLen);
+AnswerEntry ReadNumberAnswer(int x, int y, int maxLen);
+// A line of a learner's text: the word field without control codes and "\".
+AnswerEntry ReadTextLineAnswer(int x, int y, int maxLen);
 
 // The texts a question takes as right, compared exactly, letter case
 // included: as a rule the small letters and the capitals. A question with one

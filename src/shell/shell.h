@@ -57,11 +57,8 @@ void ShowBackdrop();
 void ShowBodyPicture();
 
 // --- answers, submenu and score -------------------------------------------
-// The quizzes read their answers with ReadWordEntry and ReadNumberEntry
-// (shell/quiz.h); these give the text alone, LastKey holding the ending key.
-Text ReadWordAnswer(int x, int y, int maxLen);
-// A line of a learner's text: the word field without control codes and "\".
-Text ReadTextLineAnswer(int x, int y, int maxLen);
+// The answer fields (ReadWordAnswer, ReadNumberAnswer, ReadTextLineAnswer)
+// are declared with the question loop in shell/quiz.h.
 int LessonModeMenu(const Text& title);
 void ShowScore(int errors, int questions);
 

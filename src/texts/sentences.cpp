@@ -64,7 +64,7 @@ AnswerEntry ReadSentenceAnswer() {
   SetFillStyle(SolidFill, ColourBackground);
   Bar(quizBlankX, quizY, quizBlankX + 8 * BlankCells(answer), quizY + 8);
   DrawSentenceLine(quizSentence);
-  return ReadWordEntry(quizBlankX, quizY, AnswerLetters(answer));
+  return ReadWordAnswer(quizBlankX, quizY, AnswerLetters(answer));
 }
 
 void ShowAskedSentenceTranslation() { ShowSentenceTranslation(quizSentence); }

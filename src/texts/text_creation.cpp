@@ -6,6 +6,7 @@
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
+#include "shell/quiz.h"
 #include "shell/shell.h"
 #include "texts/text_files.h"
 #include "texts/text_library.h"
@@ -67,7 +68,7 @@ bool Confirm() {
     SetColor(ColourHighlight);
     OutTextXY(180, 150, Text("confirmation"));
     OutTextXY(180, 160, Text("(o/n)?"));
-    const Text answer = ReadWordAnswer(240, 160, 1);
+    const Text answer = ReadWordAnswer(240, 160, 1).text;
     const bool yes = answer == "o" || answer == "O";
     ClearMessageArea();
     if (yes || answer == "n" || answer == "N") return yes;
@@ -98,8 +99,9 @@ void CreateText() {
   Text name;
   for (;;) {
     Bar(190, 90, 280, 110);
-    name = ReadWordAnswer(190, 100, TextNameMax);
-    if (LastKey == KeyEsc) return;
+    const AnswerEntry entry = ReadWordAnswer(190, 100, TextNameMax);
+    if (entry.key == KeyEsc) return;
+    name = entry.text;
     if (!IsValidTextName(name)) {
       ShowRefusedName();
       continue;
@@ -123,13 +125,13 @@ void CreateText() {
       const int y = 16 + 40 * p + 10 * l;
       SetColor(ColourBlack);
       Bar(12, y - 1, 140, y + 8);
-      const Text line = ReadTextLineAnswer(12, y - 1, TextLineMax);
-      if (LastKey == KeyEsc) {
+      const AnswerEntry line = ReadTextLineAnswer(12, y - 1, TextLineMax);
+      if (line.key == KeyEsc) {
         // What was typed before is the text.
         FinishTextFile(file, unfinished, path);
         return;
       }
-      WriteTextLine(file, line, unfinished);
+      WriteTextLine(file, line.text, unfinished);
     }
     WriteTextLine(file, Text("\\"), unfinished);
     // The band of the fourth line covered the frame's bottom edge.

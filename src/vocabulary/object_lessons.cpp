@@ -208,7 +208,7 @@ AnswerEntry ReadObjectAnswer() {
   WriteCaption(theme, quizItem, true);
   ShowAnswerPrompt(quizArticle + PromptDots);
   SetFillStyle(SolidFill, quizBackground);
-  return ReadWordEntry(theme.answerAt.x, theme.answerAt.y, theme.answerMaxLen);
+  return ReadWordAnswer(theme.answerAt.x, theme.answerAt.y, theme.answerMaxLen);
 }
 
 void ShowAskedObjectTranslation() {

@@ -17,7 +17,7 @@ void FieldPiece() {
   GraphMode = CGAC1;
   InitGraph(GraphDriver, GraphMode, "");
   DrawPanel(40, 100, 200, 112, 3);
-  AnswerEntry entry = numberField ? ReadNumberEntry(50, 102, fieldMaxLen) : ReadWordEntry(50, 102, fieldMaxLen);
+  AnswerEntry entry = numberField ? ReadNumberAnswer(50, 102, fieldMaxLen) : ReadWordAnswer(50, 102, fieldMaxLen);
   // The ending key comes back with the text and stays in LastKey as well.
   Report(std::to_string(entry.key) + "/" + std::to_string(LastKey) + ":" + entry.text);
 }
