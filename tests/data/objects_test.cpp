@@ -5,14 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "pictures/pictures.h"
 #include "platform/graph.h"
 #include "platform/text.h"
+#include "support/picture_checks.h"
 #include "vocabulary/object_items.h"
 
 namespace {
@@ -23,22 +22,8 @@ std::string StemOf(const ObjectItem& item) { return ToUtf8(CutText(Cp437(item.fr
 
 int ModeOf(const ObjectItem& item) { return item.pictureMode == 1 ? CGAC1 : CGAC0; }
 
-std::vector<uint8_t> ReadPicture(const std::string& stem) {
-  std::ifstream in(std::string(LEXITUT_TEST_DATA) + "/anglpic/" + stem + ".pcc", std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<uint8_t> image;
-};
-
-Picture Decode(const std::vector<uint8_t>& file, std::size_t bufferSize) {
-  Picture p;
-  p.image.assign(bufferSize, 0);
-  DecodePictureBytes(file.data(), file.size(), bufferSize - 1, p.image.data(), p.width, p.height);
-  return p;
+std::vector<uint8_t> ReadPicture(const ObjectItem& item) {
+  return ReadInstalledPicture(StemOf(item) + ".pcc");
 }
 
 // The same size of picture, every pixel in `colour`.
@@ -78,22 +63,16 @@ bool Inner(const ObjectItem& f, int x, int y) {
 TEST(ObjectPictures, EachFileDecodesWholeInASmallImageBuffer) {
   for (const ObjectItem& f : ObjectItems) {
     SCOPED_TRACE(StemOf(f));
-    const std::vector<uint8_t> file = ReadPicture(StemOf(f));
+    const std::vector<uint8_t> file = ReadPicture(f);
     ASSERT_GT(file.size(), 128u) << "missing or empty";
     EXPECT_LE(file.size(), SmallImageBufferSize) << "longer than the file buffer";
-    const Picture p = Decode(file, SmallImageBufferSize);
+    const DecodedPicture p = DecodePicture(file, SmallImageBufferSize);
     ASSERT_GT(p.width, 0);
     ASSERT_GT(p.height, 0);
     EXPECT_EQ(p.width % 4, 0);
     // The decoder keeps a run only while it ends before index 2499.
     EXPECT_LE(std::size_t(p.width / 4 * p.height), SmallImageBufferSize - 6);
-    const Picture unbounded = Decode(file, 1 << 16);
-    const std::size_t bytes = 4 + std::size_t(p.width / 4) * p.height;
-    EXPECT_TRUE(std::equal(p.image.begin(), p.image.begin() + bytes, unbounded.image.begin()))
-        << "a run was dropped";
-    EXPECT_EQ(std::count(unbounded.image.begin() + bytes, unbounded.image.end(), 0),
-              std::ptrdiff_t(unbounded.image.size() - bytes))
-        << "more data than the picture's rows";
+    EXPECT_TRUE(RowsDecodeWhole(file, p));
     // The header palette names the colours the picture is shown in, for
     // other PCX readers.
     for (int i = 0; i < 4; ++i) {
@@ -110,7 +89,7 @@ TEST(ObjectPictures, NothingShowsOutsideTheFrame) {
   // size could show: only inside the frame line, whatever it holds.
   for (const ObjectItem& f : ObjectItems) {
     SCOPED_TRACE(StemOf(f));
-    const Picture p = Decode(ReadPicture(StemOf(f)), SmallImageBufferSize);
+    const DecodedPicture p = DecodePicture(ReadPicture(f), SmallImageBufferSize);
     ASSERT_GT(p.width, 0);
     DrawFramed(f, SolidImage(p.width, p.height, 2).data());
     for (int y = 0; y < ScreenHeight; ++y)
@@ -121,14 +100,10 @@ TEST(ObjectPictures, NothingShowsOutsideTheFrame) {
   }
 }
 
-int PixelOf(const Picture& p, int x, int y) {
-  return p.image[4 + std::size_t(y) * (p.width / 4) + x / 4] >> (6 - 2 * (x % 4)) & 3;
-}
-
 // Pixels the drawing covers: all but the background reached from the
 // picture's edge without crossing a line (colour-1 areas inside the
 // outline count as drawn).
-int CoveredArea(const Picture& p) {
+int CoveredArea(const DecodedPicture& p) {
   std::vector<char> outside(std::size_t(p.width) * p.height, 0);
   std::vector<std::pair<int, int>> todo;
   auto reach = [&](int x, int y) {
@@ -154,7 +129,7 @@ TEST(ObjectPictures, TheDrawingLiesWhollyInsideTheFrameLine) {
   // covers a fair part of it, with a black outline and some colour.
   for (const ObjectItem& f : ObjectItems) {
     SCOPED_TRACE(StemOf(f));
-    const Picture p = Decode(ReadPicture(StemOf(f)), SmallImageBufferSize);
+    const DecodedPicture p = DecodePicture(ReadPicture(f), SmallImageBufferSize);
     ASSERT_GT(p.width, 0);
     int counts[4] = {};
     for (int y = 0; y < p.height; ++y)
@@ -181,7 +156,7 @@ TEST(ObjectPictures, TheDrawingLiesWhollyInsideTheFrameLine) {
 
 // The smallest box, in picture coordinates, that holds every pixel of the
 // drawing (every pixel not in the background colour 1).
-Box DrawnBox(const Picture& p) {
+Box DrawnBox(const DecodedPicture& p) {
   Box drawn{p.width, p.height, -1, -1};
   for (int y = 0; y < p.height; ++y)
     for (int x = 0; x < p.width; ++x)
@@ -206,7 +181,7 @@ TEST(ObjectPictures, EachFrameIsTheOneItsPictureWasMadeFor) {
   constexpr int MostGap = 7;
   for (const ObjectItem& f : ObjectItems) {
     SCOPED_TRACE(StemOf(f));
-    const Picture p = Decode(ReadPicture(StemOf(f)), SmallImageBufferSize);
+    const DecodedPicture p = DecodePicture(ReadPicture(f), SmallImageBufferSize);
     ASSERT_GT(p.width, 0);
     EXPECT_EQ(f.at.x, f.frame.x1);
     EXPECT_EQ(f.at.y, f.frame.y1);

@@ -3,46 +3,14 @@
 // pointer lines.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <string>
 #include <vector>
 
 #include "lessons/body.h"
 #include "pictures/pictures.h"
 #include "platform/graph.h"
+#include "support/picture_checks.h"
 
 namespace {
-
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::size_t fileLength = 0;
-  std::vector<uint8_t> image;  // CGA image layout, as the lessons put it
-};
-
-std::vector<uint8_t> ReadData(const std::string& name) {
-  std::ifstream in(std::string(LEXITUT_TEST_DATA) + "/anglpic/" + name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Decodes with the buffer limit the lesson uses (`last` = size - 1).
-Picture Decode(const std::string& name, std::size_t bufferSize) {
-  std::vector<uint8_t> file = ReadData(name);
-  Picture p;
-  p.fileLength = file.size();
-  p.image.assign(bufferSize, 0);
-  if (file.size() > 128)
-    DecodePictureBytes(file.data(), file.size(), bufferSize - 1, p.image.data(), p.width,
-                       p.height);
-  return p;
-}
-
-int PixelOf(const Picture& p, int x, int y) {
-  const uint8_t byte = p.image[4 + std::size_t(y) * (p.width / 4) + x / 4];
-  return byte >> (6 - 2 * (x % 4)) & 3;
-}
 
 void WhiteScreen() {
   int driver = CGA, mode = CGAC1;
@@ -53,9 +21,9 @@ void WhiteScreen() {
 
 // The body picture as the lessons compose it, before the white block.
 void ComposeBody() {
-  static const Picture top = Decode("haut_cor.pcc", SmallImageBufferSize);
-  static const Picture middle = Decode("milieu_c.pcc", SmallImageBufferSize);
-  static const Picture bottom = Decode("bas_corp.pcc", SmallImageBufferSize);
+  static const DecodedPicture top = DecodeInstalledPicture("haut_cor.pcc", SmallImageBufferSize);
+  static const DecodedPicture middle = DecodeInstalledPicture("milieu_c.pcc", SmallImageBufferSize);
+  static const DecodedPicture bottom = DecodeInstalledPicture("bas_corp.pcc", SmallImageBufferSize);
   WhiteScreen();
   PutImage(224, 0, top.image.data(), NormalPut);
   PutImage(200, 90, middle.image.data(), NormalPut);
@@ -78,7 +46,8 @@ TEST(Persons, EachPictureFitsItsBufferAndItsPlaces) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Picture p = Decode(c.name, c.buffer);
+    const std::vector<uint8_t> file = ReadInstalledPicture(c.name);
+    const DecodedPicture p = DecodePicture(file, c.buffer);
     EXPECT_EQ(p.width, c.width);
     EXPECT_EQ(p.height, c.height);
     EXPECT_EQ(p.width % 4, 0);
@@ -86,24 +55,18 @@ TEST(Persons, EachPictureFitsItsBufferAndItsPlaces) {
     // the decoder keeps a run only while it ends 2 bytes before the buffer's end.
     EXPECT_LE(p.fileLength, c.buffer);
     EXPECT_LE(std::size_t(p.width / 4 * p.height), c.buffer - 6);
-    const Picture unbounded = Decode(c.name, 1 << 20);
-    const std::size_t bytes = 4 + std::size_t(p.width / 4) * p.height;
-    EXPECT_TRUE(std::equal(p.image.begin(), p.image.begin() + bytes, unbounded.image.begin()))
-        << "a run was dropped";
-    EXPECT_EQ(std::count(unbounded.image.begin() + bytes, unbounded.image.end(), 0),
-              std::ptrdiff_t(unbounded.image.size() - bytes))
-        << "more data than the picture's rows";
+    EXPECT_TRUE(RowsDecodeWhole(file, p));
     // PutImage draws nothing of a picture that would pass the right edge.
     for (auto [x, y] : c.places) EXPECT_LE(x + p.width, 320) << x << "," << y;
   }
   // The Englishman stands inside the screen's last row.
-  EXPECT_LE(111 + Decode("anglais.pcc", ImageBufferSize).height, 200);
+  EXPECT_LE(111 + DecodeInstalledPicture("anglais.pcc", ImageBufferSize).height, 200);
 }
 
 TEST(Persons, PicturesBlendWithTheirBackgroundAndSurviveTheWipes) {
   // The teacher on white; the numbers lesson wipes x <= 210 from y 146 on,
   // so nothing of him lies in his first 11 columns from his row 26 on.
-  const Picture teacher = Decode("prof.pcc", SmallImageBufferSize);
+  const DecodedPicture teacher = DecodeInstalledPicture("prof.pcc", SmallImageBufferSize);
   for (int y = 0; y < teacher.height; ++y)
     for (int x = 0; x < teacher.width; ++x) {
       if (y >= 26 && x <= 10) {
@@ -116,7 +79,7 @@ TEST(Persons, PicturesBlendWithTheirBackgroundAndSurviveTheWipes) {
     }
   // The Englishman on the animals lesson's colour 1; the lesson paints its
   // 3-pixel line in colour 1 over x 316..318, his columns from 94 on.
-  const Picture englishman = Decode("anglais.pcc", ImageBufferSize);
+  const DecodedPicture englishman = DecodeInstalledPicture("anglais.pcc", ImageBufferSize);
   for (int y = 0; y < englishman.height; ++y)
     for (int x = 0; x < englishman.width; ++x) {
       const bool edge = x == 0 || x >= 94 || (y == englishman.height - 1 && x < 20);
@@ -125,7 +88,7 @@ TEST(Persons, PicturesBlendWithTheirBackgroundAndSurviveTheWipes) {
       }
     }
   // The upper body alone (object lessons) sits on white too.
-  const Picture top = Decode("haut_cor.pcc", SmallImageBufferSize);
+  const DecodedPicture top = DecodeInstalledPicture("haut_cor.pcc", SmallImageBufferSize);
   for (int x = 0; x < top.width; ++x) EXPECT_EQ(PixelOf(top, x, 0), 3) << x;
 }
 

@@ -4,49 +4,17 @@
 // reader (netpbm's) agreeing with our decoder on every installed picture.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "lessons/colours.h"
 #include "pictures/pictures.h"
 #include "platform/graph.h"
+#include "support/picture_checks.h"
 #include "support/test_support.h"
 
 namespace {
-
-std::string PicturePath(const std::string& name) {
-  return std::string(LEXITUT_TEST_DATA) + "/anglpic/" + name;
-}
-
-std::vector<uint8_t> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::size_t fileLength = 0;
-  std::vector<uint8_t> image;
-};
-
-Picture Decode(const std::string& path, std::size_t bufferSize) {
-  std::vector<uint8_t> file = ReadFile(path);
-  Picture p;
-  p.fileLength = file.size();
-  if (file.size() > bufferSize) file.resize(bufferSize);  // as the loaders read it
-  p.image.assign(bufferSize, 0);
-  DecodePictureBytes(file.data(), file.size(), bufferSize - 1, p.image.data(), p.width, p.height);
-  return p;
-}
-
-int PixelOf(const Picture& p, int x, int y) {
-  return p.image[4 + std::size_t(y) * (p.width / 4) + x / 4] >> (6 - 2 * (x % 4)) & 3;
-}
 
 // The number of data bytes the run-length data stands for.
 std::size_t DataLength(const std::vector<uint8_t>& file) {
@@ -72,19 +40,15 @@ TEST(ScenePictures, FitTheirBuffersAndDecodeWhole) {
                {"gene.pcx", 320, 200, ImageBufferSize},    {"zelmor.pcc", 64, 31, SmallImageBufferSize}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::vector<uint8_t> file = ReadFile(PicturePath(c.name));
+    const std::vector<uint8_t> file = ReadInstalledPicture(c.name);
     ASSERT_GT(file.size(), 128u);
     EXPECT_LE(file.size(), c.buffer);  // read whole into the file buffer
-    const std::size_t data = std::size_t(c.width / 4) * c.height;
-    EXPECT_EQ(DataLength(file), data);
+    EXPECT_EQ(DataLength(file), std::size_t(c.width / 4) * c.height);
     // Every run is stored: the same as decoding without the buffer's limit.
-    const Picture p = Decode(PicturePath(c.name), c.buffer);
+    const DecodedPicture p = LoadInstalledPicture(c.name, c.buffer);
     EXPECT_EQ(p.width, c.width);
     EXPECT_EQ(p.height, c.height);
-    std::vector<uint8_t> unlimited(data + 1000, 0);
-    int w = 0, h = 0;
-    DecodePictureBytes(file.data(), file.size(), unlimited.size() - 1, unlimited.data(), w, h);
-    EXPECT_TRUE(std::equal(unlimited.begin(), unlimited.begin() + 4 + long(data), p.image.begin()));
+    EXPECT_TRUE(RowsDecodeWhole(file, p));
   }
 }
 
@@ -95,7 +59,7 @@ struct Place {
   int colour;
 };
 
-void ExpectPlaces(const Picture& p, const std::vector<Place>& places) {
+void ExpectPlaces(const DecodedPicture& p, const std::vector<Place>& places) {
   for (const Place& place : places) {
     int wrong = 0, firstX = -1, firstY = -1;
     for (int y = place.y1; y <= place.y2; ++y)
@@ -146,14 +110,14 @@ std::vector<Place> GuitarTextPlaces() {
 }
 
 TEST(ScenePictures, PagesLeaveTheLessonsTextPlacesClear) {
-  ExpectPlaces(Decode(PicturePath("som.pcx"), ImageBufferSize), SentencePagePlaces());
-  ExpectPlaces(Decode(PicturePath("gene.pcx"), ImageBufferSize), TextsPagePlaces());
-  ExpectPlaces(Decode(PicturePath("couleur.pcx"), ImageBufferSize), GuitarTextPlaces());
+  ExpectPlaces(LoadInstalledPicture("som.pcx", ImageBufferSize), SentencePagePlaces());
+  ExpectPlaces(LoadInstalledPicture("gene.pcx", ImageBufferSize), TextsPagePlaces());
+  ExpectPlaces(LoadInstalledPicture("couleur.pcx", ImageBufferSize), GuitarTextPlaces());
 }
 
 // The 4-connected area of pixels other than colour 0 around (x, y): what a
 // fill bounded by colour 0 reaches.
-std::vector<uint8_t> Region(const Picture& p, int x, int y) {
+std::vector<uint8_t> Region(const DecodedPicture& p, int x, int y) {
   std::vector<uint8_t> in(320 * 200, 0);
   std::vector<int> stack{y * 320 + x};
   if (PixelOf(p, x, y) == 0) return in;
@@ -179,7 +143,7 @@ bool InCheckerArea(int x, int y) { return x >= 20 && x <= 139 && y >= 3 && y <= 
 class GuitarPicture : public ::testing::Test {
  protected:
   void SetUp() override {
-    picture = Decode(PicturePath("couleur.pcx"), ImageBufferSize);
+    picture = LoadInstalledPicture("couleur.pcx", ImageBufferSize);
     ASSERT_EQ(picture.width, 320);
     body = Region(picture, 62, 150);
     head = Region(picture, 56, 28);
@@ -187,7 +151,7 @@ class GuitarPicture : public ::testing::Test {
     GuitarImage = picture.image.data();
   }
   void TearDown() override { GuitarImage = nullptr; }
-  Picture picture;
+  DecodedPicture picture;
   std::vector<uint8_t> body, head, note;
 };
 
@@ -255,7 +219,7 @@ TEST_F(GuitarPicture, EveryColourPaintsOnlyItsRegions) {
         }
       }
     }
-    Picture shown = picture;
+    DecodedPicture shown = picture;
     for (int y = 0; y < 200; ++y)
       for (int x = 0; x < 320; x += 4) {
         uint8_t byte = 0;
@@ -269,7 +233,7 @@ TEST_F(GuitarPicture, EveryColourPaintsOnlyItsRegions) {
 // netpbm's reader against ours, on every picture of the installation, in
 // the colours of each file's own header palette.
 TEST(InstalledPictures, NetpbmReadsTheSamePixels) {
-  if (std::system("command -v pcxtoppm >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pcxtoppm";
+  if (!HavePcxtoppm()) GTEST_SKIP() << "no pcxtoppm";
   namespace fs = std::filesystem;
   const std::string tmp = MakeTempDir("pcxcheck");
   int checked = 0;
@@ -279,25 +243,17 @@ TEST(InstalledPictures, NetpbmReadsTheSamePixels) {
     const std::string name = entry.path().filename().string();
     SCOPED_TRACE(name);
     const bool large = ext == ".pcx" || name == "anglais.pcc";
-    const Picture p = Decode(entry.path().string(), large ? ImageBufferSize : SmallImageBufferSize);
-    const std::vector<uint8_t> file = ReadFile(entry.path().string());
-    const std::string ppm = tmp + "/out.ppm";
-    ASSERT_EQ(std::system(("pcxtoppm '" + entry.path().string() + "' > " + ppm + " 2>/dev/null").c_str()), 0);
-    std::ifstream in(ppm, std::ios::binary);
-    std::string magic;
-    int w = 0, h = 0, maxval = 0;
-    in >> magic >> w >> h >> maxval;
-    in.get();
-    ASSERT_EQ(magic, "P6");
-    ASSERT_EQ(w, p.width);
-    ASSERT_EQ(h, p.height);
-    std::vector<unsigned char> rgb(std::size_t(w) * h * 3);
-    in.read(reinterpret_cast<char*>(rgb.data()), std::streamsize(rgb.size()));
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) {
+    const DecodedPicture p = LoadInstalledPicture(name, large ? ImageBufferSize : SmallImageBufferSize);
+    const std::vector<uint8_t> file = ReadInstalledPicture(name);
+    RgbImage netpbm;
+    ASSERT_TRUE(ReadThroughPcxtoppm(entry.path().string(), tmp + "/out.ppm", netpbm));
+    ASSERT_EQ(netpbm.width, p.width);
+    ASSERT_EQ(netpbm.height, p.height);
+    for (int y = 0; y < p.height; ++y)
+      for (int x = 0; x < p.width; ++x) {
         const int index = PixelOf(p, x, y);
         const unsigned char* want = &file[16 + 3 * index];
-        const unsigned char* got = &rgb[(std::size_t(y) * w + x) * 3];
+        const unsigned char* got = &netpbm.rgb[(std::size_t(y) * p.width + x) * 3];
         ASSERT_TRUE(want[0] == got[0] && want[1] == got[1] && want[2] == got[2])
             << "pixel " << x << "," << y;
       }

@@ -2,13 +2,13 @@
 // second PCX reader (netpbm's) reading what the encoder writes.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "pictures/pictures.h"
 #include "platform/graph.h"
+#include "support/picture_checks.h"
 #include "support/test_support.h"
 
 namespace {
@@ -213,7 +213,7 @@ TEST(PictureEncoder, RoundTripsThroughTheDecoder) {
 }
 
 TEST(PictureEncoder, NetpbmReadsTheSamePixelsInTheRealColours) {
-  if (std::system("command -v pcxtoppm >/dev/null 2>&1") != 0) GTEST_SKIP() << "no pcxtoppm";
+  if (!HavePcxtoppm()) GTEST_SKIP() << "no pcxtoppm";
   const std::string dir = MakeTempDir("pcx");
   const int width = 36, height = 20;
   const std::vector<uint8_t> pixels = TestPixels(width, height);
@@ -223,17 +223,11 @@ TEST(PictureEncoder, NetpbmReadsTheSamePixelsInTheRealColours) {
     const std::string pcx = dir + "/t.pcx", ppm = dir + "/t.ppm";
     std::ofstream(pcx, std::ios::binary)
         .write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
-    ASSERT_EQ(std::system(("pcxtoppm " + pcx + " > " + ppm + " 2>/dev/null").c_str()), 0);
-    std::ifstream in(ppm, std::ios::binary);
-    std::string magic;
-    int w = 0, h = 0, maxval = 0;
-    in >> magic >> w >> h >> maxval;
-    in.get();
-    ASSERT_EQ(magic, "P6");
-    ASSERT_EQ(w, width);
-    ASSERT_EQ(h, height);
-    std::vector<unsigned char> rgb(std::size_t(w) * h * 3);
-    in.read(reinterpret_cast<char*>(rgb.data()), std::streamsize(rgb.size()));
+    RgbImage netpbm;
+    ASSERT_TRUE(ReadThroughPcxtoppm(pcx, ppm, netpbm));
+    ASSERT_EQ(netpbm.width, width);
+    ASSERT_EQ(netpbm.height, height);
+    const std::vector<unsigned char>& rgb = netpbm.rgb;
     for (std::size_t i = 0; i < pixels.size(); ++i) {
       const uint32_t want = PaletteColour(mode, pixels[i]);
       const uint32_t got = uint32_t(rgb[3 * i]) << 16 | uint32_t(rgb[3 * i + 1]) << 8 | rgb[3 * i + 2];
