@@ -1,5 +1,6 @@
 // The picture decoder on byte fixtures, the encoder's round trip, and a
 // second PCX reader (netpbm's) reading what the encoder writes.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -18,7 +19,8 @@ constexpr uint8_t Untouched = 0xAA;
 // A 128-byte header with only the fields the decoder reads, then the data.
 std::vector<uint8_t> PictureFile(unsigned bytesPerLine, unsigned heightField, unsigned yMax,
                                  const std::vector<uint8_t>& data) {
-  std::vector<uint8_t> file(128, 0);
+  std::vector<uint8_t> file(128 + data.size(), 0);
+  std::copy(data.begin(), data.end(), file.begin() + 128);
   file[0] = 10;  // PCX
   file[2] = 1;   // run-length encoded
   file[3] = 2;   // bits a pixel
@@ -29,7 +31,6 @@ std::vector<uint8_t> PictureFile(unsigned bytesPerLine, unsigned heightField, un
   file[67] = uint8_t(bytesPerLine >> 8);
   file[70] = uint8_t(heightField);
   file[71] = uint8_t(heightField >> 8);
-  file.insert(file.end(), data.begin(), data.end());
   return file;
 }
 
