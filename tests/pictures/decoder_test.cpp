@@ -1,8 +1,8 @@
 // The picture decoder on byte fixtures, the encoder's round trip, and a
 // second PCX reader (netpbm's) reading what the encoder writes.
-#include <algorithm>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
