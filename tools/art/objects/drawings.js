@@ -273,46 +273,37 @@ const DRAWINGS = {
     </g>
     <path ${line(0.9)} d="M12 22c-3 1-5 3-6 5.5M13 27c-2.5 1-4 3-4.5 5.5M20 33.5c0 1.5.5 2.5 1.5 3.5M25.5 33.5c0 1.5.5 2.5 1.5 3.5"/>`),
 
-  // A gazelle in mid-leap, side-on, the way it is best known: forelegs
-  // tucked under the chest, hind legs stretched out behind. A slender
-  // fawn body with the bold black side band over a pale belly, a pale rump
-  // with a short black tail, a small head with a big ringed eye, the pale
-  // and dark face stripes, big ears and short S-curved ringed horns; no
-  // antlers, spots or beard, so it is neither a deer nor a goat.
+  // A gazelle standing alert, side-on: a slender fawn body with the black
+  // side stripe over a pale belly, a pale rump with a short black tail, big
+  // ears, lyre-shaped ringed horns, long thin legs. No antlers, no spots,
+  // no beard, so it is neither a deer nor a goat.
   gazelle: (() => {
-    const body = 'M18 23C26 20 35 19 43 19c5 0 9 3 9 8 0 4-2 7-5.5 8-8 2-17 2.5-25 2-4.5-.3-6.8-3.4-6.3-7 .3-2.2 1.2-5 2.8-7z';
-    const horns = 'M55.5 3.5C53.5.5 52-2.5 52.5-5.5 53-8 55-9.5 55.8-11.5M57.8 3.3C56.2.6 55.2-2.4 55.6-5.2 56-7.6 57.6-9 58.4-10.8';
-    return svg([0, -14, 80, 64], `
+    const body = 'M12.5 30c0-3.5 3-5.5 7.5-5.5h13c4 0 7.5-.5 10.5 1.5 3 2 3.5 6.5 1.5 9.5-2 2.6-5.5 3.4-9.5 2.4-5-1.2-9.5-1.6-14-.6-4.5.8-8-1.9-8-7.3z';
+    const horns = 'M48.6 9C46.6 5.5 45.3 1.5 46-3c.5-3.3 2.6-5.8 4.8-7.8M51.2 8.6c-1.4-3.6-2-7.4-1.2-11.4.6-3 2.5-5.3 4.5-7';
+    return svg([0, -14, 64, 74], `
       <defs><clipPath id="gazelle-body"><path d="${body}"/></clipPath></defs>
-      <g transform="rotate(-8 40 28)">
-      <path ${line(1.5, RD)} d="M25 34l-8 5.5-11 5M42 32.5l7 5-5.5 4.5"/>
-      <path ${line(1.1)} d="M6.5 44.6l-1.6.8M43.8 41.6l-1.3 1.1"/>
-      <path ${line(2.2)} d="M17.5 24.5c-2-1-3.5-3-3.8-5.5"/>
-      <path ${line(4.5, RD)} d="M21 31l-6 6"/>
-      <path ${line(1.8, RD)} d="M15 37l-11.5 5"/>
-      <path ${line(1.1)} d="M4 41.8l-1.8.8"/>
+      <path ${line(1.4, RD)} d="M20 33l2.8 7.4-3.4 7 .4 9.6M37.5 35l.5 10.5-.4 11"/>
+      <path ${line(0.6)} d="M19.2 57.6h1.4M37 57.6h1.4"/>
+      <path ${line(1.9, RD)} d="M15.5 33l2.6 7.4-4 7 .6 9.6M42 35.5l.3 10.5-.2 11"/>
+      <path ${line(1.4)} d="M14 57.6h1.8M41.3 57.6h1.8"/>
+      <path ${line(1.7)} d="M12.8 28.5c-1.8.7-2.6 2.5-2.5 4.8"/>
       <path fill="${RD}" d="${body}"/>
       <g clip-path="url(#gazelle-body)">
-        <path fill="${YE}" d="M0 33.5c15-1.2 35-2.2 60-2.6v14H0z"/>
-        <path fill="${BK}" d="M21 30.4c9-.9 19-1.5 29-1.8v3c-10 .3-20 .9-29 1.8z"/>
-        <ellipse cx="15.5" cy="28" rx="3.6" ry="6.5" fill="${YE}"/>
+        <path fill="${YE}" d="M0 33.4c10-1 25-1 60 0v14H0z"/>
+        <path fill="${BK}" d="M17 31.4c9-.8 19-.8 28 0v2.2c-9-.8-19-.8-28 0z"/>
+        <ellipse cx="13" cy="31" rx="3.4" ry="6" fill="${YE}"/>
       </g>
-      <path ${line(0.8)} d="M23 22.5c.5 3 0 6-2 8.5"/>
-      <path ${line(2.4, RD)} d="M46 30.5l3 3"/>
-      <path ${line(1.8, RD)} d="M48.5 33l5 4-5 5"/>
-      <path ${line(1.1)} d="M48.6 41.9l-1.2 1.2"/>
-      <path fill="${RD}" d="M41 21C44.5 16.5 48 12 51 8.5l6.2 3.6c-2 3-3.6 6.4-4.6 10.4-.6 2.4-1.8 4-3.8 4.5z"/>
-      <path ${line(1.9, YE)} d="${horns}"/>
-      <path ${line(0.6)} d="M52.6.9l1.9-.7M51.8-2.4l2-.1M52.3-5.6l2 .5M55.2.6l1.8-.6M54.8-2.5l1.9-.1M55.3-5.5l1.8.5"/>
-      <path fill="${RD}" d="M50 8.5c.5-4 4-6.5 8-6 3.5.5 5.5 3 7.5 6l2.8 3.6c.6 1.2 0 2.4-1.8 2.6-2.4.3-5 0-7.5-.7-2.5-.7-5-1.5-7-3-1.5-1-2.2-1.6-2-2.5z"/>
-      <path ${line(1.1, YE)} d="M58.5 4.2c3.2.3 5.8 2 7.8 4.8l1.5 2"/>
-      <path ${line(1.1)} d="M59.5 8.4c2.6.5 4.8 1.8 7 3.8"/>
-      <circle cx="57.8" cy="6.7" r="2" fill="${YE}"/>
-      <circle cx="57.8" cy="6.7" r="1.35" fill="${BK}"/>
-      <path fill="${RD}" d="M52.5 4.5c-3.5-1-7.5-4-9.5-8 4-.5 8.5 1.5 11 5.5z"/>
-      <path ${line(0.7)} d="M51.5 2.6c-2.2-.9-4.3-2.5-6-4.6"/>
-      <circle cx="67.4" cy="11.7" r=".6" fill="${BK}"/>
-      </g>`);
+      <path ${line(0.8)} d="M16.6 26c.2 3.5-.3 6.5-2 9"/>
+      <path fill="${RD}" d="M37 27c2.5-6 5.5-11.5 9.5-16l5 2.5c-2.5 4.5-4 9-4.2 13.5-.1 2.2-.6 4-1.6 5.5z"/>
+      <path ${line(2.3, YE)} d="${horns}"/>
+      <path ${line(0.8)} d="M46.2 5l1.8-.7M45.5 2l2-.4M45.6-1.2l2 .1M46.5-4.4l1.8.6M49.8 4.6l1.8-.7M49.4 1.4l2-.3M49.8-1.9l2 .3M50.9-5l1.7.7"/>
+      <path fill="${RD}" d="M45.6 13c0-3 2.2-5 5-5 2 0 3.2 1 4.2 2.6l3.4 4.1c.6 1-.1 2.2-1.5 2.2h-3.5c-1.8 0-3-.5-4-1.4-2.2 0-3.6-.6-3.6-2.5z"/>
+      <path ${line(0.9, YE)} d="M50.2 10.1c1.8.1 3.3 1 4.5 2.6l2.6 3"/>
+      <path ${line(0.8)} d="M50.3 12.5c2 .3 3.8 1.3 5.3 3.4"/>
+      <circle cx="50.5" cy="11.4" r="1.05" fill="${BK}"/>
+      <path fill="${RD}" d="M48 11.5c-3.4-.2-6.6-1.6-8.8-4.2 3.2-1.2 6.6-.6 9.4 1.6z"/>
+      <path ${line(0.7)} d="M47.2 10c-1.8-.4-3.6-1.2-5.2-2.4"/>
+      <circle cx="57.3" cy="16" r=".55" fill="${BK}"/>`);
   })(),
 
   // A goat side-on: curved horns swept back, a beard, ears out sideways,
