@@ -15,18 +15,9 @@ enum KeyCode : uint8_t {
   KeyEsc = 27,
 };
 
-// The scan code read after KeyExtended.
+// The scan code read after KeyExtended, for the keys the course reacts to.
+// The function keys never reach the keyboard buffer: the platform keeps them.
 enum ScanCode : uint8_t {
-  ScanF1 = 59,
-  ScanF2 = 60,
-  ScanF3 = 61,
-  ScanF4 = 62,
-  ScanF5 = 63,
-  ScanF6 = 64,
-  ScanF7 = 65,
-  ScanF8 = 66,
-  ScanF9 = 67,
-  ScanF10 = 68,
   ScanHome = 71,
   ScanUp = 72,
   ScanPgUp = 73,
@@ -35,10 +26,6 @@ enum ScanCode : uint8_t {
   ScanEnd = 79,
   ScanDown = 80,
   ScanPgDn = 81,
-  ScanInsert = 82,
-  ScanDelete = 83,
-  ScanF11 = 133,
-  ScanF12 = 134,
 };
 
 // The four palette indices. The screen shows them in one of two palettes:

@@ -26,22 +26,16 @@ constexpr NamedHostKey kKeys[] = {
     {"Pause", "Break", {HostKey::Break, KeyCtrlBreak}},
     {"Cancel", nullptr, {HostKey::Break, KeyCtrlBreak}},
     // The function keys: F2 and F3 are the platform's speech keys, F11 the
-    // full screen; the others stay the host's (a browser's F5 reloads).
-    {"F1", nullptr, {}},
+    // full screen; the others are not in the table and stay the host's (a
+    // browser's F5 reloads).
     {"F2", nullptr, {HostKey::SpeakAgain}},
     {"F3", nullptr, {HostKey::ToggleSpeech}},
-    {"F4", nullptr, {}},
-    {"F5", nullptr, {}},
-    {"F6", nullptr, {}},
-    {"F7", nullptr, {}},
-    {"F8", nullptr, {}},
-    {"F9", nullptr, {}},
-    {"F10", nullptr, {}},
     {"F11", nullptr, {HostKey::FullScreen}},
-    {"F12", nullptr, {}},
 };
 
-bool SameName(std::string_view a, const char* b) {
+}  // namespace
+
+bool SameKeyName(std::string_view a, const char* b) {
   if (b == nullptr || a.size() != std::char_traits<char>::length(b)) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     char x = a[i], y = b[i];
@@ -52,11 +46,9 @@ bool SameName(std::string_view a, const char* b) {
   return true;
 }
 
-}  // namespace
-
 HostKey HostKeyNamed(std::string_view name) {
   for (const NamedHostKey& named : kKeys)
-    if (SameName(name, named.name) || SameName(name, named.shortName)) return named.key;
+    if (SameKeyName(name, named.name) || SameKeyName(name, named.shortName)) return named.key;
   return HostKey{};
 }
 

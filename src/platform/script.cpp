@@ -35,18 +35,6 @@ bool ScriptKeyNamed(std::string_view name, ScriptKey& key) {
   return false;
 }
 
-bool SameName(std::string_view a, const char* b) {
-  std::size_t n = std::strlen(b);
-  if (a.size() != n) return false;
-  for (std::size_t i = 0; i < n; ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = char(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = char(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
-
 bool Fail(ScriptError& error, int line, int column, std::string message) {
   error.line = line;
   error.column = column;
@@ -77,12 +65,12 @@ bool ParseScriptLine(std::string_view line, int lineNumber, std::vector<ScriptKe
       for (std::size_t i = at + 1; i <= close; ++i)
         if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) ++column;
       at = close + 1;
-      if (SameName(name, "Ahead")) {
+      if (SameKeyName(name, "Ahead")) {
         ahead = true;
         aheadColumn = nameColumn;
         continue;
       }
-      if (SameName(name, "lt")) {
+      if (SameKeyName(name, "lt")) {
         key.code = '<';
       } else if (!ScriptKeyNamed(name, key)) {
         // At most three digits are looked at, so no name can overflow.

@@ -90,28 +90,16 @@ std::size_t DecodeUtf8(std::string_view s, std::size_t at, char32_t& point) {
 
 Text Cp437(const std::string& utf8) {
   Text out;
-  size_t i = 0;
-  const size_t n = utf8.size();
-  while (i < n) {
-    unsigned char b = static_cast<unsigned char>(utf8[i]);
-    int extra = b < 0x80 ? 0 : b < 0xC0 ? -1 : b < 0xE0 ? 1 : b < 0xF0 ? 2 : b < 0xF8 ? 3 : -1;
-    if (extra < 0) {  // a stray continuation or invalid lead byte: dropped
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    char32_t point;
+    const std::size_t length = DecodeUtf8(utf8, i, point);
+    if (length == 0) {  // a byte of no whole character is dropped
       ++i;
       continue;
     }
-    char32_t cp = extra == 0 ? b : b & (0x3F >> extra);
-    size_t j = i + 1;
-    bool valid = true;
-    for (int k = 0; k < extra; ++k, ++j) {
-      if (j >= n || (static_cast<unsigned char>(utf8[j]) & 0xC0) != 0x80) {
-        valid = false;
-        break;
-      }
-      cp = cp << 6 | (static_cast<unsigned char>(utf8[j]) & 0x3F);
-    }
-    i = j;  // an incomplete sequence is dropped up to where it broke
-    if (!valid) continue;
-    int code = Cp437Code(cp);
+    i += length;
+    const int code = Cp437Code(point);
     if (code >= 0) out += char(code);
   }
   return out;

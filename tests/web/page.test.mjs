@@ -5,7 +5,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { unzipSync } from 'fflate';
-import { lastWaitShot, launch, openCourse, rgbHash, runNativeKeys, screenRgb, serveSite, settle,
+import { lastWaitShot, launch, openCourse, openPage, rgbHash, runNativeKeys, screenRgb, serveSite, settle,
          typeKeys } from './support.mjs';
 
 let server, browser;
@@ -304,10 +304,8 @@ test('the ways out: 5 FIN says goodbye and starts again; a run-time error and a 
   }
 
   // A picture missing from the installation.
-  context = await browser.newContext();
-  page = await context.newPage();
+  ({ context, page } = await openPage(browser, server.url + '?test'));
   try {
-    await page.goto(server.url + '?test');
     const result = await page.evaluate(() => window.lexitut.start(
       { keys: 'x\n', nodata: true, files: [['anglpic/readme.txt', new TextEncoder().encode('not a picture')]] }));
     assert.equal(result.code, 2);
@@ -364,10 +362,8 @@ test('an idle tab on a menu uses under 1% of a core', async () => {
 });
 
 test('offline: once visited, the page opens with no network', async () => {
-  const context = await browser.newContext();
-  const page = await context.newPage();
+  const { context, page } = await openPage(browser, server.url);
   try {
-    await page.goto(server.url);
     await page.waitForFunction(() => window.lexitut.frames > 0);
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
@@ -415,10 +411,8 @@ test('speech: F2 and the Écouter key say the screen\'s English with an English 
 });
 
 test('a scripted run given in the address: keys, seed and shots', async () => {
-  const context = await browser.newContext();
-  const page = await context.newPage();
+  const { context, page } = await openPage(browser, server.url + '?keys=' + encodeURIComponent('x<Esc>\n') + '&seed=1&shots=1');
   try {
-    await page.goto(server.url + '?keys=' + encodeURIComponent('x<Esc>\n') + '&seed=1&shots=1');
     await page.waitForFunction(() => window.lexitut.done);
     const result = await page.evaluate(() => window.lexitut.done);
     const native = await runNativeKeys('x<Esc>\n');

@@ -79,10 +79,7 @@ constexpr SdlKeyName kKeyNames[] = {
     {SDLK_DOWN, "ArrowDown"},   {SDLK_LEFT, "ArrowLeft"},      {SDLK_RIGHT, "ArrowRight"},
     {SDLK_HOME, "Home"},        {SDLK_END, "End"},             {SDLK_PAGEUP, "PageUp"},
     {SDLK_PAGEDOWN, "PageDown"}, {SDLK_PAUSE, "Pause"},        {SDLK_CANCEL, "Cancel"},
-    {SDLK_F1, "F1"},            {SDLK_F2, "F2"},               {SDLK_F3, "F3"},
-    {SDLK_F4, "F4"},            {SDLK_F5, "F5"},               {SDLK_F6, "F6"},
-    {SDLK_F7, "F7"},            {SDLK_F8, "F8"},               {SDLK_F9, "F9"},
-    {SDLK_F10, "F10"},          {SDLK_F11, "F11"},             {SDLK_F12, "F12"},
+    {SDLK_F2, "F2"},            {SDLK_F3, "F3"},               {SDLK_F11, "F11"},
 };
 
 const char* KeyName(SDL_Keycode sym) {

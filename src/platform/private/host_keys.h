@@ -30,6 +30,8 @@ struct HostKey {
 // key script's short one ("Esc", "Up", "PgDn", "BS", "Break"). Letter case
 // does not matter. Typed characters are not names: they are their own code.
 HostKey HostKeyNamed(std::string_view name);
+// Two key names are the same, letter case ignored; false when `b` is null.
+bool SameKeyName(std::string_view a, const char* b);
 
 // The event a backend reports for a key of the course; false for a key the
 // backend keeps (NotOurs, FullScreen).

@@ -73,7 +73,6 @@ class ScreenScaler {
                    int height, uint32_t* pixels, std::ptrdiff_t pitch);
   // The target's pixels were lost: the next Update paints them all.
   void Forget() { painted_ = false; }
-  const ScreenLayout& Layout() const { return layout_; }
 
  private:
   ScreenLayout layout_;
