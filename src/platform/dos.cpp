@@ -325,8 +325,9 @@ const char* ProblemWords(int err) {
   }
 }
 
-// Opens a data file without ever blocking (a FIFO would wait for a writer)
-// and only when it is a regular file; fills `problem` when it cannot.
+// Opens a file for reading or writing without ever blocking (a FIFO would
+// wait for a writer) and only when it is a regular file; `why` says why it
+// cannot.
 std::FILE* OpenRegular(const std::string& host, int flags, const char* mode, int& err,
                        std::string& why) {
   const int fd = open(host.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);

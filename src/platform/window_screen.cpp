@@ -85,7 +85,7 @@ void ScaleLine(const uint8_t* row, const uint32_t palette[4], const std::vector<
 
 }  // namespace
 
-ScreenLayout LayoutScreen(int width, int height) {
+ScreenLayout FitScreen(int width, int height) {
   ScreenLayout layout;
   layout.width = std::max(width, 0);
   layout.height = std::max(height, 0);
@@ -99,8 +99,13 @@ ScreenLayout LayoutScreen(int width, int height) {
   // step only ever shrinks, and by less than one factor step.
   layout.factor = std::max(1, std::max((w + ScreenWidth - 1) / ScreenWidth,
                                        (h + ScreenHeight - 1) / ScreenHeight));
-  layout.columns = AxisTaps(ScreenWidth, layout.factor, w);
-  layout.rows = AxisTaps(ScreenHeight, layout.factor, h);
+  return layout;
+}
+
+ScreenLayout LayoutScreen(int width, int height) {
+  ScreenLayout layout = FitScreen(width, height);
+  layout.columns = AxisTaps(ScreenWidth, layout.factor, layout.pictureWidth);
+  layout.rows = AxisTaps(ScreenHeight, layout.factor, layout.pictureHeight);
   return layout;
 }
 

@@ -35,8 +35,6 @@
 
 namespace {
 
-constexpr int AspectWidth = 4;
-constexpr int AspectHeight = 3;
 constexpr int SignalLookMs = 250;
 
 // Whether a graphics device may be there to draw with. Without a render node
@@ -119,8 +117,8 @@ class Window final : public Backend {
     // window's frame.
     const int roomW = std::max(320, usable.w - 16);
     const int roomH = std::max(240, usable.h - 48);
-    int height = std::min(roomH, roomW * AspectHeight / AspectWidth);
-    int width = height * AspectWidth / AspectHeight;
+    const ScreenLayout room = FitScreen(roomW, roomH);
+    const int width = room.pictureWidth, height = room.pictureHeight;
     // On X11 the window's surface is then the server's shared-memory image,
     // not a texture that SDL would draw through OpenGL behind our back.
     if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -332,14 +330,11 @@ class Window final : public Backend {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     if (outW <= 0 || outH <= 0) return;
-    // The largest 4:3 area that fits, centred.
-    int h = std::min(outH, outW * AspectHeight / AspectWidth);
-    int w = h * AspectWidth / AspectHeight;
-    const SDL_Rect target{(outW - w) / 2, (outH - h) / 2, w, h};
-    // Whole factor: the smallest one at least as big as the target, so the
-    // linear step only ever shrinks a little.
-    const int factor = std::max(1, std::max((w + ScreenWidth - 1) / ScreenWidth,
-                                            (h + ScreenHeight - 1) / ScreenHeight));
+    // The largest 4:3 area that fits, centred, and the smallest whole factor
+    // at least as big, so the linear step only ever shrinks a little.
+    const ScreenLayout fit = FitScreen(outW, outH);
+    const SDL_Rect target{fit.left, fit.top, fit.pictureWidth, fit.pictureHeight};
+    const int factor = fit.factor;
     if (factor != factor_ || scaled_ == nullptr) {
       if (scaled_ != nullptr) SDL_DestroyTexture(scaled_);
       scaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,

@@ -43,7 +43,10 @@ struct PixelRect {
   bool Empty() const { return w <= 0 || h <= 0; }
 };
 
-// The layout for a target of width x height pixels (both at least 1).
+// Where the picture goes in a target of width x height pixels: the largest
+// 4:3 area that fits, centred, and its whole factor; no taps.
+ScreenLayout FitScreen(int width, int height);
+// The same with the taps, for scaling (both sizes at least 1).
 ScreenLayout LayoutScreen(int width, int height);
 
 // Writes the picture pixels that depend on the screen area `changed` (in

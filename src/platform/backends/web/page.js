@@ -229,10 +229,9 @@
     else field.focus();
   });
   $('export').addEventListener('click', function() {
-    var zip = api.exportTexts();
-    if (!zip) return;
+    if (!api.module) return;
     if (textFiles(api.module).length === 0) say('Aucun texte à exporter.');
-    else download(zip, 'lexitut-textes.zip');
+    else download(api.exportTexts(), 'lexitut-textes.zip');
   });
   $('import').addEventListener('click', function() { $('import-files').click(); });
   $('import-files').addEventListener('change', function(e) {
