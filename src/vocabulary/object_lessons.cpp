@@ -327,9 +327,6 @@ void DrawObjectPicture(int themeId, int item) {
   SetLineStyle(SolidLn, 0, NormWidth);
 }
 
-void ObjectConsultation(int theme) { RunConsultation(ThemeById(theme)); }
-QuizScore ObjectQuiz(int theme) { return RunObjectQuiz(ThemeById(theme)); }
-
 RightAnswers ObjectQuizAnswers(int item) { return {WordTable[item].english, WordTable[item].englishUpper}; }
 
 void ClothesLesson() { RunObjectLesson(Clothes); }
