@@ -171,14 +171,6 @@ void RunConsultation(const ObjectTheme& theme) {
   }
 }
 
-int DrawQuizItem(const ObjectTheme& theme, const bool asked[ObjectItemCount + 1]) {
-  int item;
-  do {
-    item = Random(LastItemOf(theme.id)) + 1;
-  } while (asked[item] || item < FirstItemOf(theme.id));
-  return item;
-}
-
 // The quiz's run: its theme, the items asked so far and the current one.
 const ObjectTheme* quizTheme = &Clothes;
 bool quizAsked[ObjectItemCount + 1];
@@ -189,8 +181,7 @@ const Text PromptDots = "................";
 
 RightAnswers StartObjectQuestion(int k) {
   const ObjectTheme& theme = *quizTheme;
-  const int item = DrawQuizItem(theme, quizAsked);
-  quizAsked[item] = true;
+  const int item = DrawUnasked(quizAsked, FirstItemOf(theme.id), LastItemOf(theme.id));
   quizItem = item;
   CheckItemMode(theme, item);
   DrawObjectPicture(static_cast<int>(theme.id), item);
