@@ -65,7 +65,8 @@ void LoadThemePictures(const ObjectTheme& theme) {
     UpperBodyImage = LoadPccPicture("anglpic\\haut_cor.pcc");
     TeacherImage = LoadPccPicture("anglpic\\prof.pcc");
   }
-  // The clothes lesson has always read its last picture after the persons.
+  // Kept on purpose: the clothes lesson reads its last picture after the
+  // persons, so its reads and memory blocks come in that fixed order.
   if (theme.id == ClothesTheme) LoadObjectPicture(lastItem);
 }
 
@@ -210,9 +211,9 @@ void ShowAskedObjectTranslation() {
 void ShowObjectRight() {
   ShowLessonMessage("BRAVO!");
   Delay(1000);
-  // Erased with the message box's own fill (colour 3), as the course
-  // always did: the box stays a light patch until the next message, whose
-  // thick outline covers the patch's edge.
+  // Erased with the message box's own fill (colour 3), kept on purpose: the
+  // box stays a light patch until the next message, whose thick outline
+  // covers the patch's edge.
   ClearLessonMessage();
 }
 
