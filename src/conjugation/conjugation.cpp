@@ -108,11 +108,7 @@ QuizScore ConjugationQuiz() {
     ShowLessonHelp();
     SetFillStyle(SolidFill, ColourPaper);
     Bar(1, 164, 172, 172);  // hides "<ENTER> prochain objet" while a verb is asked
-    int verb;
-    do {
-      verb = Random(VerbCount) + 1;
-    } while (verbUsed[verb]);
-    verbUsed[verb] = true;
+    const int verb = DrawUnasked(verbUsed, 1, VerbCount);
     quizVerb = verb;
     SetColor(ColourBlack);
     SetTextStyle(DefaultFont, HorizDir, 1);

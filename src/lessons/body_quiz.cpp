@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr std::size_t TypedNameMax = 15;
-
 int RowY(int k) { return 70 + 15 * k; }
 
 // Every message stays one second, then its place is wiped.
@@ -30,21 +28,29 @@ void DrawQuizHeading(const char* what) {
   OutTextXY(25, 70, what);
 }
 
+// The half being asked: its six parts (chosen 1) with their rows (order,
+// written with each chosen part and read only where chosen is 1), the row
+// and the part of the question.
+BodyPartFlags quizChosen = {};
+BodyPartFlags quizOrder = {};
+int quizRow = 0;
+int quizPart = 0;
+
 // Draws six different parts at random and lists them, row n for the n-th
 // drawn: by name in the first half, by label digit in the second.
-void ChooseQuizParts(BodyPartFlags& chosen, BodyPartFlags& order, bool byName) {
-  for (int i = 1; i <= 15; ++i) chosen[i] = 0;
+void ChooseQuizParts(bool byName) {
+  for (int i = 1; i <= 15; ++i) quizChosen[i] = 0;
   int n = 0;
   do {
     int p = Random(15) + 1;
-    if (chosen[p] != 0) continue;
-    chosen[p] = 1;
+    if (quizChosen[p] != 0) continue;
+    quizChosen[p] = 1;
     ++n;
-    order[p] = n;
+    quizOrder[p] = n;
     if (byName) OutTextXY(35, RowY(n), BodyTable[p].englishUpper);
     else OutTextXY(20, RowY(n), Text(1, static_cast<char>('0' + n)));
   } while (n < 6);
-  DrawQuizLabels(chosen);
+  DrawQuizLabels(quizChosen);
 }
 
 void ClearDigitCell(int q) {
@@ -56,12 +62,6 @@ void ClearNameField(int q) {
   SetFillStyle(SolidFill, ColourPaper);
   Bar(35, RowY(q) - 5, 147, RowY(q) + 9);
 }
-
-// The half being asked: its six parts, the row and the part of the question.
-BodyPartFlags quizChosen = {};
-BodyPartFlags quizOrder = {};
-int quizRow = 0;
-int quizPart = 0;
 
 // First half: the learner gives the label digit of each listed name.
 RightAnswers StartDigitQuestion(int q) {
@@ -122,9 +122,7 @@ AnswerEntry ReadBodyName() {
   SetColor(ColourBlack);
   SetFillStyle(SolidFill, ColourPaper);
   OutTextXY(35, RowY(quizRow), "............?");
-  AnswerEntry typed = ReadWordAnswer(35, RowY(quizRow), 14);
-  typed.text = CutText(typed.text, TypedNameMax);
-  return typed;
+  return ReadWordAnswer(35, RowY(quizRow), 14);
 }
 
 void ShowNameRight() { FlashBodyMessage("BRAVO"); }
@@ -180,11 +178,8 @@ RightAnswers BodyNameAnswers(int p) { return {BodyTable[p].englishUpper, BodyTab
 QuizScore BodyQuiz() {
   SetSpokenText("");
   Randomize();
-  for (int& flag : quizChosen) flag = 0;
-  for (int& flag : quizOrder) flag = 0;
-
   DrawQuizHeading("NUMERO EXACT");
-  ChooseQuizParts(quizChosen, quizOrder, true);
+  ChooseQuizParts(true);
   QuizScore score = RunQuiz(DigitQuizParts, 6);
   if (score.left) return score;
 
@@ -192,7 +187,7 @@ QuizScore BodyQuiz() {
   DrawBodyPointers();
   DrawQuizHeading("NOM EXACT");
   SetColor(ColourBlack);
-  ChooseQuizParts(quizChosen, quizOrder, false);
+  ChooseQuizParts(false);
   AddQuizScore(score, RunQuiz(NameQuizParts, 6));
   if (!score.left) WaitKey();
   return score;

@@ -145,10 +145,7 @@ bool quizAsked[11];
 int quizColour = 0;
 
 RightAnswers StartColourQuestion(int k) {
-  int n;
-  do n = Random(10) + 1;
-  while (quizAsked[n]);
-  quizAsked[n] = true;
+  const int n = DrawUnasked(quizAsked, 1, 10);
   quizColour = n;
   PaintGuitar(n);
   SetSpokenText("");  // the answer is heard only after the verdict

@@ -8,11 +8,11 @@ namespace {
 
 constexpr std::size_t NumberTextMax = 30;
 
-// The word table keeps one to nine at 50..58, ten to nineteen at 59..68 and
-// twenty to ninety at 69..76.
-const WordEntry& UnitRow(int d) { return WordTable[49 + d]; }
-const WordEntry& TeenRow(int d) { return WordTable[59 + d]; }
-const WordEntry& TensRow(int t) { return WordTable[67 + t]; }
+// The word table keeps one to nine from FirstNumberEntry on, then the ten
+// rows of ten to nineteen, then the eight of twenty to ninety.
+const WordEntry& UnitRow(int d) { return WordTable[FirstNumberEntry - 1 + d]; }
+const WordEntry& TeenRow(int d) { return WordTable[FirstNumberEntry + 9 + d]; }
+const WordEntry& TensRow(int t) { return WordTable[FirstNumberEntry + 17 + t]; }
 
 const Text& Field(const WordEntry& row, char form) {
   switch (form) {

@@ -184,10 +184,7 @@ int quizRange = 0;
 int quizNumber = 0;
 
 RightAnswers StartNumberQuestion(int k) {
-  int n;
-  do n = Random(quizRange) + 1;
-  while (quizAsked[n]);
-  quizAsked[n] = true;
+  const int n = DrawUnasked(quizAsked, 1, quizRange);
   quizNumber = n;
 
   SetSpokenText("");  // the answer is heard only after the verdict

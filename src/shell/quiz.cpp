@@ -1,6 +1,7 @@
 #include "shell/quiz.h"
 
 #include "platform/codes.h"
+#include "platform/runtime.h"
 #include "shell/shell.h"
 
 namespace {
@@ -30,6 +31,14 @@ Outcome AskQuestion(const QuizParts& parts, const RightAnswers& right) {
 bool IsRightAnswer(const RightAnswers& right, const AnswerEntry& entry) {
   if (entry.text == right.first) return true;
   return entry.text == right.second && (right.secondWithTab || entry.key != KeyTab);
+}
+
+int DrawUnasked(bool asked[], int first, int last) {
+  int n;
+  do n = Random(last) + 1;
+  while (asked[n] || n < first);
+  asked[n] = true;
+  return n;
 }
 
 QuizScore RunQuiz(const QuizParts& parts, int questionCount) {

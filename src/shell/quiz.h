@@ -61,6 +61,11 @@ struct QuizParts {
   bool (*afterAnswer)(bool more) = nullptr;
 };
 
+// Draws numbers from 1 to last at random until one from first to last is not
+// yet asked, marks it asked and returns it; asked has last + 1 places. Every
+// quiz draws its questions so, one Random(last) per try.
+int DrawUnasked(bool asked[], int first, int last);
+
 // Asks questions 1 to questionCount, two wrong tries giving a question up.
 // Esc in an answer leaves at once without counting the open question.
 QuizScore RunQuiz(const QuizParts& parts, int questionCount);

@@ -22,7 +22,7 @@ void ShowVerdict(const Text& verdict) {
 
 }  // namespace
 
-int SelectPiece(const Text* shownPieces) {
+int SelectPiece(const Text (&shownPieces)[PieceCount]) {
   int current = 0;
   int previous = 0;
   DrawPieceFrame(0, ColourHighlight);
@@ -31,7 +31,7 @@ int SelectPiece(const Text* shownPieces) {
       DrawPieceFrame(previous, ColourPaper);
       DrawPieceFrame(current, ColourHighlight);
     }
-    if (shownPieces != nullptr) SetSpokenText(shownPieces[current]);
+    SetSpokenText(shownPieces[current]);
     // The scan code of an extended key is read as a code of its own, so the
     // letters with the arrows' codes move the marker too.
     LastKey = ReadKey();

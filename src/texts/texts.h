@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/text.h"
+#include "texts/text_files.h"
 
 // The sentence exercise (sentences.cpp).
 void SentenceMenu();
@@ -20,6 +21,6 @@ void ShowGenePicture();
 // The reordering exercise (reorder.cpp).
 void RunReorderExercise();
 // Moves the marker over the four frames until Enter or Esc; returns the
-// frame's number (1 to 4). `shownPieces` (may be null): the text of each
-// frame, which is what F2 says while the marker is on it.
-int SelectPiece(const Text* shownPieces = nullptr);
+// frame's number (1 to 4). `shownPieces`: the text of each frame, which is
+// what F2 says while the marker is on it.
+int SelectPiece(const Text (&shownPieces)[PieceCount]);

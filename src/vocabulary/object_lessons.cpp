@@ -18,16 +18,16 @@ uint8_t* ObjectFileBuffers[ObjectItemCount + 1];
 
 namespace {
 
+// A theme's items run from FirstItemOf(id) to LastItemOf(id).
 struct ObjectTheme {
   ThemeId id;
   const char* title;
-  int firstItem, lastItem;
   int kind;
   Point captionAt;   // caption of the consultation (clothes: the "clothes is" part)
   Point sentenceAt;  // sentence of the consultation
   Box pictureArea;
   // quiz
-  int drawRange, drawMinimum, questionCount;
+  int questionCount;
   const char* quizCaption;
   Point quizCaptionAt;
   Point answerAt;
@@ -35,15 +35,12 @@ struct ObjectTheme {
   Point rightSentenceAt;
 };
 
-const ObjectTheme Clothes = {ClothesTheme, "VETEMENTS", FirstItemOf(ClothesTheme), LastItemOf(ClothesTheme), 3,
-                             {200, 35}, {210, 46}, {30, 40, 170, 160}, LastItemOf(ClothesTheme),
-                             FirstItemOf(ClothesTheme), 13, nullptr, {200, 35}, {220, 45}, 15, {210, 46}};
-const ObjectTheme Animals = {AnimalsTheme, "ANIMAUX", FirstItemOf(AnimalsTheme), LastItemOf(AnimalsTheme), 2,
-                             {200, 35}, {190, 45}, {30, 40, 170, 160}, LastItemOf(AnimalsTheme),
-                             FirstItemOf(AnimalsTheme), 25, "This animal is", {200, 35}, {210, 46}, 15, {200, 46}};
-const ObjectTheme Misc = {MiscTheme, "DIVERS", FirstItemOf(MiscTheme), LastItemOf(MiscTheme), 1,
-                          {210, 35}, {200, 45}, {28, 40, 170, 160}, LastItemOf(MiscTheme),
-                          FirstItemOf(MiscTheme), 9, "This is ", {200, 35}, {220, 46}, 13, {210, 46}};
+const ObjectTheme Clothes = {ClothesTheme, "VETEMENTS", 3, {200, 35}, {210, 46}, {30, 40, 170, 160},
+                             13, nullptr, {200, 35}, {220, 45}, 15, {210, 46}};
+const ObjectTheme Animals = {AnimalsTheme, "ANIMAUX", 2, {200, 35}, {190, 45}, {30, 40, 170, 160},
+                             25, "This animal is", {200, 35}, {210, 46}, 15, {200, 46}};
+const ObjectTheme Misc = {MiscTheme, "DIVERS", 1, {210, 35}, {200, 45}, {28, 40, 170, 160},
+                          9, "This is ", {200, 35}, {220, 46}, 13, {210, 46}};
 
 // The mode the miscellaneous activity has set; 2 is a value no item has.
 int activityMode = 0;
@@ -58,8 +55,9 @@ void LoadObjectPicture(int item) {
 }
 
 void LoadThemePictures(const ObjectTheme& theme) {
-  int lastBeforePersons = theme.id == ClothesTheme ? theme.lastItem - 1 : theme.lastItem;
-  for (int item = theme.firstItem; item <= lastBeforePersons; ++item) LoadObjectPicture(item);
+  const int lastItem = LastItemOf(theme.id);
+  const int lastBeforePersons = theme.id == ClothesTheme ? lastItem - 1 : lastItem;
+  for (int item = FirstItemOf(theme.id); item <= lastBeforePersons; ++item) LoadObjectPicture(item);
   if (theme.id == AnimalsTheme) {
     // Read as a full-size picture, despite its name.
     EnglishmanImage = LoadPcxPicture("anglpic\\anglais.pcc");
@@ -67,8 +65,9 @@ void LoadThemePictures(const ObjectTheme& theme) {
     UpperBodyImage = LoadPccPicture("anglpic\\haut_cor.pcc");
     TeacherImage = LoadPccPicture("anglpic\\prof.pcc");
   }
-  // The clothes lesson has always read its last picture after the persons.
-  if (theme.id == ClothesTheme) LoadObjectPicture(theme.lastItem);
+  // Kept on purpose: the clothes lesson reads its last picture after the
+  // persons, so its reads and memory blocks come in that fixed order.
+  if (theme.id == ClothesTheme) LoadObjectPicture(lastItem);
 }
 
 void ForgetThemePictures() {
@@ -154,7 +153,8 @@ bool BrowseTranslation(const ObjectTheme& theme, int item) {
 
 void RunConsultation(const ObjectTheme& theme) {
   StartActivity(theme, 0);
-  for (int item = theme.firstItem; item <= theme.lastItem; ++item) {
+  const int lastItem = LastItemOf(theme.id);
+  for (int item = FirstItemOf(theme.id); item <= lastItem; ++item) {
     CheckItemMode(theme, item);
     DrawObjectPicture(static_cast<int>(theme.id), item);
     Text article = EnglishArticle(theme, item);
@@ -162,7 +162,7 @@ void RunConsultation(const ObjectTheme& theme) {
     OutTextXY(theme.sentenceAt.x, theme.sentenceAt.y, article + WordTable[item].english + ".");
     SetSpokenText(SpokenSentence(theme, item));
     if (!BrowseTranslation(theme, item)) return;
-    if (item != theme.lastItem) {
+    if (item != lastItem) {
       SetFillStyle(SolidFill, RightBackground(CurrentScreenMode(theme)));
       ClearSentenceLine();
       SetFillStyle(SolidFill, ColourBackground);
@@ -170,14 +170,6 @@ void RunConsultation(const ObjectTheme& theme) {
       ClearObjectTranslation();
     }
   }
-}
-
-int DrawQuizItem(const ObjectTheme& theme, const bool asked[ObjectItemCount + 1]) {
-  int item;
-  do {
-    item = Random(theme.drawRange) + 1;
-  } while (asked[item] || item < theme.drawMinimum);
-  return item;
 }
 
 // The quiz's run: its theme, the items asked so far and the current one.
@@ -190,8 +182,7 @@ const Text PromptDots = "................";
 
 RightAnswers StartObjectQuestion(int k) {
   const ObjectTheme& theme = *quizTheme;
-  const int item = DrawQuizItem(theme, quizAsked);
-  quizAsked[item] = true;
+  const int item = DrawUnasked(quizAsked, FirstItemOf(theme.id), LastItemOf(theme.id));
   quizItem = item;
   CheckItemMode(theme, item);
   DrawObjectPicture(static_cast<int>(theme.id), item);
@@ -220,9 +211,9 @@ void ShowAskedObjectTranslation() {
 void ShowObjectRight() {
   ShowLessonMessage("BRAVO!");
   Delay(1000);
-  // Erased with the message box's own fill (colour 3), as the course
-  // always did: the box stays a light patch until the next message, whose
-  // thick outline covers the patch's edge.
+  // Erased with the message box's own fill (colour 3), kept on purpose: the
+  // box stays a light patch until the next message, whose thick outline
+  // covers the patch's edge.
   ClearLessonMessage();
 }
 
@@ -327,9 +318,6 @@ void DrawObjectPicture(int themeId, int item) {
   Rectangle(picture.frame.x1, picture.frame.y1, picture.frame.x2, picture.frame.y2);
   SetLineStyle(SolidLn, 0, NormWidth);
 }
-
-void ObjectConsultation(int theme) { RunConsultation(ThemeById(theme)); }
-QuizScore ObjectQuiz(int theme) { return RunObjectQuiz(ThemeById(theme)); }
 
 RightAnswers ObjectQuizAnswers(int item) { return {WordTable[item].english, WordTable[item].englishUpper}; }
 

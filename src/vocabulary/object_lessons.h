@@ -16,9 +16,5 @@ extern uint8_t* ObjectFileBuffers[ObjectItemCount + 1];
 
 // theme: 0 clothes, 1 animals, 2 miscellaneous.
 void DrawObjectPicture(int theme, int item);
-// The consultation and the quiz of one theme, run by the lesson's submenu;
-// they need the lesson's pictures loaded.
-void ObjectConsultation(int theme);
-QuizScore ObjectQuiz(int theme);
 // The word of an item in small letters or in capitals; no article is typed.
 RightAnswers ObjectQuizAnswers(int item);

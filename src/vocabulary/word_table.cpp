@@ -19,8 +19,9 @@ struct WordSource {
 };
 
 // The number words follow the object items (object_items.def): one to
-// nineteen, then twenty to ninety. The blanks of "soixante dix" are as the
-// course has always shown them.
+// nineteen, then twenty to ninety. The blanks (no hyphens) of "soixante
+// dix", "quatre vingt" and "quatre vingt dix" are kept on purpose: every
+// composed number is joined with one blank, never a hyphen.
 const WordSource NumberWords[] = {
     {"one", "ONE", "un", "ouane"},
     {"two", "TWO", "deux", "tou"},
@@ -54,8 +55,6 @@ const WordSource NumberWords[] = {
 constexpr int WordTextMax = 20;
 
 static_assert(ObjectItemCount + std::size(NumberWords) <= 80, "the word table has 80 entries");
-// The number words are read from entry 50 on (lessons/number_words.cpp).
-static_assert(ObjectItemCount == 49, "one is entry 50");
 
 }  // namespace
 
@@ -76,6 +75,6 @@ void LoadWordTable(ObjectFlags& pictureModeList, ObjectFlags& pluralList, Object
   }
   for (int k = 0; k < int(std::size(NumberWords)); ++k) {
     const WordSource& source = NumberWords[k];
-    table[ObjectItemCount + 1 + k] = MakeWordEntry(source.english, source.englishUpper, source.french, source.phonetic);
+    table[FirstNumberEntry + k] = MakeWordEntry(source.english, source.englishUpper, source.french, source.phonetic);
   }
 }
