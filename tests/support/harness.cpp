@@ -7,7 +7,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -30,7 +29,7 @@ struct RunDirs {
   bool kept = false;
   std::vector<std::string> paths;
   ~RunDirs() {
-    if (getpid() != owner || RunDirsKept()) return;
+    if (getpid() != owner || kept || std::getenv("LEXITUT_KEEP_TEST_DIRS") != nullptr) return;
     std::error_code ignored;
     for (const std::string& path : paths) std::filesystem::remove_all(path, ignored);
   }
@@ -81,8 +80,6 @@ StartedRun Prepare(const RunSetup& setup) {
   run.dir = setup.dir.empty() ? MakeRunDir("lexitut-run") : setup.dir;
   run.workDir = setup.workDir.empty() ? run.dir : setup.workDir;
   run.timeoutSeconds = setup.timeoutSeconds;
-  if (!setup.shots.empty())
-    run.shots = setup.shots[0] == '/' ? setup.shots : run.workDir + "/" + setup.shots;
   if (setup.keysPath.empty()) {
     std::ofstream out(run.dir + "/keys.txt", std::ios::binary);
     out << setup.keys;
@@ -144,12 +141,6 @@ RunResult FinishRun(const StartedRun& started) {
   run.out = Slurp(started.dir + "/stdout.txt");
   run.err = Slurp(started.dir + "/stderr.txt");
   run.trace = Slurp(started.dir + "/trace.jsonl");
-  run.shotsDir = started.shots;
-  std::error_code error;
-  if (!started.shots.empty())
-    for (const auto& entry : std::filesystem::directory_iterator(started.shots, error))
-      run.shots.push_back(entry.path().filename().string());
-  std::sort(run.shots.begin(), run.shots.end());
   return run;
 }
 
@@ -213,5 +204,3 @@ std::string MakeRunDir(const std::string& prefix) {
 }
 
 void KeepRunDirs() { Made().kept = true; }
-
-bool RunDirsKept() { return Made().kept || std::getenv("LEXITUT_KEEP_TEST_DIRS") != nullptr; }

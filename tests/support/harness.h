@@ -58,7 +58,7 @@ struct RunSetup {
 // A child that was started; FinishRun waits for it.
 struct StartedRun {
   pid_t pid = -1;
-  std::string dir, workDir, shots;
+  std::string dir, workDir;
   int timeoutSeconds = 0;
 };
 
@@ -66,8 +66,6 @@ struct RunResult {
   int exitCode = -1;   // 128 + the signal when it was killed
   std::string out, err, trace, report;
   std::string dir;     // the run directory (kept by the MakeRunDir rule)
-  std::string shotsDir;            // where the screenshots went, if they were asked for
-  std::vector<std::string> shots;  // their file names, sorted
   double cpuSeconds = 0;
 };
 
@@ -104,4 +102,3 @@ bool WaitForText(const std::string& path, const std::string& fragment, int timeo
 // test wants them looked at).
 std::string MakeRunDir(const std::string& prefix);
 void KeepRunDirs();
-bool RunDirsKept();
