@@ -31,7 +31,7 @@ struct Driver {
   int codesSent = 0;
 
   void Start() {
-    dir = MakeTempDir("lexitut-conj");
+    dir = MakeRunDir("lexitut-conj");
     std::string fifo = dir + "/keys";
     trace = dir + "/trace.jsonl";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
