@@ -18,8 +18,6 @@
 #include <system_error>
 #include <thread>
 
-#include "platform/platform.h"
-
 namespace {
 
 // The directories this process made. Only the process that made them
@@ -38,11 +36,6 @@ struct RunDirs {
 RunDirs& Made() {
   static RunDirs dirs;
   return dirs;
-}
-
-std::FILE*& ReportFile() {
-  static std::FILE* file = nullptr;
-  return file;
 }
 
 // The child's side: its environment, directory and files, as the header says.
@@ -91,28 +84,22 @@ StartedRun Prepare(const RunSetup& setup) {
 
 }  // namespace
 
-StartedRun StartProgram(const std::string& program, const RunSetup& setup, const std::vector<std::string>& args) {
+StartedRun StartChild(const RunSetup& setup) {
   StartedRun run = Prepare(setup);
   run.pid = fork();
+  if (run.pid == 0) PrepareChild(setup, run);
+  return run;
+}
+
+StartedRun StartProgram(const std::string& program, const RunSetup& setup, const std::vector<std::string>& args) {
+  StartedRun run = StartChild(setup);
   if (run.pid != 0) return run;
-  PrepareChild(setup, run);
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
   execv(program.c_str(), argv.data());
   _exit(127);
-}
-
-StartedRun StartPiece(const RunSetup& setup, void (*piece)()) {
-  StartedRun run = Prepare(setup);
-  run.pid = fork();
-  if (run.pid != 0) return run;
-  PrepareChild(setup, run);
-  ReportFile() = std::fopen((run.dir + "/report.txt").c_str(), "w");
-  const int code = PlatformMain(piece);
-  std::fflush(nullptr);
-  _exit(code);
 }
 
 RunResult FinishRun(const StartedRun& started) {
@@ -147,17 +134,6 @@ RunResult FinishRun(const StartedRun& started) {
 RunResult RunProgram(const std::string& program, const RunSetup& setup, const std::vector<std::string>& args) {
   return FinishRun(StartProgram(program, setup, args));
 }
-
-RunResult RunPiece(const RunSetup& setup, void (*piece)()) { return FinishRun(StartPiece(setup, piece)); }
-
-void Report(const std::string& text) {
-  if (ReportFile() == nullptr) return;
-  std::fwrite(text.data(), 1, text.size(), ReportFile());
-  std::fflush(ReportFile());
-}
-
-void ReportValue(const std::string& name, const std::string& value) { Report(name + "=" + value + "\n"); }
-void ReportValue(const std::string& name, int value) { ReportValue(name, std::to_string(value)); }
 
 std::map<std::string, std::string> ReportedValues(const RunResult& run) {
   std::map<std::string, std::string> values;

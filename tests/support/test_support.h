@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/harness.h"
+#include "support/piece.h"
 
 // Path of the built program and of the source tree's data directory.
 std::string LexitutBinary();
