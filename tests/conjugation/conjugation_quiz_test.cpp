@@ -9,7 +9,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -31,7 +30,7 @@ struct Driver {
   int codesSent = 0;
 
   void Start() {
-    dir = MakeTempDir("lexitut-conj");
+    dir = MakeRunDir("lexitut-conj");
     std::string fifo = dir + "/keys";
     trace = dir + "/trace.jsonl";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
@@ -54,21 +53,12 @@ struct Driver {
     Send(script + "<Enter>", static_cast<int>(text.size()) + 1);
   }
 
-  std::vector<std::string> Lines() {
-    std::ifstream in(trace);
-    std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(in, line)) lines.push_back(line);
-    return lines;
-  }
-
   // Waits until the program has taken every key sent and blocks for more.
   std::vector<std::string> Settle() {
     for (int tries = 0; tries < 2000; ++tries) {
-      std::vector<std::string> lines = Lines();
-      int keyEvents = 0;
-      for (auto& l : lines)
-        if (l.find("\"ev\":\"key\"") != std::string::npos) ++keyEvents;
+      const std::string text = Slurp(trace);  // one read, so the lines and the count agree
+      std::vector<std::string> lines = Lines(text);
+      const int keyEvents = static_cast<int>(TraceLines(text, "\"ev\":\"key\"").size());
       if (keyEvents == codesSent && !lines.empty() && lines.back().find("\"ev\":\"wait\"") != std::string::npos)
         return lines;
       int status;
@@ -79,7 +69,7 @@ struct Driver {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     ADD_FAILURE() << "the program did not settle";
-    return Lines();
+    return Lines(Slurp(trace));
   }
 
   int Finish() {

@@ -235,7 +235,7 @@ TEST_F(GuitarPicture, EveryColourPaintsOnlyItsRegions) {
 TEST(InstalledPictures, NetpbmReadsTheSamePixels) {
   if (!HavePcxtoppm()) GTEST_SKIP() << "no pcxtoppm";
   namespace fs = std::filesystem;
-  const std::string tmp = MakeTempDir("pcxcheck");
+  const std::string tmp = MakeRunDir("pcxcheck");
   int checked = 0;
   for (const auto& entry : fs::directory_iterator(std::string(LEXITUT_TEST_DATA) + "/anglpic")) {
     const std::string ext = entry.path().extension().string();

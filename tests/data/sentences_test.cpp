@@ -4,22 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/text.h"
+#include "support/harness.h"
 
 namespace {
 
 const char* const Themes[] = {"couleurs", "animaux", "nombres", "vetements", "corps", "divers"};
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 struct Record {
   Text before, answer, altAnswer, after, translation;

@@ -18,12 +18,12 @@ inline std::string& RunDirectory() {
   return dir;
 }
 
-// Moves into a fresh directory (removed when the fuzzer ends) and points the
-// course at the committed data.
+// Moves into a fresh directory named after the target (removed when the
+// fuzzer ends) and points the course at the committed data.
 inline void EnterRunDirectory(const char* name) {
-  char dir[] = "/tmp/lexitut-fuzz-XXXXXX";
-  if (mkdtemp(dir) == nullptr) std::abort();
-  if (chdir(dir) != 0) std::abort();
+  std::string dir = std::string("/tmp/lexitut-fuzz-") + name + "-XXXXXX";
+  if (mkdtemp(dir.data()) == nullptr) std::abort();
+  if (chdir(dir.c_str()) != 0) std::abort();
   RunDirectory() = dir;
   std::atexit([] {
     std::error_code ignored;
@@ -35,7 +35,6 @@ inline void EnterRunDirectory(const char* name) {
   unsetenv("LEXITUT_TRACE");
   unsetenv("LEXITUT_SHOTS");
   unsetenv("LEXITUT_VIDEO");
-  (void)name;
 }
 
 inline void WriteFile(const std::string& path, const std::string& bytes) {

@@ -23,7 +23,7 @@ void Write(const fs::path& path, const std::string& bytes) {
 // A copy of the installation data (links to the committed files) in which
 // `change` may replace what it likes, and the program run on `keys` with it.
 RunResult RunWithData(const std::function<void(const fs::path& data)>& change, const std::string& keys) {
-  const fs::path dir = MakeTempDir("lexitut-damaged");
+  const fs::path dir = MakeRunDir("lexitut-damaged");
   const fs::path data = dir / "data";
   for (const char* sub : {"anglpic", "sphrase"}) {
     fs::create_directories(data / sub);

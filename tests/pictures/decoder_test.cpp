@@ -215,7 +215,7 @@ TEST(PictureEncoder, RoundTripsThroughTheDecoder) {
 
 TEST(PictureEncoder, NetpbmReadsTheSamePixelsInTheRealColours) {
   if (!HavePcxtoppm()) GTEST_SKIP() << "no pcxtoppm";
-  const std::string dir = MakeTempDir("pcx");
+  const std::string dir = MakeRunDir("pcx");
   const int width = 36, height = 20;
   const std::vector<uint8_t> pixels = TestPixels(width, height);
   for (int mode : {CGAC0, CGAC1}) {

@@ -22,7 +22,7 @@ class Dos : public ::testing::Test {
  protected:
   void SetUp() override {
     saved_ = fs::current_path();
-    dir_ = MakeTempDir("lexitut-dos");
+    dir_ = MakeRunDir("lexitut-dos");
     fs::current_path(dir_);
     fs::create_directories("data/anglpic");
     fs::create_directories("data/sphrase");

@@ -95,7 +95,7 @@ TEST(Keyboard, ScriptedKeysAsTheCourseReadsThem) {
 // A driver on a pipe answers what it sees: the trace says "wait" before the
 // program blocks, and the next key is read only then.
 TEST(Keyboard, PipeIsReadOnlyWhenTheNextKeyIsNeeded) {
-  const std::string dir = MakeTempDir("lexitut-platform");
+  const std::string dir = MakeRunDir("lexitut-platform");
   const std::string fifo = dir + "/keys.fifo";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const StartedRun started = StartPiece(
@@ -119,7 +119,7 @@ TEST(Keyboard, PipeIsReadOnlyWhenTheNextKeyIsNeeded) {
 TEST(Keyboard, TerminateWhileWaitingEndsCleanly) {
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(signal);
-    const std::string dir = MakeTempDir("lexitut-platform");
+    const std::string dir = MakeRunDir("lexitut-platform");
     const std::string fifo = dir + "/keys.fifo";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const StartedRun started = StartPiece(

@@ -49,7 +49,7 @@ bool WaitUntil(Ready ready, int timeoutMs) {
 SoundRun RunAnimals(int presses) {
   const bool speak = presses > 0;
   SoundRun run;
-  const std::string dir = MakeTempDir("lexitut-sound");
+  const std::string dir = MakeRunDir("lexitut-sound");
   const std::string keys = dir + "/keys", audio = dir + "/audio.raw", trace = dir + "/trace.jsonl";
   if (mkfifo(keys.c_str(), 0600) != 0) return run;
   const StartedRun started = StartLexitut({.seed = Seed::None(),

@@ -97,7 +97,7 @@ bool Exists(const std::string& path) {
 }  // namespace
 
 TEST(Speech, ScriptedRunsNeitherReadNorWriteTheSetting) {
-  const std::string config = MakeTempDir("lexitut-config");
+  const std::string config = MakeRunDir("lexitut-config");
   const RunResult run = RunPiece(
       {.seed = Seed::None(), .keys = "<F3>a", .env = {{"LEXITUT_TEST_OPS", "RA"}, {"XDG_CONFIG_HOME", config}}},
       Screens);
@@ -118,7 +118,7 @@ TEST(Speech, ScriptedRunsNeitherReadNorWriteTheSetting) {
 // starts with the kept switch, and F3 keeps the new one; no sound device is
 // one line on standard error and nothing else changes.
 TEST(Speech, InteractiveRunKeepsTheSwitchAndRunsSilentWithoutSound) {
-  const std::string dir = MakeTempDir("lexitut-speech");
+  const std::string dir = MakeRunDir("lexitut-speech");
   const std::string config = dir + "/config";
   mkdir(config.c_str(), 0700);
   mkdir((config + "/lexitut").c_str(), 0700);
@@ -145,7 +145,7 @@ TEST(Speech, InteractiveRunKeepsTheSwitchAndRunsSilentWithoutSound) {
 // is one line on standard error, whatever the libraries would have said;
 // the run goes on as before and the trace still says what would be heard.
 TEST(Speech, VoiceThatCannotStartIsOneLineAndTheRunGoesOn) {
-  const std::string emptyData = MakeTempDir("lexitut-espeak");
+  const std::string emptyData = MakeRunDir("lexitut-espeak");
   mkdir((emptyData + "/espeak-ng-data").c_str(), 0700);
   const struct {
     const char* name;
@@ -170,7 +170,7 @@ TEST(Speech, VoiceThatCannotStartIsOneLineAndTheRunGoesOn) {
 }
 
 TEST(SettingsFile, KeptWholeInTheXdgConfigDirectory) {
-  const std::string home = MakeTempDir("lexitut-home");
+  const std::string home = MakeRunDir("lexitut-home");
   const std::string xdg = home + "/xdg";
   const char* savedXdg = std::getenv("XDG_CONFIG_HOME");
   const char* savedHome = std::getenv("HOME");

@@ -196,7 +196,7 @@ TEST(WindowInside, TheWindowShowsTheScreenScaledAndCentred) {
   // filtering rounds its own way, so it is allowed a little.
   for (auto [renderer, tolerance] : {std::pair{"", 0}, {"opengl", 8}}) {
     SCOPED_TRACE(std::string("renderer: ") + renderer);
-    const std::string dir = MakeTempDir("lexitut-window");
+    const std::string dir = MakeRunDir("lexitut-window");
     const StartedRun started = StartPiece(
         {.seed = Seed::None(), .dir = dir, .env = {{"LEXITUT_KEYS", ""}, {"SDL_RENDER_DRIVER", renderer}}}, Pattern);
     ASSERT_TRUE(WaitForText(dir + "/trace.jsonl", "{\"ev\":\"wait\"}"));
@@ -236,7 +236,7 @@ TEST(WindowInside, KeyboardRunSleepsInRealTimeAndEndsOnTerminate) {
   // SIGHUP too: a window started from a terminal that is then closed.
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(signal);
-    const std::string dir = MakeTempDir("lexitut-window");
+    const std::string dir = MakeRunDir("lexitut-window");
     const StartedRun started = StartPiece({.seed = Seed::None(), .dir = dir, .env = {{"LEXITUT_KEYS", ""}}}, Drawing);
     ASSERT_TRUE(WaitForText(dir + "/trace.jsonl", "{\"ev\":\"wait\"}"));
     std::this_thread::sleep_for(std::chrono::milliseconds(700));

@@ -7,7 +7,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,8 +18,6 @@
 #include <system_error>
 #include <thread>
 
-#include "platform/platform.h"
-
 namespace {
 
 // The directories this process made. Only the process that made them
@@ -30,7 +27,7 @@ struct RunDirs {
   bool kept = false;
   std::vector<std::string> paths;
   ~RunDirs() {
-    if (getpid() != owner || RunDirsKept()) return;
+    if (getpid() != owner || kept || std::getenv("LEXITUT_KEEP_TEST_DIRS") != nullptr) return;
     std::error_code ignored;
     for (const std::string& path : paths) std::filesystem::remove_all(path, ignored);
   }
@@ -39,11 +36,6 @@ struct RunDirs {
 RunDirs& Made() {
   static RunDirs dirs;
   return dirs;
-}
-
-std::FILE*& ReportFile() {
-  static std::FILE* file = nullptr;
-  return file;
 }
 
 // The child's side: its environment, directory and files, as the header says.
@@ -81,8 +73,6 @@ StartedRun Prepare(const RunSetup& setup) {
   run.dir = setup.dir.empty() ? MakeRunDir("lexitut-run") : setup.dir;
   run.workDir = setup.workDir.empty() ? run.dir : setup.workDir;
   run.timeoutSeconds = setup.timeoutSeconds;
-  if (!setup.shots.empty())
-    run.shots = setup.shots[0] == '/' ? setup.shots : run.workDir + "/" + setup.shots;
   if (setup.keysPath.empty()) {
     std::ofstream out(run.dir + "/keys.txt", std::ios::binary);
     out << setup.keys;
@@ -94,28 +84,22 @@ StartedRun Prepare(const RunSetup& setup) {
 
 }  // namespace
 
-StartedRun StartProgram(const std::string& program, const RunSetup& setup, const std::vector<std::string>& args) {
+StartedRun StartChild(const RunSetup& setup) {
   StartedRun run = Prepare(setup);
   run.pid = fork();
+  if (run.pid == 0) PrepareChild(setup, run);
+  return run;
+}
+
+StartedRun StartProgram(const std::string& program, const RunSetup& setup, const std::vector<std::string>& args) {
+  StartedRun run = StartChild(setup);
   if (run.pid != 0) return run;
-  PrepareChild(setup, run);
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
   execv(program.c_str(), argv.data());
   _exit(127);
-}
-
-StartedRun StartPiece(const RunSetup& setup, void (*piece)()) {
-  StartedRun run = Prepare(setup);
-  run.pid = fork();
-  if (run.pid != 0) return run;
-  PrepareChild(setup, run);
-  ReportFile() = std::fopen((run.dir + "/report.txt").c_str(), "w");
-  const int code = PlatformMain(piece);
-  std::fflush(nullptr);
-  _exit(code);
 }
 
 RunResult FinishRun(const StartedRun& started) {
@@ -144,29 +128,12 @@ RunResult FinishRun(const StartedRun& started) {
   run.out = Slurp(started.dir + "/stdout.txt");
   run.err = Slurp(started.dir + "/stderr.txt");
   run.trace = Slurp(started.dir + "/trace.jsonl");
-  run.shotsDir = started.shots;
-  std::error_code error;
-  if (!started.shots.empty())
-    for (const auto& entry : std::filesystem::directory_iterator(started.shots, error))
-      run.shots.push_back(entry.path().filename().string());
-  std::sort(run.shots.begin(), run.shots.end());
   return run;
 }
 
 RunResult RunProgram(const std::string& program, const RunSetup& setup, const std::vector<std::string>& args) {
   return FinishRun(StartProgram(program, setup, args));
 }
-
-RunResult RunPiece(const RunSetup& setup, void (*piece)()) { return FinishRun(StartPiece(setup, piece)); }
-
-void Report(const std::string& text) {
-  if (ReportFile() == nullptr) return;
-  std::fwrite(text.data(), 1, text.size(), ReportFile());
-  std::fflush(ReportFile());
-}
-
-void ReportValue(const std::string& name, const std::string& value) { Report(name + "=" + value + "\n"); }
-void ReportValue(const std::string& name, int value) { ReportValue(name, std::to_string(value)); }
 
 std::map<std::string, std::string> ReportedValues(const RunResult& run) {
   std::map<std::string, std::string> values;
@@ -213,5 +180,3 @@ std::string MakeRunDir(const std::string& prefix) {
 }
 
 void KeepRunDirs() { Made().kept = true; }
-
-bool RunDirsKept() { return Made().kept || std::getenv("LEXITUT_KEEP_TEST_DIRS") != nullptr; }

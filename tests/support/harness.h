@@ -2,7 +2,8 @@
 // left: exit code, standard output and error, the trace, the screenshots and
 // what a piece reported. The child is either the built program or, for the
 // unit tests, a piece of the course run by the real PlatformMain in a fork of
-// the test program (so ending the program, Ctrl-Break included, stays there).
+// the test program (so ending the program, Ctrl-Break included, stays there;
+// support/piece.h, linked only into the unit tests).
 //
 // Every run gets, unless its setup says otherwise:
 //   LEXITUT_KEYS   RUNDIR/keys.txt holding `keys`
@@ -58,7 +59,7 @@ struct RunSetup {
 // A child that was started; FinishRun waits for it.
 struct StartedRun {
   pid_t pid = -1;
-  std::string dir, workDir, shots;
+  std::string dir, workDir;
   int timeoutSeconds = 0;
 };
 
@@ -66,28 +67,23 @@ struct RunResult {
   int exitCode = -1;   // 128 + the signal when it was killed
   std::string out, err, trace, report;
   std::string dir;     // the run directory (kept by the MakeRunDir rule)
-  std::string shotsDir;            // where the screenshots went, if they were asked for
-  std::vector<std::string> shots;  // their file names, sorted
   double cpuSeconds = 0;
 };
 
+// Forks the child of a run: returns the started run in the parent, and in
+// the child (pid 0) returns once its environment, directory and files are
+// set up as above, for the caller to run it.
+StartedRun StartChild(const RunSetup& setup);
 // The built program, with `args` after its name.
 StartedRun StartProgram(const std::string& program, const RunSetup& setup,
                         const std::vector<std::string>& args = {});
-// PlatformMain(piece) in a fork of this process.
-StartedRun StartPiece(const RunSetup& setup, void (*piece)());
 RunResult FinishRun(const StartedRun& started);
 
 RunResult RunProgram(const std::string& program, const RunSetup& setup,
                      const std::vector<std::string>& args = {});
-RunResult RunPiece(const RunSetup& setup, void (*piece)());
 
-// In the child's piece: what it reports to the test (RunResult::report).
-void Report(const std::string& text);
-// A named value, one "name=value" line (the name without "=" or a line
-// break); read back with ReportedValues.
-void ReportValue(const std::string& name, const std::string& value);
-void ReportValue(const std::string& name, int value);
+// What a piece reported with ReportValue (support/piece.h): its
+// "name=value" lines in RunResult::report.
 std::map<std::string, std::string> ReportedValues(const RunResult& run);
 
 // The lines of `text`, and the trace's lines that contain `fragment`.
@@ -104,4 +100,3 @@ bool WaitForText(const std::string& path, const std::string& fragment, int timeo
 // test wants them looked at).
 std::string MakeRunDir(const std::string& prefix);
 void KeepRunDirs();
-bool RunDirsKept();

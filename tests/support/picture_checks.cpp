@@ -7,9 +7,14 @@
 
 #include "pictures/pictures.h"
 
+namespace {
+
+// NAME in the installation's picture directory.
 std::string InstalledPicturePath(const std::string& name) {
   return std::string(LEXITUT_TEST_DATA) + "/anglpic/" + name;
 }
+
+}  // namespace
 
 std::vector<uint8_t> ReadInstalledPicture(const std::string& name) {
   std::ifstream in(InstalledPicturePath(name), std::ios::binary);

@@ -17,8 +17,6 @@ struct DecodedPicture {
   std::vector<uint8_t> image;  // the whole buffer, zero where nothing was decoded
 };
 
-// NAME in the installation's picture directory.
-std::string InstalledPicturePath(const std::string& name);
 std::vector<uint8_t> ReadInstalledPicture(const std::string& name);
 
 // The bytes decoded whole into an image buffer of bufferSize bytes, with

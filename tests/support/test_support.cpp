@@ -24,8 +24,6 @@ class KeepDirectoriesOfAFailure : public testing::Environment {
 
 }  // namespace
 
-std::string MakeTempDir(const std::string& prefix) { return MakeRunDir(prefix); }
-
 StartedRun StartLexitut(const RunSetup& setup, const std::vector<std::string>& args) {
   return StartProgram(LexitutBinary(), setup, args);
 }

@@ -5,13 +5,11 @@
 #include <vector>
 
 #include "support/harness.h"
+#include "support/piece.h"
 
 // Path of the built program and of the source tree's data directory.
 std::string LexitutBinary();
 std::string SourceDataDir();
-// A fresh empty directory under the system's temporary directory, removed
-// when the test process ends with its tests passed (MakeRunDir's rule).
-std::string MakeTempDir(const std::string& prefix);
 
 // The built program (LexitutBinary) as a child, with the harness's setup.
 StartedRun StartLexitut(const RunSetup& setup, const std::vector<std::string>& args = {});

@@ -38,7 +38,7 @@ const std::string ToTexts = "x3<Enter>";
 const std::string Leave = "<Esc><Esc>";
 
 TEST(TextsProgram, RefusedNamesCreateNothingAndTheTextLandsInStexte) {
-  const fs::path dir = MakeTempDir("lexitut-texts");
+  const fs::path dir = MakeRunDir("lexitut-texts");
   fs::create_directories(dir / "inner");
   // Each refused name is asked again; the last one is accepted.
   const std::string keys = ToTexts + "2<Enter>" + "..<Enter>" + "a\\b<Enter>" + "..\\x<Enter>" +
@@ -53,7 +53,7 @@ TEST(TextsProgram, RefusedNamesCreateNothingAndTheTextLandsInStexte) {
 }
 
 TEST(TextsProgram, EscOnALineKeepsWhatWasTypedBefore) {
-  const fs::path dir = MakeTempDir("lexitut-texts");
+  const fs::path dir = MakeRunDir("lexitut-texts");
   const std::string keys = ToTexts + "2<Enter>essai<Enter>o<Enter>" +
                            "one<Enter><Enter>three<Enter>abcdefghijklmnop<Enter>" +
                            "five<Esc>" + Leave;
@@ -65,7 +65,7 @@ TEST(TextsProgram, EscOnALineKeepsWhatWasTypedBefore) {
 }
 
 TEST(TextsProgram, AWholeTextIsTwentyLinesAndReplacesAnOldOne) {
-  const fs::path dir = MakeTempDir("lexitut-texts");
+  const fs::path dir = MakeRunDir("lexitut-texts");
   WriteFile(dir / "STEXTE/ESSAI.TXT", "old\r\ntext\r\n");
   std::string keys = ToTexts + "2<Enter>ESSAI<Enter>o<Enter>";
   std::string expected;
@@ -89,7 +89,7 @@ TEST(SentencesProgram, AMissingSentenceFileStopsWithTheDosError) {
     int code;
   };
   for (const Case c : {Case{true, 2}, Case{false, 3}}) {
-    const fs::path dir = MakeTempDir("lexitut-texts");
+    const fs::path dir = MakeRunDir("lexitut-texts");
     // The installation's pictures, and at most the other themes' sentences.
     const fs::path data = dir / "data";
     fs::create_directories(data);

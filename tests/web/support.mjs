@@ -75,17 +75,14 @@ export async function launch(options = {}) {
 }
 
 // Opens the page (query e.g. "?test") in a fresh context; logs its errors.
-export async function openPage(browser, url, contextOptions = {}) {
+// `init`, if given, is a script the context runs in the page before its own.
+export async function openPage(browser, url, contextOptions = {}, init) {
   const context = await browser.newContext(contextOptions);
+  if (init) await context.addInitScript(init);
   const page = await context.newPage();
   page.on('pageerror', (error) => console.error('page error:', error.message));
   await page.goto(url);
   return { context, page };
-}
-
-// Waits until the program has drawn `count` frames and has quietened down.
-export async function waitFrames(page, count = 1) {
-  await page.waitForFunction((n) => window.lexitut.frames >= n, count, { timeout: 15000 });
 }
 
 // The screen the course last drew, as 320 x 200 RGB bytes, read back from
@@ -219,11 +216,7 @@ export function lastWaitShot(run) {
 // Starts the learner's course in a fresh page (with `env`, e.g. a seed) and
 // waits for its first key wait.
 export async function openCourse(browser, url, { env = {}, context: contextOptions = {}, init } = {}) {
-  const context = await browser.newContext(contextOptions);
-  if (init) await context.addInitScript(init);
-  const page = await context.newPage();
-  page.on('pageerror', (error) => console.error('page error:', error.message));
-  await page.goto(url + '?test');
+  const { context, page } = await openPage(browser, url + '?test', contextOptions, init);
   await page.evaluate((e) => { window.lexitut.start({ env: e }); }, env);
   await settle(page);
   return { context, page };

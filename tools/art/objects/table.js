@@ -70,8 +70,8 @@ function numbersOf(arg, call, count) {
   return arg.numbers;
 }
 
-function readObjectTable(file = TABLE) {
-  return rows(tokens(fs.readFileSync(file, 'utf8'))).map((args, k) => {
+function readObjectTable() {
+  return rows(tokens(fs.readFileSync(TABLE, 'utf8'))).map((args, k) => {
     const [n, theme, english, englishUpper, french, phonetic, mode, plural, takesAn, feminine, takesThe, at, frame] =
       args;
     const bars = args.slice(13);
@@ -97,4 +97,4 @@ function readObjectTable(file = TABLE) {
   });
 }
 
-module.exports = { readObjectTable, TABLE };
+module.exports = { readObjectTable };
