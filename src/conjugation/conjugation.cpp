@@ -8,6 +8,7 @@
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
 #include "platform/speech.h"
+#include "progress/progress.h"
 #include "shell/quiz.h"
 #include "shell/shell.h"
 #include "vocabulary/object_screen.h"
@@ -148,7 +149,7 @@ void ConjugationMenu() {
         }
       } while (verb != 8);
     } else if (mode == 2) {
-      ShowQuizScore(ConjugationQuiz());
+      ShowRecordedScore("CONJUGAISON", "INTERROGATION", ConjugationQuiz());
     }
   } while (mode != 3);
 }

@@ -9,6 +9,7 @@
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
 #include "platform/speech.h"
+#include "progress/progress.h"
 
 WordEntry BodyTable[81];
 BodyLabel BodyLabels[21];
@@ -216,6 +217,6 @@ void BodyLesson() {
       DrawAllBodyLabels();
       BodyConsultation(10, 1, 16, BodyMenuItems, BodyTable);
     }
-    if (choice == 2) ShowQuizScore(BodyQuiz());
+    if (choice == 2) ShowRecordedScore("LE CORPS", "INTERROGATION", BodyQuiz());
   } while (choice != 3);
 }

@@ -6,6 +6,7 @@
 #include "platform/graph.h"
 #include "platform/runtime.h"
 #include "platform/speech.h"
+#include "progress/progress.h"
 #include "shell/quiz.h"
 #include "shell/shell.h"
 
@@ -204,7 +205,7 @@ void ColoursLesson() {
     choice = LessonModeMenu("LES COULEURS");
     if (choice == 1) ColourConsultation();
     if (choice == 2) {
-      ShowQuizScore(ColourQuiz());
+      ShowRecordedScore("LES COULEURS", "INTERROGATION", ColourQuiz());
       if (GetGraphMode() != CGAC1) RestartGraphics(CGAC1);
     }
   } while (choice != 3);

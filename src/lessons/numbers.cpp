@@ -8,6 +8,7 @@
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
 #include "platform/speech.h"
+#include "progress/progress.h"
 #include "shell/quiz.h"
 #include "shell/shell.h"
 #include "vocabulary/object_screen.h"
@@ -259,12 +260,13 @@ const QuizParts NumberQuizParts = {.startQuestion = StartNumberQuestion, .readAn
 
 RightAnswers NumberQuizAnswers(int n) { return {NumberWords(n, 'a'), NumberWords(n, 'A')}; }
 
-QuizScore NumberQuiz() {
+QuizScore NumberQuiz(Text& range) {
   MenuItems items;
   SetMenuItems(items, {"1 DE 1 A 12", "2 DE 1 A 50", "3 DE 1 A 100", "4 RETOUR MENU", " CHOIX "});
   ShowBackdrop();
   int choice = RunMenu(160, 10, 5, items);
   if (choice == 4) return {};
+  range = MenuName(items.slot[choice]);
   quizRange = choice == 1 ? 12 : choice == 2 ? 50 : 100;
 
   Randomize();
@@ -286,7 +288,9 @@ void NumbersLesson() {
       NumberConsultation();
       ShowBackdrop();
     } else if (choice == 2) {
-      ShowQuizScore(NumberQuiz());
+      Text range;
+      const QuizScore score = NumberQuiz(range);
+      ShowRecordedScore("LES NOMBRES", range, score);
       ShowBackdrop();
     }
   } while (choice != 3);

@@ -27,15 +27,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     const std::size_t equals = arg.find('=');
     const std::string name = arg.rfind("--", 0) == 0 ? arg.substr(0, equals) : arg;
     const bool inlineValue = name.size() != arg.size();
-    if (name == "--texts" || name == "--data") {
+    if (name == "--texts" || name == "--data" || name == "--eleve") {
       std::string value;
       if (inlineValue) {
         value = arg.substr(equals + 1);
       } else if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
         value = args[++i];  // an option in its place means the value was forgotten
       }
-      if (value.empty()) return refuse("il manque le dossier après " + name);
-      (name == "--texts" ? line.textsDir : line.dataDir) = value;
+      if (value.empty())
+        return refuse(std::string(name == "--eleve" ? "il manque le prénom" : "il manque le dossier") +
+                      " après " + name);
+      (name == "--texts" ? line.textsDir : name == "--data" ? line.dataDir : line.learner) = value;
       continue;
     }
     if (name == "--fullscreen" || name == "--help" || name == "-h" || name == "--version") {
@@ -61,6 +63,7 @@ std::string UsageText(const std::string& textsPlace) {
          "  --fullscreen     commence en plein écran\n"
          "  --texts DOSSIER  garde les textes (le dossier STEXTE) dans DOSSIER\n"
          "  --data DOSSIER   prend les images et les phrases du cours dans DOSSIER\n"
+         "  --eleve PRÉNOM   l'élève qui travaille : ses textes et ses notes à part\n"
          "  --help           affiche cette aide\n"
          "  --version        affiche la version\n"
          "\n"
@@ -68,14 +71,17 @@ std::string UsageText(const std::string& textsPlace) {
          "  F11 ou Alt+Entrée  plein écran, ou retour à la fenêtre\n"
          "  F2                 dit l'anglais de l'écran à voix haute\n"
          "  F3                 lecture automatique de l'anglais (oui ou non)\n"
+         "  F4                 mes progrès : les notes de l'élève, et changer d'élève\n"
          "  flèches, chiffres et Entrée pour choisir ; Échap pour revenir\n"
          "\n"
          "Vos textes sont gardés dans " + textsPlace + "\n"
-         "(LEXITUT_TEXTS=DOSSIER ou --texts DOSSIER en choisit un autre).\n";
+         "(LEXITUT_TEXTS=DOSSIER ou --texts DOSSIER en choisit un autre),\n"
+         "et leurs notes dans PROGRES.CSV à côté ; chaque élève nommé a les siens\n"
+         "dans eleves/PRÉNOM/ (LEXITUT_LEARNER=PRÉNOM ou --eleve PRÉNOM).\n";
 }
 
 std::string UsageHint() {
-  return "Utilisation : lexitut [--fullscreen] [--texts DOSSIER] [--data DOSSIER] ; "
+  return "Utilisation : lexitut [--fullscreen] [--texts DOSSIER] [--data DOSSIER] [--eleve PRÉNOM] ; "
          "« lexitut --help » pour l'aide.";
 }
 

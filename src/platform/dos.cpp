@@ -409,6 +409,7 @@ bool HostMakeDirectories(const std::string& path, unsigned mode) {
 }
 
 void DosSetTextsDir(const std::string& dir) { textsDir = dir.empty() ? "." : dir; }
+std::string DosTextsDir() { return textsDir; }
 
 std::string DosFreeSpaceDir() {
   int error = 0;

@@ -331,6 +331,13 @@ void InitGraph(int& driver, int& mode, const Text& driverPath) {
 
 void CloseGraph() { g.open = false; }
 
+namespace {
+GraphState kept;  // one screen kept while the progress screen is up
+}  // namespace
+
+void KeepGraphics() { kept = g; }
+void GiveBackGraphics() { g = kept; }
+
 int GetGraphMode() { return g.mode; }
 int GetMaxX() { return ScreenWidth - 1; }
 int GetMaxY() { return ScreenHeight - 1; }

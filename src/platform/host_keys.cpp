@@ -25,11 +25,12 @@ constexpr NamedHostKey kKeys[] = {
     // Ctrl+Pause reaches a browser as "Cancel"; Pause alone breaks too.
     {"Pause", "Break", {HostKey::Break, KeyCtrlBreak}},
     {"Cancel", nullptr, {HostKey::Break, KeyCtrlBreak}},
-    // The function keys: F2 and F3 are the platform's speech keys, F11 the
-    // full screen; the others are not in the table and stay the host's (a
-    // browser's F5 reloads).
+    // The function keys: F2 and F3 are the platform's speech keys, F4 the
+    // progress screen, F11 the full screen; the others are not in the table
+    // and stay the host's (a browser's F5 reloads).
     {"F2", nullptr, {HostKey::SpeakAgain}},
     {"F3", nullptr, {HostKey::ToggleSpeech}},
+    {"F4", nullptr, {HostKey::Progress}},
     {"F11", nullptr, {HostKey::FullScreen}},
 };
 
@@ -64,6 +65,7 @@ bool HostKeyEvent(const HostKey& key, HostEvent& event) {
     case HostKey::Break: event.kind = HostEvent::Break; return true;
     case HostKey::SpeakAgain: event.kind = HostEvent::SpeakAgain; return true;
     case HostKey::ToggleSpeech: event.kind = HostEvent::ToggleSpeech; return true;
+    case HostKey::Progress: event.kind = HostEvent::Progress; return true;
     case HostKey::NotOurs:
     case HostKey::FullScreen: return false;
   }

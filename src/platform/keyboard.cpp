@@ -38,6 +38,10 @@ void Type(bool brk, bool extended, uint8_t code) {
   buffer.push_back(code);
 }
 
+void ShowProgress();
+bool inProgress = false;     // the progress screen is up
+bool progressShown = false;  // it was shown since the program last looked
+
 void Handle(const HostEvent& event) {
   switch (event.kind) {
     case HostEvent::Key: Type(false, event.extended, event.code); break;
@@ -47,6 +51,7 @@ void Handle(const HostEvent& event) {
     // so no lesson sees them and a field, a menu or a flush is unchanged.
     case HostEvent::SpeakAgain: SpeakAgain(); break;
     case HostEvent::ToggleSpeech: ToggleSpeech(); break;
+    case HostEvent::Progress: ShowProgress(); break;
     case HostEvent::None: break;
   }
 }
@@ -57,10 +62,41 @@ bool TypeScriptKey(const ScriptKey& key) {
   switch (key.speech) {
     case SpeechKey::SpeakAgain: SpeakAgain(); return false;
     case SpeechKey::ToggleSpeech: ToggleSpeech(); return false;
+    case SpeechKey::Progress: ShowProgress(); return inProgress;  // F4 on the screen: Esc
     case SpeechKey::None: break;
   }
   Type(key.brk, key.extended, key.code);
   return true;
+}
+
+
+// F4: the progress screen over whatever the program shows, with a keyboard
+// of its own, so the keys typed before it stay for the lesson and those
+// typed on it never reach the lesson. Afterwards the screen and the drawing
+// state are given back exactly; F4 on the screen itself leaves it like Esc.
+// A change of learner unwinds to the main menu.
+void ShowProgress() {
+  if (!ProgressScreenSet()) return;
+  if (inProgress) {
+    Type(false, false, KeyEsc);
+    return;
+  }
+  inProgress = true;
+  std::deque<uint8_t> kept;
+  kept.swap(buffer);
+  KeepGraphics();
+  const Text spoken = KeptSpokenText();
+  const bool changed = RunProgressScreen();
+  GiveBackSpokenText(spoken);
+  inProgress = false;
+  buffer.swap(kept);
+  if (changed) {
+    buffer.clear();
+    breakPending = false;
+    throw CourseRestart{};
+  }
+  GiveBackGraphics();
+  progressShown = true;
 }
 
 // Takes what the host has already reported, without waiting. In a scripted
@@ -81,6 +117,14 @@ void TakeTypedAhead() {
   while (script->TakeAhead(key)) TypeScriptKey(key);
 }
 
+// The wait goes on over the screen given back: shown (and shot) again.
+void ShowAgainAfterProgress() {
+  if (!progressShown) return;
+  progressShown = false;
+  ShowScreenAndTraceWait();
+  TraceFlush();
+}
+
 // The program blocks for a key with the buffer empty: show the screen, say
 // so in the trace, and sleep until a key comes.
 void WaitForKey() {
@@ -95,6 +139,7 @@ void WaitForKey() {
       switch (script->Next(key, error)) {
         case KeyScript::Got:
           if (TypeScriptKey(key)) return;
+          ShowAgainAfterProgress();
           break;  // a speech key: the program still waits
         case KeyScript::UsedUp:
           std::fflush(stdout);
@@ -111,6 +156,7 @@ void WaitForKey() {
   while (buffer.empty()) {
     Handle(backend->WaitEvent(-1));
     CheckQuit();
+    if (buffer.empty()) ShowAgainAfterProgress();
   }
 }
 
@@ -124,6 +170,8 @@ void KeyboardStart(Backend* host, KeyScript* keys, bool virtualClockOn) {
   buffer.clear();
   breakPending = false;
   quitRequested = false;
+  inProgress = false;
+  progressShown = false;
 }
 
 void KeyboardStop() {

@@ -20,6 +20,7 @@
 #include "platform/graph.h"
 #include "platform/private/shared.h"
 #include "platform/keyboard.h"
+#include "platform/records.h"
 #include "platform/private/script.h"
 
 namespace {
@@ -132,6 +133,11 @@ int PlatformMain(int argc, char** argv, void (*program)()) {
       return 0;
     case CommandLine::Run: break;
   }
+  if (!options.learner.empty() && !IsLearnerName(options.learner)) {
+    std::fprintf(stderr, "lexitut: « %s » n'est pas un prénom possible (lettres, chiffres, blancs et "
+                 "traits d'union, 20 au plus)\n%s\n", options.learner.c_str(), UsageHint().c_str());
+    return 2;
+  }
 
   terminateRequested = 0;
   shotCount = 0;
@@ -183,6 +189,13 @@ int PlatformMain(int argc, char** argv, void (*program)()) {
   DosSetDataDirs(options.dataDir.empty() ? DefaultDataDirs()
                                          : std::vector<std::string>{options.dataDir});
   DosSetTextsDir(textsDir);
+  std::string learnerFault;
+  if (!LearnersStart(backend.get(), script == nullptr, textsDir, options.learner, learnerFault)) {
+    std::fprintf(stderr, "lexitut: %s\n", learnerFault.c_str());
+    TraceClose();
+    activeBackend = nullptr;
+    return 2;
+  }
   KeyboardStart(backend.get(), script.get(), script != nullptr);
   SpeechStart(backend.get(), script == nullptr);
 
@@ -202,6 +215,7 @@ int PlatformMain(int argc, char** argv, void (*program)()) {
   TraceExit(code);
   TraceClose();
   SpeechStop();
+  LearnersStop();
   TextMode(CO80);
   KeyboardStop();
   activeBackend = nullptr;

@@ -29,6 +29,7 @@ bool ScriptKeyNamed(std::string_view name, ScriptKey& key) {
       return true;
     case HostKey::SpeakAgain: key.speech = SpeechKey::SpeakAgain; return true;
     case HostKey::ToggleSpeech: key.speech = SpeechKey::ToggleSpeech; return true;
+    case HostKey::Progress: key.speech = SpeechKey::Progress; return true;
     case HostKey::NotOurs:
     case HostKey::FullScreen: return false;
   }

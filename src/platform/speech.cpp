@@ -86,3 +86,6 @@ void SetSpokenText(const Text& english) {
   current = english;
   if (autoSpeech) Speak();
 }
+
+Text KeptSpokenText() { return current; }
+void GiveBackSpokenText(const Text& english) { current = english; }

@@ -87,6 +87,8 @@ void TraceSpeak(const std::string& englishUtf8) {
   Line("{\"ev\":\"speak\",\"text\":" + JsonString(englishUtf8) + "}");
 }
 
+void TraceLine(const std::string& json) { Line(json); }
+
 void TraceFrame() { Line("{\"ev\":\"frame\"}"); }
 
 void TraceExit(int code) {

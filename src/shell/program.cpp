@@ -5,7 +5,9 @@
 #include "pictures/pictures.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
+#include "platform/records.h"
 #include "platform/runtime.h"
+#include "progress/progress.h"
 #include "shell/shell.h"
 #include "texts/texts.h"
 #include "vocabulary/object_lessons.h"
@@ -43,8 +45,11 @@ void ProgramMain() {
   CentreX = MaxX / 2;
   CentreY = MaxY / 2;
   LoadWordTable(pictureMode, plural, takesAn, feminine, takesThe, WordTable);
+  StartProgressScreen();
   ShowTitleScreen();
-  RunMainMenu();
+  // A change of learner on the progress screen starts again from SOMMAIRE.
+  while (RunRestartable(RunMainMenu)) {
+  }
   TextMode(CO80);
   ReleaseHeap(startOfRun);
   BackdropImage = nullptr;

@@ -8,8 +8,8 @@ namespace {
 
 enum class Outcome { Found, GivenUp, Left };
 
-Outcome AskQuestion(const QuizParts& parts, const RightAnswers& right) {
-  int wrongTries = 0;
+Outcome AskQuestion(const QuizParts& parts, const RightAnswers& right, int& wrongTries) {
+  wrongTries = 0;
   for (;;) {
     const AnswerEntry entry = parts.readAnswer();
     if (entry.key == KeyEsc) return Outcome::Left;
@@ -45,13 +45,18 @@ QuizScore RunQuiz(const QuizParts& parts, int questionCount) {
   QuizScore score;
   for (int k = 1; k <= questionCount; ++k) {
     const RightAnswers right = parts.startQuestion(k);
-    const Outcome outcome = AskQuestion(parts, right);
+    int wrongTries = 0;
+    const Outcome outcome = AskQuestion(parts, right, wrongTries);
     if (outcome == Outcome::Left) {
       score.left = true;
       return score;
     }
+    score.wrongTries += wrongTries;
     const bool givenUp = outcome == Outcome::GivenUp;
-    if (givenUp) ++score.errors;
+    if (givenUp) {
+      ++score.errors;
+      score.givenUp.push_back(right.first);
+    }
     parts.showAnswer(givenUp);
     const bool goOn = parts.afterAnswer == nullptr || parts.afterAnswer(k < questionCount);
     ++score.questions;
@@ -67,6 +72,8 @@ void AddQuizScore(QuizScore& total, const QuizScore& part) {
   total.errors += part.errors;
   total.questions += part.questions;
   total.left = total.left || part.left;
+  total.wrongTries += part.wrongTries;
+  total.givenUp.insert(total.givenUp.end(), part.givenUp.begin(), part.givenUp.end());
 }
 
 void ShowQuizScore(const QuizScore& score) {

@@ -4,6 +4,7 @@
 // takes as right, its messages.
 #pragma once
 #include <cstdint>
+#include <vector>
 #include "platform/text.h"
 
 // What an answer field gives back: the typed text and the key that ended the
@@ -37,6 +38,8 @@ struct QuizScore {
   int errors = 0;     // questions given up
   int questions = 0;  // questions completed, found or given up
   bool left = false;  // the learner left with Esc
+  int wrongTries = 0;            // wrong answers, those that gave a question up included
+  std::vector<Text> givenUp;     // the right answers of the questions given up, in order
 };
 
 // What a quiz brings to the loop. Each part draws with the quiz's own

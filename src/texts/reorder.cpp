@@ -5,6 +5,7 @@
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
 #include "platform/speech.h"
+#include "progress/progress.h"
 #include "shell/shell.h"
 #include "texts/text_files.h"
 #include "texts/text_library.h"
@@ -53,6 +54,7 @@ void RunReorderExercise() {
   Randomize();
   // Each of the four pieces is a question; a piece given up is an error.
   int errors = 0;
+  int wrongTries = 0;
 
   TextPieces pieces;
   ReadTextFile(name, pieces);
@@ -107,6 +109,7 @@ void RunReorderExercise() {
         ShowVerdict(Text("BRAVO !"));
       } else {
         ++wrongPicks;
+        ++wrongTries;
         givenUp = wrongPicks > 1;
         ShowVerdict(Text("REFLECHIS !"));
       }
@@ -121,5 +124,12 @@ void RunReorderExercise() {
     for (int l = 0; l < PieceLines; ++l) OutTextXY(178, 15 + 40 * p + 10 * l, pieces.line[p][l]);
   }
   WaitKey();
+  // The pieces are the learner's own lines, not English of the course:
+  // the record names none.
+  QuizScore score;
+  score.errors = errors;
+  score.questions = PieceCount;
+  score.wrongTries = wrongTries;
+  RecordQuiz("LES TEXTES", name, score);
   ShowScore(errors, PieceCount);
 }

@@ -9,6 +9,7 @@
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
 #include "platform/speech.h"
+#include "progress/progress.h"
 #include "shell/quiz.h"
 #include "shell/shell.h"
 #include "texts/texts.h"
@@ -250,6 +251,7 @@ void SentenceMenu() {
   do {
     ShowBackdrop();
     choice = RunMenu(160, 10, 8, items);
-    if (choice >= 1 && choice <= 6) ShowQuizScore(RunSentenceExercise(Text(Themes[choice])));
+    if (choice >= 1 && choice <= 6)
+      ShowRecordedScore("LES PHRASES", MenuName(items.slot[choice]), RunSentenceExercise(Text(Themes[choice])));
   } while (choice != 7);
 }

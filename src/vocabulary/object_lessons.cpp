@@ -8,6 +8,7 @@
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
 #include "platform/speech.h"
+#include "progress/progress.h"
 #include "shell/quiz.h"
 #include "shell/shell.h"
 #include "vocabulary/object_screen.h"
@@ -264,6 +265,18 @@ QuizScore RunObjectQuiz(const ObjectTheme& theme) {
   return RunQuiz(ObjectQuizParts, theme.questionCount);
 }
 
+// The lesson's name as the dictionary menu gives it ("LES ANIMAUX" for the
+// theme titled "ANIMAUX"), for its records.
+Text DictionaryName(const ObjectTheme& theme) {
+  const Text title = theme.title;
+  for (const Text& item : DictionaryItems.slot) {
+    const Text name = MenuName(item);
+    if (name.size() >= title.size() && name.compare(name.size() - title.size(), title.size(), title) == 0)
+      return name;
+  }
+  return title;
+}
+
 void RunObjectLesson(const ObjectTheme& theme) {
   LessonScope scope;
   LoadWordTableAgain();
@@ -277,7 +290,7 @@ void RunObjectLesson(const ObjectTheme& theme) {
       RunConsultation(theme);
       ShowBackdrop();
     } else if (choice == 2) {
-      ShowQuizScore(RunObjectQuiz(theme));
+      ShowRecordedScore(DictionaryName(theme), "INTERROGATION", RunObjectQuiz(theme));
       ShowBackdrop();
     }
   } while (choice != 3);

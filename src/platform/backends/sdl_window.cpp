@@ -77,7 +77,8 @@ constexpr SdlKeyName kKeyNames[] = {
     {SDLK_DOWN, "ArrowDown"},   {SDLK_LEFT, "ArrowLeft"},      {SDLK_RIGHT, "ArrowRight"},
     {SDLK_HOME, "Home"},        {SDLK_END, "End"},             {SDLK_PAGEUP, "PageUp"},
     {SDLK_PAGEDOWN, "PageDown"}, {SDLK_PAUSE, "Pause"},        {SDLK_CANCEL, "Cancel"},
-    {SDLK_F2, "F2"},            {SDLK_F3, "F3"},               {SDLK_F11, "F11"},
+    {SDLK_F2, "F2"},            {SDLK_F3, "F3"},               {SDLK_F4, "F4"},
+    {SDLK_F11, "F11"},
 };
 
 const char* KeyName(SDL_Keycode sym) {

@@ -40,6 +40,7 @@ struct HostEvent {
     Quit,   // the window was closed or the process was asked to end
     SpeakAgain,   // F2 (or the page's "Écouter" key): say the current English
     ToggleSpeech, // F3: automatic speech on or off
+    Progress,     // F4 (or the page's own button): the progress screen
   };
   Kind kind = None;
   uint8_t code = 0;

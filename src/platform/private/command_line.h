@@ -13,6 +13,7 @@ struct CommandLine {
   bool fullScreen = false;
   std::string textsDir;  // --texts: the directory that holds STEXTE ("" if not given)
   std::string dataDir;   // --data: the installation data ("" if not given)
+  std::string learner;   // --eleve: the learner's first name ("" if not given)
   std::string fault;     // Refuse: one line naming the option at fault
 };
 

@@ -18,6 +18,7 @@ struct HostKey {
     Break,         // Ctrl-Break
     SpeakAgain,    // say the current English again; never in the keyboard buffer
     ToggleSpeech,  // automatic speech on or off; never in the keyboard buffer
+    Progress,      // the learner's progress screen; never in the keyboard buffer
     FullScreen,    // the window's full-screen switch (a browser has its own)
   };
   Kind kind = NotOurs;

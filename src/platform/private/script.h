@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-enum class SpeechKey : uint8_t { None, SpeakAgain, ToggleSpeech };  // F2, F3
+enum class SpeechKey : uint8_t { None, SpeakAgain, ToggleSpeech, Progress };  // F2, F3, F4
 
 struct ScriptKey {
   uint8_t code = 0;       // CP437 code, or the scan code when `extended`

@@ -57,6 +57,7 @@ void TraceDelay(unsigned milliseconds);
 void TraceFrame();  // the window showed a new frame
 void TraceExit(int code);
 void TraceSpeak(const std::string& englishUtf8);
+void TraceLine(const std::string& json);  // a line as given
 
 // --- speech.cpp ---------------------------------------------------------
 // The English is said aloud by the backend's voice, when it has one (window
@@ -68,6 +69,9 @@ void SpeechStop();
 void SpeakAgain();    // F2
 void ToggleSpeech();  // F3
 bool AutoSpeech();
+// The English F2 says, kept and given back as it was, without saying it.
+Text KeptSpokenText();
+void GiveBackSpokenText(const Text& english);
 // The text as the voice and the trace get it: UTF-8, blanks collapsed.
 std::string SpokenForm(const Text& english);
 
@@ -108,3 +112,25 @@ bool DosWildcardMatch(const Text& pattern, const Text& name);
 // --- graph.cpp ----------------------------------------------------------
 // Graphics state reset for tests and backends.
 void ResetGraphicsForTest();
+// The whole screen and drawing state (pixels, palette, colours, styles,
+// position) kept, then given back exactly: the progress screen is drawn
+// between the two.
+void KeepGraphics();
+void GiveBackGraphics();
+
+// --- records.cpp ----------------------------------------------------------
+// The learner of the run: `option` (--eleve), else LEXITUT_LEARNER, else,
+// in interactive runs, the one last chosen (the backend's settings). The
+// texts root is the directory DosSetTextsDir was given; a named learner's
+// texts and records go to its eleves/NAME folder. False, with a one-line
+// reason in `fault`, when the option names no possible learner.
+bool LearnersStart(Backend* backend, bool interactive, const std::string& textsRoot,
+                   const std::string& option, std::string& fault);
+void LearnersStop();
+// The course's F4 screen, or null; true while it is up.
+bool ProgressScreenSet();
+// Runs the progress screen: true when the learner was changed there.
+bool RunProgressScreen();
+// Thrown when the learner changes, caught by RunRestartable.
+struct CourseRestart {};
+std::string DosTextsDir();
