@@ -205,7 +205,7 @@ RecordWrite AppendRecordLine(const Text& dosName, const std::string& header, con
     Tell(toldFailed, "cannot keep the marks in " + Join(DosTextsDir(), ToUtf8(dosName)));
     return RecordWrite::Failed;
   }
-  const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  const int fd = open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
   if (fd < 0) {
     const bool notOurs = errno == ELOOP || errno == ENXIO || errno == EISDIR;
     if (notOurs) {

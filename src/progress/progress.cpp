@@ -177,8 +177,8 @@ void RecordQuiz(const Text& lesson, const Text& quiz, const QuizScore& score) {
 }
 
 void ShowRecordedScore(const Text& lesson, const Text& quiz, const QuizScore& score) {
-  RecordQuiz(lesson, quiz, score);
   ShowQuizScore(score);
+  RecordQuiz(lesson, quiz, score);
 }
 
 // --- the summary -----------------------------------------------------------

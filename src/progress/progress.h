@@ -43,7 +43,8 @@ Text MenuName(const Text& item);
 // line appended to the learner's PROGRES.CSV and written in the trace. A
 // quiz that completed no question is not recorded.
 void RecordQuiz(const Text& lesson, const Text& quiz, const QuizScore& score);
-// The same, then the score screen: where every quiz ends.
+// The score screen, then the record, as the learner leaves it: where every
+// quiz ends.
 void ShowRecordedScore(const Text& lesson, const Text& quiz, const QuizScore& score);
 
 // --- the progress screen ---------------------------------------------------

@@ -52,7 +52,7 @@ void DrawTitle() {
   WriteAt(8, 4, "MES PROGRES");
   GraveAccent(8 + 8 * 9, 4);
   const Text name = CutText(Cp437(LearnerName()), 20);
-  WriteAt(312 - 8 * static_cast<int>(name.size()), 4, name);
+  if (!name.empty()) WriteAt(312 - 8 * static_cast<int>(name.size()), 4, name);
 }
 
 void DrawLessons(const ProgressSummary& summary) {
@@ -113,7 +113,7 @@ void DrawWords(const ProgressSummary& summary) {
     const int y = 142 + 9 * static_cast<int>(k % WordRows);
     std::string line = word.english;
     const std::string french = FrenchOf(word.english);
-    if (!french.empty()) line += " " + french;
+    if (!french.empty()) line += ": " + french;
     WriteAt(x, y, CutText(Cp437(line), 19));
   }
 }

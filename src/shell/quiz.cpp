@@ -26,6 +26,19 @@ Outcome AskQuestion(const QuizParts& parts, const RightAnswers& right, int& wron
   }
 }
 
+bool HasSmallLetter(const Text& text) {
+  for (char c : text)
+    if (c >= 'a' && c <= 'z') return true;
+  return false;
+}
+
+// A question given up is remembered by its right text in small letters
+// where it has one ("am" rather than "AM"), so every quiz lists the same.
+Text GivenUpForm(const RightAnswers& right) {
+  if (!HasSmallLetter(right.first) && HasSmallLetter(right.second)) return right.second;
+  return right.first;
+}
+
 }  // namespace
 
 bool IsRightAnswer(const RightAnswers& right, const AnswerEntry& entry) {
@@ -55,7 +68,7 @@ QuizScore RunQuiz(const QuizParts& parts, int questionCount) {
     const bool givenUp = outcome == Outcome::GivenUp;
     if (givenUp) {
       ++score.errors;
-      score.givenUp.push_back(right.first);
+      score.givenUp.push_back(GivenUpForm(right));
     }
     parts.showAnswer(givenUp);
     const bool goOn = parts.afterAnswer == nullptr || parts.afterAnswer(k < questionCount);

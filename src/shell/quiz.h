@@ -39,7 +39,7 @@ struct QuizScore {
   int questions = 0;  // questions completed, found or given up
   bool left = false;  // the learner left with Esc
   int wrongTries = 0;            // wrong answers, those that gave a question up included
-  std::vector<Text> givenUp;     // the right answers of the questions given up, in order
+  std::vector<Text> givenUp;     // the questions given up, in order: their right text in small letters
 };
 
 // What a quiz brings to the loop. Each part draws with the quiz's own

@@ -130,6 +130,6 @@ void RunReorderExercise() {
   score.errors = errors;
   score.questions = PieceCount;
   score.wrongTries = wrongTries;
-  RecordQuiz("LES TEXTES", name, score);
   ShowScore(errors, PieceCount);
+  RecordQuiz("LES TEXTES", name, score);
 }

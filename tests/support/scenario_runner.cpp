@@ -27,6 +27,7 @@ struct Expectations {
   Env env;  // #!env, over the runner's own
   std::vector<std::pair<std::string, std::vector<std::string>>> files;
   std::string shots;
+  std::vector<std::pair<std::string, std::string>> sameShots;  // two shot names
   bool noData = false;
 };
 
@@ -89,6 +90,13 @@ bool Parse(const fs::path& script, Expectations& ex, std::string& error) {
       fileLines = &ex.files.back().second;
     } else if (word == "shots") {
       ex.shots = arg;
+    } else if (word == "sameshot") {
+      auto space = arg.find(' ');
+      if (space == std::string::npos) {
+        error = "line " + std::to_string(number) + ": #!sameshot needs two shot names";
+        return false;
+      }
+      ex.sameShots.emplace_back(arg.substr(0, space), arg.substr(space + 1));
     } else if (word == "nodata") {
       ex.noData = true;
     } else {
@@ -119,10 +127,10 @@ RunSetup PrepareRun(const Expectations& ex, const fs::path& script, const fs::pa
   } else {
     setup.data = dataDir.string();
   }
-  if (!ex.shots.empty()) {
+  if (!ex.shots.empty() || !ex.sameShots.empty()) {
     // The committed screenshots are rewritten only when asked, so a test run
     // leaves the source tree alone.
-    const char* update = std::getenv("LEXITUT_UPDATE_SCREENS");
+    const char* update = ex.shots.empty() ? nullptr : std::getenv("LEXITUT_UPDATE_SCREENS");
     const fs::path sourceRoot = script.parent_path().parent_path().parent_path();
     setup.shots = ((update != nullptr && *update != '\0') ? sourceRoot / ex.shots : fs::path(setup.dir) / "shots").string();
     fs::create_directories(setup.shots);
@@ -216,6 +224,13 @@ int main(int argc, char** argv) {
   CheckOutputs(ex, run, failures);
   CheckTrace(ex, traceLines, failures);
   CheckFiles(ex, setup.workDir, failures);
+  for (const auto& [a, b] : ex.sameShots) {
+    const fs::path first = fs::path(setup.shots) / a, second = fs::path(setup.shots) / b;
+    if (!fs::exists(first) || !fs::exists(second))
+      failures.push_back("no shot " + (fs::exists(first) ? b : a));
+    else if (Slurp(first.string()) != Slurp(second.string()))
+      failures.push_back("shots " + a + " and " + b + " differ");
+  }
   if (failures.empty()) {
     std::cout << name << ": ok (" << traceLines.size() << " trace lines)\n";
     return 0;
