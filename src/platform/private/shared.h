@@ -68,7 +68,6 @@ void SpeechStart(Backend* backend, bool interactive);
 void SpeechStop();
 void SpeakAgain();    // F2
 void ToggleSpeech();  // F3
-bool AutoSpeech();
 // The English F2 says, kept and given back as it was, without saying it.
 Text KeptSpokenText();
 void GiveBackSpokenText(const Text& english);
