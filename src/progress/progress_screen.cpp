@@ -144,8 +144,8 @@ std::string ReadNewName() {
   DrawPanel(40, 80, 280, 120, ColourPaper);
   SetColor(ColourBlack);
   SetTextStyle(DefaultFont, HorizDir, 1);
-  WriteAt(48, 86, Cp437("NOUVEL ÉLÈVE, SON PRÉNOM :"));
-  WriteAt(48, 108, Cp437("<ENTRÉE> choisir, ÉCHAP retour"));
+  WriteAt(48, 86, "NOUVEL ELEVE, SON PRENOM :");
+  WriteAt(48, 108, "<ENTER> CHOISIR, ECHAP RETOUR");
   Text typed;
   for (;;) {
     SetFillStyle(SolidFill, ColourPaper);
@@ -183,9 +183,9 @@ bool ChangeLearner() {
   SetMenuItem(items, ++n, "SANS NOM");
   for (std::size_t k = 0; k < names; ++k) SetMenuItem(items, ++n, Cp437(known[k]));
   const int newSlot = ++n;
-  SetMenuItem(items, newSlot, Cp437("NOUVEL ÉLÈVE"));
+  SetMenuItem(items, newSlot, "NOUVEL ELEVE");
   SetMenuItem(items, ++n, "RETOUR");
-  SetMenuItem(items, ++n, Cp437("ÉLÈVE"));
+  SetMenuItem(items, ++n, "ELEVE");
   SetFillStyle(SolidFill, ColourBackground);
   Bar(0, 0, 319, 199);
   const int choice = RunMenu(160, 0, n, items);

@@ -45,6 +45,7 @@ TEST(HostKeys, NamesGiveTheCourseItsCodes) {
       {"F1", {}},
       {"F2", {HostKey::SpeakAgain}},
       {"F3", {HostKey::ToggleSpeech}},
+      {"F4", {HostKey::Progress}},
       {"F5", {}},
       {"F11", {HostKey::FullScreen}},
       {"F12", {}},
@@ -87,6 +88,7 @@ TEST(HostKeys, BackendsReportTheCourseKeysAndKeepTheRest) {
       {{HostKey::Break, 3}, true, HostEvent::Break, 0, false},
       {{HostKey::SpeakAgain}, true, HostEvent::SpeakAgain, 0, false},
       {{HostKey::ToggleSpeech}, true, HostEvent::ToggleSpeech, 0, false},
+      {{HostKey::Progress}, true, HostEvent::Progress, 0, false},
       {{HostKey::FullScreen}, false, HostEvent::None, 0, false},
       {{HostKey::NotOurs}, false, HostEvent::None, 0, false},
   };
