@@ -242,6 +242,7 @@ RecordWrite AppendRecordLine(const Text& dosName, const std::string& header, con
   }
   flock(fd, LOCK_UN);
   close(fd);
+  if (result == RecordWrite::Written && remember && backend != nullptr) backend->RecordKept(path, learner);
   if (result == RecordWrite::NotOurs) Tell(toldNotOurs, path + " is not a progress file: left untouched");
   if (result == RecordWrite::Failed) Tell(toldFailed, "cannot keep the marks in " + path);
   return result;

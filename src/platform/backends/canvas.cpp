@@ -35,6 +35,7 @@ void lexitut_show_auto_speech(int on);
 int lexitut_load_setting(const char* name, char* value, int room);
 void lexitut_save_setting(const char* name, const char* value);
 void lexitut_shot(const char* name, const uint8_t* rgb, int size);
+void lexitut_keep_record(const char* path, const char* learner);
 }
 
 namespace {
@@ -146,6 +147,9 @@ class Canvas final : public Backend {
   std::unique_ptr<Voice> MakeVoice(std::string& error) override;
   bool LoadSetting(const std::string& name, std::string& value) override;
   void SaveSetting(const std::string& name, const std::string& value) override;
+  void RecordKept(const std::string& hostPath, const std::string& learner) override {
+    lexitut_keep_record(hostPath.c_str(), learner.c_str());
+  }
 
  private:
   bool closed_ = false;

@@ -109,6 +109,11 @@ class Backend {
   // isolated. Load: false when the setting is not stored.
   virtual bool LoadSetting(const std::string& name, std::string& value) { return false; }
   virtual void SaveSetting(const std::string& name, const std::string& value) {}
+
+  // A record was appended to the learner's record file `hostPath` in an
+  // interactive run: the page keeps the file in its own storage and shows
+  // it. The desktop's file is kept where it is: nothing to do.
+  virtual void RecordKept(const std::string& hostPath, const std::string& learner) {}
 };
 
 // --- choosing a backend --------------------------------------------------

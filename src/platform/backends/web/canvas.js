@@ -297,6 +297,24 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // The learner's record file, kept whole in local storage after each
+  // record (its bytes are UTF-8, the byte order mark included), for the
+  // next visit and for the page's progress panel.
+  lexitut_keep_record__deps: ['$FS'],
+  lexitut_keep_record: function(path, learner) {
+    var name = UTF8ToString(learner);
+    try {
+      var bytes = FS.readFile(UTF8ToString(path));
+      var text = new TextDecoder('utf-8', {ignoreBOM: true}).decode(bytes);
+      window.localStorage.setItem('lexitut.progres.' + name, text);
+    } catch (e) {
+      var page = Module['lexitutPage'];
+      if (page && page.recordsFailed) page.recordsFailed(String(e && (e.message || e.name) || e));
+    }
+    var page = Module['lexitutPage'];
+    if (page && page.recordsChanged) page.recordsChanged(name);
+  },
+
   lexitut_shot: function(name, rgb, size) {
     var shots = Module['lexitutShots'];
     if (shots) shots.push([UTF8ToString(name), HEAPU8.slice(rgb, rgb + size)]);

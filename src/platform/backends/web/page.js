@@ -54,6 +54,12 @@
       showStorage('Ce navigateur ne peut pas garder tes textes : ils seront perdus ' +
                   'quand tu fermeras cet onglet. (' + reason + ')');
     },
+    recordsChanged: function() {
+      if (window.LexitutPanel) window.LexitutPanel.changed();
+    },
+    recordsFailed: function(reason) {
+      showStorage('Attention : tes notes n\'ont pas pu être gardées dans le navigateur. (' + reason + ')');
+    },
     storageFailed: function(reason) {
       api.storageFailures = (api.storageFailures || 0) + 1;
       showStorage('Attention : ton texte n\'a pas pu être enregistré dans le navigateur. (' +
@@ -109,6 +115,9 @@
     var finished;
     api.done = new Promise(function(resolve) { finished = resolve; });
     var module = {
+      // The learner's course finds the record files kept in the browser.
+      preRun: run && run.keys !== undefined || !window.LexitutPanel ? [] :
+        [function(m) { window.LexitutPanel.restore((m && m.FS) || module.FS); }],
       lexitutPage: page,
       lexitutRun: run || undefined,
       lexitutShots: shots,
@@ -214,6 +223,8 @@
   }
 
   // --- the page's own buttons ------------------------------------------
+
+  if (window.LexitutPanel) window.LexitutPanel.attach(api);
 
   $('restart').addEventListener('click', function() { location.reload(); });
   $('fullscreen').addEventListener('click', function() {

@@ -41,6 +41,10 @@ endforeach()
 set(LEXITUT_PAGE_FILES
   ${LEXITUT_WEB_DIR}/index.html
   ${LEXITUT_WEB_DIR}/page.js
+  ${LEXITUT_WEB_DIR}/progres.js
+  ${LEXITUT_WEB_DIR}/progress_panel.js
+  ${LEXITUT_WEB_DIR}/classe.html
+  ${LEXITUT_WEB_DIR}/classe.js
   ${LEXITUT_WEB_DIR}/page.css
   ${LEXITUT_WEB_DIR}/manifest.webmanifest)
 file(GLOB LEXITUT_WEB_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/anglpic/* ${CMAKE_SOURCE_DIR}/data/sphrase/*)
