@@ -183,27 +183,74 @@ void ShowRecordedScore(const Text& lesson, const Text& quiz, const QuizScore& sc
 
 // --- the summary -----------------------------------------------------------
 
-void AddToSummary(ProgressSummary& summary, const ProgressRecord& record) {
+namespace {
+
+void AddMark(ProgressSummary& summary, std::string_view lessonName, int mark) {
   ++summary.records;
   LessonProgress* lesson = nullptr;
   for (LessonProgress& known : summary.lessons)
-    if (known.lesson == record.lesson) lesson = &known;
+    if (known.lesson == lessonName) lesson = &known;
   if (lesson == nullptr) {
     summary.lessons.push_back(LessonProgress{});
     lesson = &summary.lessons.back();
-    lesson->lesson = record.lesson;
+    lesson->lesson = std::string(lessonName);
   }
   ++lesson->quizzes;
-  lesson->last = record.mark;
-  lesson->best = std::max(lesson->best, record.mark);
+  lesson->last = mark;
+  lesson->best = std::max(lesson->best, mark);
   if (lesson->recentCount == 10) {
     std::copy(lesson->recent + 1, lesson->recent + 10, lesson->recent);
     --lesson->recentCount;
   }
-  lesson->recent[lesson->recentCount++] = record.mark;
-  for (const std::string& english : record.words) {
-    if (!english.empty()) ++summary.wordTimes[english];
+  lesson->recent[lesson->recentCount++] = mark;
+}
+
+void AddWord(ProgressSummary& summary, std::string_view english) {
+  if (english.empty()) return;
+  const auto found = summary.wordTimes.find(english);
+  if (found != summary.wordTimes.end()) ++found->second;
+  else summary.wordTimes.emplace(std::string(english), 1);
+}
+
+bool ReadCountView(std::string_view text, int limit, int& value) {
+  if (text.empty() || text.size() > 5) return false;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() && value >= 0 && value <= limit;
+}
+
+// A line without quotes, read in place: most lines are. False when it is
+// not a record.
+bool AddPlainLine(ProgressSummary& summary, std::string_view line) {
+  std::string_view fields[FieldCount];
+  std::size_t at = 0;
+  for (int i = 0; i < FieldCount; ++i) {
+    const std::size_t end = i + 1 < FieldCount ? line.find(Separator, at) : line.size();
+    if (end == std::string_view::npos) return false;
+    fields[i] = line.substr(at, end - at);
+    at = end + 1;
   }
+  if (fields[8].find(Separator) != std::string_view::npos) return false;  // a field too many
+  int questions = 0, mistakes = 0, givenUp = 0, mark = 0;
+  if (fields[0].empty() || fields[2].empty() || !ReadCountView(fields[4], 9999, questions) ||
+      !ReadCountView(fields[5], 99999, mistakes) || !ReadCountView(fields[6], 9999, givenUp) ||
+      !ReadCountView(fields[7], 20, mark))
+    return false;
+  AddMark(summary, fields[2], mark);
+  std::string_view words = fields[8];
+  while (!words.empty()) {
+    const std::size_t cut = words.find(", ");
+    AddWord(summary, words.substr(0, cut));
+    if (cut == std::string_view::npos) break;
+    words.remove_prefix(cut + 2);
+  }
+  return true;
+}
+
+}  // namespace
+
+void AddToSummary(ProgressSummary& summary, const ProgressRecord& record) {
+  AddMark(summary, record.lesson, record.mark);
+  for (const std::string& english : record.words) AddWord(summary, english);
 }
 
 void SortWordsToReview(ProgressSummary& summary) {
@@ -229,6 +276,10 @@ bool TakeLine(std::string_view line, void* context) {
       reading.summary->notOurs = true;
       return false;
     }
+    return true;
+  }
+  if (line.find('"') == std::string_view::npos) {
+    AddPlainLine(*reading.summary, line);
     return true;
   }
   ProgressRecord record;

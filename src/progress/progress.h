@@ -63,7 +63,7 @@ struct WordToReview {
 };
 struct ProgressSummary {
   std::vector<LessonProgress> lessons;  // in the order first practised
-  std::map<std::string, int> wordTimes;  // each English given up, how often
+  std::map<std::string, int, std::less<>> wordTimes;  // each English given up, how often
   std::vector<WordToReview> words;      // given up most first, then A to Z
   int records = 0;
   bool notOurs = false;  // the file is there but is not a progress file
@@ -75,6 +75,8 @@ void SortWordsToReview(ProgressSummary& summary);
 // The learner's file read into a summary.
 ProgressSummary ReadProgress();
 
+// Reads the learner's file and draws "MES PROGRÈS" over the whole screen.
+void DrawProgress();
 // Draws "MES PROGRÈS" for the learner and waits: Esc or F4 goes back, "C"
 // changes learner. True when the learner changed.
 bool ProgressScreen();

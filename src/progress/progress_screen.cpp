@@ -123,13 +123,6 @@ void DrawHelp() {
   WriteAt(4, 190, Cp437("C: CHANGER D'ELEVE   ECHAP, F4: RETOUR"));
 }
 
-void DrawProgress() {
-  const ProgressSummary summary = ReadProgress();
-  DrawTitle();
-  DrawLessons(summary);
-  DrawWords(summary);
-  DrawHelp();
-}
 
 // Could `typed` still become a first name (a blank may end it for now)?
 bool MayBecomeName(const std::string& typed) {
@@ -202,6 +195,14 @@ bool ChangeLearner() {
 }
 
 }  // namespace
+
+void DrawProgress() {
+  const ProgressSummary summary = ReadProgress();
+  DrawTitle();
+  DrawLessons(summary);
+  DrawWords(summary);
+  DrawHelp();
+}
 
 bool ProgressScreen() {
   const uint8_t lastKey = LastKey;

@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/private/shared.h"
 #include "platform/records.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -60,8 +64,7 @@ TEST(ProgressCsv, LinesAreWrittenAsASpreadsheetReadsThemAndReadBackTheSame) {
   }
 }
 
-TEST(ProgressCsv, LinesThatAreNotRecordsAreRefused) {
-  const char* lines[] = {
+const char* const NotRecords[] = {
       "",                                                            // empty
       "2026-12-25T16:05:09+01:00;;LES ANIMAUX;INTERROGATION;10;4",  // torn by a power cut
       "2026-12-25T16:05:09+01:00;;LES ANIMAUX;\"INTERRO",            // torn inside quotes
@@ -70,8 +73,10 @@ TEST(ProgressCsv, LinesThatAreNotRecordsAreRefused) {
       "2026-12-25T16:05:09+01:00;;LES ANIMAUX;INTER\"ROGATION;10;4;2;14;",  // a stray quote
       "2026-12-25T16:05:09+01:00;;LES ANIMAUX;INTERROGATION;10;4;2;14;;",   // a field too many
       ";;LES ANIMAUX;INTERROGATION;10;4;2;14;",                            // no date
-  };
-  for (const char* line : lines) {
+};
+
+TEST(ProgressCsv, LinesThatAreNotRecordsAreRefused) {
+  for (const char* line : NotRecords) {
     ProgressRecord record;
     EXPECT_FALSE(ReadProgressCsvLine(line, record)) << line;
   }
@@ -131,4 +136,33 @@ TEST(ProgressSummary, EachLessonKeepsItsCountBestLastAndLastTenMarks) {
   EXPECT_EQ(summary.words[0].times, 14);
   EXPECT_EQ(summary.words[1].english, "red");  // two times
   EXPECT_EQ(summary.words[2].english, "cat");
+}
+
+TEST(ProgressSummary, TheLearnersFileIsReadByTheSameRulesAsOneLine) {
+  const std::string dir = MakeRunDir("lexitut-progress");
+  DosSetTextsDir(dir);
+  {
+    std::ofstream out(dir + "/PROGRES.CSV", std::ios::binary);
+    out << ProgressHeader() << "\r\n";
+    for (const char* line : NotRecords) out << line << "\r\n";
+    out << "2026-12-25T16:05:09+01:00;;LES ANIMAUX;INTERROGATION;10;4;2;14;dog, cat\r\n";
+    out << "2026-12-25T16:05:09+01:00;;\"LES \"\"ANIMAUX\"\"\";INTERROGATION;10;4;2;12;dog\r\n";
+    out << "2026-12-25T16:05:09+01:00;;LES ANIMAUX;INTERROGATION;10;4;2;19;";  // torn: no line end
+  }
+  ProgressSummary summary = ReadProgress();
+  EXPECT_FALSE(summary.notOurs);
+  EXPECT_EQ(summary.records, 2);
+  ASSERT_EQ(summary.lessons.size(), 2u);
+  EXPECT_EQ(summary.lessons[0].last, 14);
+  EXPECT_EQ(summary.lessons[1].lesson, "LES \"ANIMAUX\"");
+  ASSERT_EQ(summary.words.size(), 2u);
+  EXPECT_EQ(summary.words[0].english, "dog");
+  EXPECT_EQ(summary.words[0].times, 2);
+
+  std::ofstream(dir + "/PROGRES.CSV", std::ios::binary) << "name,mark\r\nLea,12\r\n";
+  summary = ReadProgress();
+  EXPECT_TRUE(summary.notOurs);
+  EXPECT_EQ(summary.records, 0);
+  DosSetTextsDir(".");
+  std::filesystem::remove_all(dir);
 }
