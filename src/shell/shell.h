@@ -10,7 +10,6 @@
 extern uint8_t LastKey;
 extern int GraphDriver;
 extern int GraphMode;
-extern int MaxX, MaxY, CentreX, CentreY;
 extern uint8_t* BackdropImage;       // ImageBuffer, whole run
 extern uint8_t* BackdropFileBuffer;  // ImageBuffer, whole run
 
@@ -29,9 +28,6 @@ void ShowTitleScreen();
 void DrawFlag();
 void RunMainMenu();
 void RunDictionaryMenu();
-
-// The dictionary menu's items, filled on every entry to it.
-extern MenuItems DictionaryItems;
 
 int RunMenu(int x, int y, int n, MenuItems items);
 void DrawMenu(int x, int y, int n, int current, int previous, MenuItems items);

@@ -81,7 +81,7 @@ void CreateText() {
   if (DiskFree(0) < TextFileRoom) {
     SetFillStyle(SolidFill, ColourBlack);
     SetColor(ColourPaper);
-    Bar(0, 0, MaxX, MaxY);
+    Bar(0, 0, ScreenWidth - 1, ScreenHeight - 1);
     OutTextXY(30, 100, Text("PAS ASSEZ DE PLACE SUR LE DISQUE"));
     WaitKey();
     return;
@@ -141,9 +141,9 @@ void CreateText() {
 }
 
 void DeleteText() {
-  const Text name = DeleteTextDialog();
-  if (LastKey == KeyEsc) return;
-  const Text path = TextFilePath(name);
+  const std::optional<Text> name = DeleteTextDialog();
+  if (!name) return;
+  const Text path = TextFilePath(*name);
   const int erased = DosErase(path);
   if (erased != 0) RunError(erased, "DeleteText", path);
 }

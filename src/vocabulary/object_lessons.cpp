@@ -51,7 +51,7 @@ void LoadObjectPicture(int item) {
   ObjectImages[item] = GetMem(SmallImageBufferSize);
   ObjectFileBuffers[item] = GetMem(SmallImageBufferSize);
   Text name = "anglpic\\" + CutText(WordTable[item].french, 8) + ".pcc";
-  ShowPccPicture(name, ObjectImages[item], ObjectFileBuffers[item]);
+  ReadPccPicture(name, ObjectImages[item], ObjectFileBuffers[item]);
 }
 
 void LoadThemePictures(const ObjectTheme& theme) {
