@@ -50,6 +50,8 @@ void DrawTextBox(int x, int y, int colour, int charWidth, const Text& text) {
   OutTextXY(x, y, text);
 }
 
+int CentredTextX(int x, const Text& text) { return x - TextWidth(text) / 2; }
+
 void ToggleLine(int x1, int y1, int x2, int y2) {
   int dx = x2 - x1, dy = y2 - y1;
   int px = x1, py = y1;
