@@ -98,9 +98,9 @@ struct PieceQuestions final : Quiz {
 
 }  // namespace
 
-void RunReorderExercise() {
+QuizScore RunReorderExercise() {
   const std::optional<Text> name = LoadTextDialog();
-  if (!name) return;
+  if (!name) return {};
   Randomize();
 
   TextPieces pieces;
@@ -143,7 +143,6 @@ void RunReorderExercise() {
   // Each of the four pieces is a question; a piece given up is an error.
   PieceQuestions quiz(pieces, order, shownPieces);
   const QuizScore score = RunQuiz(quiz, PieceCount);
-  if (score.left) return;
-  WaitKey();
-  ShowQuizScore(score);
+  if (!score.left) WaitKey();
+  return score;
 }

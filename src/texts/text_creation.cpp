@@ -157,7 +157,11 @@ void TextsMenu() {
     ShowBackdrop();
     choice = RunMenu(160, 10, 5, items);
     switch (choice) {
-      case 1: RunReorderExercise(); break;
+      case 1: {
+        const QuizScore score = RunReorderExercise();
+        if (!score.left) ShowQuizScore(score);
+        break;
+      }
       case 2: CreateText(); break;
       case 3: DeleteText(); break;
       default: break;
