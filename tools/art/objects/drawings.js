@@ -543,7 +543,7 @@ const DRAWINGS = {
   // one crossed over the other, with their fringes.
   scarf: (() => {
     const stripes = (id, ys) => `<g clip-path="url(#${id})" fill="${WH}">${ys.map((y) => `<rect x="-10" y="${y}" width="70" height="3"/>`).join('')}</g>`;
-    const loop = 'M24 1c11 0 20 4 20 10 0 6-9 11-20 11S4 17 4 11 13 1 24 1zm0 5.5c-6.5 0-11 1.8-11 4s4.5 4 11 4 11-1.8 11-4-4.5-4-11-4z';
+    const loop = 'M24 1c11 0 20 4 20 10 0 6-9 11-20 11S4 17 4 11 13 1 24 1zm0 2.5c-8 0-14 1.8-14 4.5s6 4.8 14 4.8 14-2 14-4.8-6-4.5-14-4.5z';
     const endA = 'M13 17l10 3-2.5 24H10z';
     const endB = 'M25 19l9-3 5 24-9 2z';
     return svg([0, 0, 48, 50], `
@@ -551,7 +551,7 @@ const DRAWINGS = {
       <clipPath id="scarf-loop"><path fill-rule="evenodd" d="${loop}"/></clipPath></defs>
       <path fill="${MG}" fill-rule="evenodd" d="${loop}"/>
       <g clip-path="url(#scarf-loop)" fill="${WH}">${[7, 15, 33, 41].map((x) => `<rect x="${x}" y="0" width="2.6" height="30"/>`).join('')}</g>
-      <path ${line(0.8)} d="M13 10.5c0 2.2 4.5 4 11 4s11-1.8 11-4"/>
+      <path ${line(0.8)} d="M10 8c0 2.7 6 4.8 14 4.8S38 10.7 38 8"/>
       <path fill="${MG}" d="${endB}"/>
       ${stripes('scarf-b', [23, 30, 37])}
       <path ${line(0.9)} d="${endB}"/>
