@@ -95,7 +95,7 @@ const DRAWINGS = {
     <circle cx="21" cy="42" r="1.3" fill="${BK}"/>
     <path ${line(0.7)} d="M8.5 46h5M22.5 46h5"/>`),
 
-  // A buttoned shirt, white with light magenta stripes: a pointed
+  // A buttoned shirt, white checked with light magenta: a pointed
   // turned-down collar open at the neck, a white placket with a column of
   // black buttons, a pocket, long sleeves with buttoned cuffs, a curved
   // tail; no tie or bow at the neck.
@@ -107,6 +107,7 @@ const DRAWINGS = {
       <path fill="${WH}" d="M10 34c4 2.5 12 2.5 16 0v2c-4 2.5-12 2.5-16 0z"/>
       <g clip-path="url(#shirt-cloth)" fill="${MG}">
         ${[1, 5, 9, 12.5, 21, 24.5, 28, 32].map((x) => `<rect x="${x}" y="0" width="1.6" height="40"/>`).join('')}
+        ${[9, 13.5, 18, 22.5, 27, 31.5].map((y) => `<rect x="0" y="${y}" width="40" height="1.6"/>`).join('')}
       </g>
       <path fill="${WH}" d="M16 8h4v28h-4z"/>
       <path ${line(0.6)} d="M16 9v27M20 9v27M9.5 16L10 36M26.5 16L26 36"/>
@@ -166,7 +167,8 @@ const DRAWINGS = {
     ${[[31, 7, 3.6], [32, 22, 2.6], [23, 27, 1.8]].map(([x, y, r]) => `<path fill="${WH}" d="${star(x, y, r)}"/>`).join('')}
     <g fill="${WH}"><rect x="5" y="3.5" width="1.2" height="1.2"/><rect x="25.5" y="15" width="1.2" height="1.2"/><rect x="36" y="13.5" width="1.2" height="1.2"/><rect x="4" y="27" width="1.2" height="1.2"/></g>`),
 
-  // A zipped jacket: a turned-down white collar, the zip with its pull,
+  // A zipped jacket: a turned-down white collar, the white zip with its
+  // teeth and a big black pull (what a pullover has not),
   // two flap pockets, ribbed cuffs and waistband.
   jacket: svg([0, 0, 48, 46], `
     <path fill="${MG}" d="M15 3L5 7.5 1 38h7l3.5-24zM33 3l10 4.5L47 38h-7l-3.5-24z"/>
@@ -175,11 +177,14 @@ const DRAWINGS = {
     <path fill="${MG}" d="M15 3h18l3.5 11L37 39H11l.5-25z"/>
     <path fill="${WH}" d="M11 38h26v6H11z"/>
     <path ${line(0.8)} d="M11 38h26M14 39.5v3M17 39.5v3M20 39.5v3M23 39.5v3M26 39.5v3M29 39.5v3M32 39.5v3M35 39.5v3"/>
-    <path ${line(1)} d="M24 5v33M11.5 14l.5 24M36.5 14l-.5 24"/>
+    <path ${line(1)} d="M11.5 14l.5 24M36.5 14l-.5 24"/>
+    <path fill="${WH}" d="M22.6 8h2.8v30h-2.8z"/>
+    <path ${line(0.7)} d="M22.6 8v30M25.4 8v30M24 9v29"/>
+    <path ${line(0.6)} d="${Array.from({ length: 15 }, (_, k) => `M22.8 ${10 + 2 * k}h2.4`).join('')}"/>
     <path fill="${WH}" d="M14.5 2.5L24 5l-3.5 7-7-5zM33.5 2.5L24 5l3.5 7 7-5z"/>
     <path ${line(0.8)} d="M14.5 2.5L24 5l-3.5 7-7-5zM33.5 2.5L24 5l3.5 7 7-5z"/>
-    <rect x="22.5" y="12.5" width="3" height="4.5" fill="${WH}"/>
-    <path ${line(0.7)} d="M22.5 12.5h3v4.5h-3z"/>
+    <rect x="21.5" y="11" width="5" height="6" rx="1" fill="${BK}"/>
+    <rect x="23" y="12.5" width="2" height="3" fill="${WH}"/>
     <path fill="${WH}" d="M13.5 24h7v2.5h-7zM27.5 24h7v2.5h-7z"/>
     <path ${line(0.8)} d="M13.5 24h7v8h-7zM27.5 24h7v8h-7zM13.5 26.5h7M27.5 26.5h7"/>`),
 
