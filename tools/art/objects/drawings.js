@@ -487,7 +487,7 @@ const DRAWINGS = {
   // comb and wattle on the yellow head, a short yellow beak, a black
   // tail, yellow legs, and her egg beside her.
   hen: svg([0, 0, 64, 60], `
-    <path fill="${BK}" d="M46 30c1-6 4-11 8-14 .5 3 .5 5 0 7 2.5-2.5 5-3.5 7-3.5-1 5-4 9-8 12z"/>
+    <path fill="${BK}" d="M45 30c1-5 4-9 8-11 3-1.5 6-1 7.5 1 .5 4-2 9-6 12z"/>
     <path ${line(2.2, YE)} d="M28 46v9M36 46v9"/>
     <path ${line(1.4, YE)} d="M28 55l-4 2.5M28 55l.5 3M28 55l4 2M36 55l-4 2.5M36 55l.5 3M36 55l4 2"/>
     <path fill="${RD}" d="M12 32c0-7 6-11 14-11h14c8 0 14 4 14 10 0 10-9 17-21 17h-6c-9 0-15-6-15-16z"/>
