@@ -512,7 +512,9 @@ const DRAWINGS = {
     <path ${line(2, RD)} d="M15 30c-4 4-5 9-2 12"/>
     <path ${line(3.4)} d="M34 29c5-1 8-5 9-11"/>
     <path ${line(2, RD)} d="M34 29c5-1 8-5 9-11"/>
-    <path fill="${YE}" stroke="${BK}" stroke-width=".9" d="M41 19c-1-5 0-10 4-13 1 .5 1 1.5.5 2-2 3-2 7-1 10 3-3 5-4 7-4-1 4-4 6-8 7z"/>
+    <path fill="${YE}" stroke="${BK}" stroke-width="1" stroke-linejoin="round" d="M36.5 4.5c6-1 11 3.5 11.5 11-2-4-6.5-7-11.5-7.5z"/>
+    <path fill="${BK}" d="M35.5 3.5l2-1 .8 3-2 .8z"/>
+    <circle cx="43" cy="17.5" r="2.3" fill="${RD}" stroke="${BK}" stroke-width=".8"/>
     <circle cx="13" cy="14" r="5" fill="${RD}" stroke="${BK}" stroke-width="1"/>
     <circle cx="37" cy="14" r="5" fill="${RD}" stroke="${BK}" stroke-width="1"/>
     <circle cx="13" cy="14" r="2.6" fill="${YE}"/><circle cx="37" cy="14" r="2.6" fill="${YE}"/>
