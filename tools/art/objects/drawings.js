@@ -300,13 +300,13 @@ const DRAWINGS = {
   // the pale face stripes, a short black tail. The leap and the long horns
   // (no antlers, no beard) keep it from a deer or a goat.
   gazelle: (() => {
-    const body = 'M13 36c-1-4 2-7 7-8l15-3c5-1 9-2 12 0 3 2 3 6 1 9-2 3-6 4-10 4l-15 2c-5 .5-9-1-10-4z';
+    const body = 'M12.5 36c-1.5-4.5 2-8 7.5-9l15-3c5-1 9.5-2 12.5.2 3 2.2 3 6.8.8 9.8-2 3-6.3 4.2-10.3 4.2l-15 2.3c-5.5.5-9.5-1-10.5-4.5z';
     return svg([0, -6, 64, 66], `
       <defs><clipPath id="gazelle-body"><path d="${body}"/></clipPath></defs>
-      <path ${line(1.8, RD)} d="M17 38l-7 6-8 4"/>
-      <path ${line(1.4, RD)} d="M20 38l-6 8-8 6"/>
-      <path ${line(1.8, RD)} d="M42 34l5 6-4 5"/>
-      <path ${line(1.4, RD)} d="M39 35l3 7-5 3"/>
+      <path ${line(2.2, RD)} d="M17 38l-7 6-8 4"/>
+      <path ${line(1.8, RD)} d="M20 38l-6 8-8 6"/>
+      <path ${line(2.2, RD)} d="M42 34l5 6-4 5"/>
+      <path ${line(1.8, RD)} d="M39 35l3 7-5 3"/>
       <path ${line(1.2)} d="M1.5 48.5l-1 .8M5.5 52.5l-1 .8M42.6 45.3l-.8 1M36.6 45.2l-.9.9"/>
       <path fill="${BK}" d="M13.5 31c-2.5-.5-5 .5-6 2.5 2 .5 4 0 6-.8z"/>
       <path fill="${RD}" d="${body}"/>
