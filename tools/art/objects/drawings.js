@@ -500,7 +500,7 @@ const DRAWINGS = {
     <circle cx="12" cy="10.5" r="1.4"/>
     <ellipse cx="52" cy="53" rx="5" ry="6.5" fill="${YE}" stroke="${BK}" stroke-width="1"/>`),
 
-  // A monkey sitting, seen from the front, eating a banana: a round face
+  // A monkey sitting, seen from the front, holding up a banana: a round face
   // with big round ears, a pale face and muzzle, long arms, a pale belly,
   // the long tail curled up beside it.
   monkey: svg([0, 0, 52, 50], `
