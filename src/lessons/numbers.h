@@ -5,8 +5,8 @@
 
 void NumberConsultation();
 // The range menu, then the quiz; nothing asked when the menu is left.
-// `range` receives the range chosen, as the menu names it ("DE 1 A 12").
-QuizScore NumberQuiz(Text& range);
+// `rangeName` receives the range chosen, as the menu names it ("DE 1 A 12").
+QuizScore NumberQuiz(Text& rangeName);
 // The words of n in small letters or in capitals, one blank between words.
 RightAnswers NumberQuizAnswers(int n);
 void DrawTeacherScene();

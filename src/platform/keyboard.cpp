@@ -241,8 +241,6 @@ void Delay(unsigned milliseconds) {
   }
 }
 
-void RefreshVideoState() {}
-
 void TextMode(int mode) {
   if (backend != nullptr) backend->Close();
 }

@@ -8,35 +8,21 @@ namespace {
 
 enum class Outcome { Found, GivenUp, Left };
 
-Outcome AskQuestion(const QuizParts& parts, const RightAnswers& right, int& wrongTries) {
+Outcome AskQuestion(Quiz& quiz, const RightAnswers& right, int& wrongTries) {
   wrongTries = 0;
   for (;;) {
-    const AnswerEntry entry = parts.readAnswer();
+    const AnswerEntry entry = quiz.ReadAnswer();
     if (entry.key == KeyEsc) return Outcome::Left;
-    const bool translation = entry.key == KeyTab && parts.showTranslation != nullptr;
-    if (translation) parts.showTranslation();
+    const bool translation = entry.key == KeyTab && quiz.ShowTranslation();
     if (IsRightAnswer(right, entry)) {
-      parts.showRight();
+      quiz.ShowRight();
       return Outcome::Found;
     }
     if (translation) continue;  // the field is offered again
     ++wrongTries;
-    parts.showWrong(entry);
-    if (wrongTries > 1) return Outcome::GivenUp;
+    quiz.ShowWrong(entry);
+    if (wrongTries >= TriesPerQuestion) return Outcome::GivenUp;
   }
-}
-
-bool HasSmallLetter(const Text& text) {
-  for (char c : text)
-    if (c >= 'a' && c <= 'z') return true;
-  return false;
-}
-
-// A question given up is remembered by its right text in small letters
-// where it has one ("am" rather than "AM"), so every quiz lists the same.
-Text GivenUpForm(const RightAnswers& right) {
-  if (!HasSmallLetter(right.first) && HasSmallLetter(right.second)) return right.second;
-  return right.first;
 }
 
 }  // namespace
@@ -54,12 +40,12 @@ int DrawUnasked(bool asked[], int first, int last) {
   return n;
 }
 
-QuizScore RunQuiz(const QuizParts& parts, int questionCount) {
+QuizScore RunQuiz(Quiz& quiz, int questionCount) {
   QuizScore score;
   for (int k = 1; k <= questionCount; ++k) {
-    const RightAnswers right = parts.startQuestion(k);
+    const RightAnswers right = quiz.StartQuestion(k);
     int wrongTries = 0;
-    const Outcome outcome = AskQuestion(parts, right, wrongTries);
+    const Outcome outcome = AskQuestion(quiz, right, wrongTries);
     if (outcome == Outcome::Left) {
       score.left = true;
       return score;
@@ -68,10 +54,10 @@ QuizScore RunQuiz(const QuizParts& parts, int questionCount) {
     const bool givenUp = outcome == Outcome::GivenUp;
     if (givenUp) {
       ++score.errors;
-      score.givenUp.push_back(GivenUpForm(right));
+      score.givenUp.push_back(quiz.AnswerShown(right));
     }
-    parts.showAnswer(givenUp);
-    const bool goOn = parts.afterAnswer == nullptr || parts.afterAnswer(k < questionCount);
+    quiz.ShowAnswer(givenUp);
+    const bool goOn = quiz.AfterAnswer(k < questionCount);
     ++score.questions;
     if (!goOn) {
       score.left = true;

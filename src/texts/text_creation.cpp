@@ -6,6 +6,7 @@
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
+#include "progress/progress.h"
 #include "shell/quiz.h"
 #include "shell/shell.h"
 #include "texts/text_files.h"
@@ -81,7 +82,7 @@ void CreateText() {
   if (DiskFree(0) < TextFileRoom) {
     SetFillStyle(SolidFill, ColourBlack);
     SetColor(ColourPaper);
-    Bar(0, 0, MaxX, MaxY);
+    Bar(0, 0, ScreenWidth - 1, ScreenHeight - 1);
     OutTextXY(30, 100, Text("PAS ASSEZ DE PLACE SUR LE DISQUE"));
     WaitKey();
     return;
@@ -141,9 +142,9 @@ void CreateText() {
 }
 
 void DeleteText() {
-  const Text name = DeleteTextDialog();
-  if (LastKey == KeyEsc) return;
-  const Text path = TextFilePath(name);
+  const std::optional<Text> name = DeleteTextDialog();
+  if (!name) return;
+  const Text path = TextFilePath(*name);
   const int erased = DosErase(path);
   if (erased != 0) RunError(erased, "DeleteText", path);
 }
@@ -157,7 +158,15 @@ void TextsMenu() {
     ShowBackdrop();
     choice = RunMenu(160, 10, 5, items);
     switch (choice) {
-      case 1: RunReorderExercise(); break;
+      case 1: {
+        Text name;
+        QuizScore score = RunReorderExercise(&name);
+        // The pieces given up are the learner's own lines, which may hold
+        // the ", " that parts a record's words: the record names none.
+        score.givenUp.clear();
+        if (!score.left) ShowRecordedScore("LES TEXTES", name, score);
+        break;
+      }
       case 2: CreateText(); break;
       case 3: DeleteText(); break;
       default: break;
