@@ -28,7 +28,7 @@ test('marks: a quiz finished is in the panel and in the exported file after a re
     const panel = await page.locator('#progress-panel').innerText();
     assert.match(panel, /CONJUGAISON/);
     assert.match(panel, /1 fois · dernière note 0\/20 · meilleure 0\/20/);
-    assert.match(panel, /am\b/);
+    assert.match(panel, /Mots à revoir\nAM$/);
     assert.equal(await page.locator('#progress-lessons svg polyline').count(), 1);
 
     const download = page.waitForEvent('download');
