@@ -101,8 +101,8 @@ TEST(CommandLineProgram, HelpAndVersionNeedNoDisplay) {
   const RunResult help = RunWithoutDisplay({"--help"}, {{"XDG_DATA_HOME", "/srv/eleve"}});
   EXPECT_EQ(help.exitCode, 0) << help.err;
   EXPECT_EQ(help.err, "");
-  for (const char* part : {"--fullscreen", "--texts DOSSIER", "--data DOSSIER", "F11",
-                           "Alt+Entrée", "/srv/eleve/lexitut/STEXTE"})
+  for (const char* part : {"--fullscreen", "--texts DOSSIER", "--data DOSSIER", "--eleve PRÉNOM", "F11",
+                           "Alt+Entrée", "F4", "PROGRES.CSV", "/srv/eleve/lexitut/STEXTE"})
     EXPECT_NE(help.out.find(part), std::string::npos) << part << " in\n" << help.out;
   EXPECT_NE(RunWithoutDisplay({"--texts", "/ici", "-h"}).out.find("/ici/STEXTE"), std::string::npos);
 
@@ -119,5 +119,16 @@ TEST(CommandLineProgram, RefusedOptionIsNamedWithTheUsageHint) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, ParseCommandLine({args}).fault + "\n" + UsageHint() + "\n");
     EXPECT_NE(run.err.find(args), std::string::npos) << run.err;
+  }
+}
+
+TEST(CommandLineProgram, ALearnerIsAFirstNameOrTheProgramDoesNotStart) {
+  EXPECT_EQ(ParseCommandLine({"--eleve", "Léa"}).learner, "Léa");
+  EXPECT_EQ(ParseCommandLine({"--eleve=Jean-Luc"}).learner, "Jean-Luc");
+  EXPECT_EQ(ParseCommandLine({"--eleve"}).action, CommandLine::Refuse);
+  for (const char* name : {"../x", "a/b", "Léa.csv"}) {
+    const RunResult run = RunWithoutDisplay({"--eleve", name});
+    EXPECT_EQ(run.exitCode, 2) << name;
+    EXPECT_NE(run.err.find("n'est pas un prénom possible"), std::string::npos) << run.err;
   }
 }

@@ -122,7 +122,14 @@
       lexitutRun: run || undefined,
       lexitutShots: shots,
       print: function(text) { api.stdout += text + '\n'; },
-      printErr: function(text) { api.stderr += text + '\n'; if (window.console) console.warn(text); },
+      printErr: function(text) {
+        api.stderr += text + '\n';
+        if (window.console) console.warn(text);
+        // The course's one line about a record file it leaves alone.
+        if (/PROGRES\.CSV is not a progress file/.test(text))
+          showStorage('PROGRES.CSV n\'est pas un fichier de notes de lexitut : il est laissé tel quel, ' +
+                      'et les notes ne sont pas gardées.');
+      },
       onExit: function(code) {
         api.exitCode = code;
         goodbye(code, false);
