@@ -148,18 +148,18 @@ const DRAWINGS = {
   // fanning out to a wavy hem. Nothing above the waistband (no hanger, no
   // straps, no legs), so it is a skirt and not a dress or a girl.
   skirt: (() => {
-    // The hem: one round wave at the foot of each of the six pleats.
-    const hem = Array.from({ length: 6 }, (_, k) => {
-      const x = 34.5 - 5.75 * k;
-      return `Q${(x - 2.9).toFixed(2)} 48 ${(x - 5.75).toFixed(2)} ${k === 5 ? 43.5 : 45}`;
+    // The hem: one round wave at the foot of each of the five pleats.
+    const hem = Array.from({ length: 5 }, (_, k) => {
+      const x = 34.5 - 6.9 * k;
+      return `Q${(x - 3.45).toFixed(2)} 49.5 ${(x - 6.9).toFixed(2)} ${k === 4 ? 43.5 : 45}`;
     }).join('');
-    const folds = Array.from({ length: 5 }, (_, k) => {
-      const top = 9 + 3.2 * (k + 1);
-      return `M${top.toFixed(2)} 9.5L${(5.75 * (k + 1) - 0.5).toFixed(2)} 45`;
+    const folds = Array.from({ length: 4 }, (_, k) => {
+      const top = 9 + 3.6 * (k + 1);
+      return `M${top.toFixed(2)} 9.5L${(6.9 * (k + 1) + 1).toFixed(2)} 45`;
     }).join('');
     return svg([0, 0, 36, 48], `
       <path fill="${MG}" d="M9 8h18l7.5 35.5${hem}z"/>
-      <path ${line(1.1)} d="${folds}"/>
+      <path ${line(1.3)} d="${folds}"/>
       <rect x="8" y="1.5" width="20" height="7.5" rx="1" fill="${WH}" stroke="${BK}" stroke-width="1"/>
       <path fill="${WH}" stroke="${BK}" stroke-width="1" d="M27.5 1.5h3.5c1.8 0 2.8 1.6 2.8 3.75S32.8 9 31 9h-3.5z"/>
       <circle cx="30.8" cy="5.25" r="2.1" fill="${BK}"/>`);
@@ -485,13 +485,13 @@ const DRAWINGS = {
       `<rect x="${x - w / 2}" y="${y - len}" width="${w}" height="${len + 3}" rx="${w / 2}" transform="rotate(${a} ${x} ${y})"/>`;
     return svg([0, 0, 40, 46], `
       <g fill="${MG}" stroke="${BK}" stroke-width=".8">
-        ${finger(13.2, 20, 12, 4.4, -30)}${finger(17.8, 18.5, 15, 4.6, -10)}${finger(22.6, 18.5, 14, 4.6, 10)}${finger(27.2, 20, 10.5, 4.2, 30)}
+        ${finger(12.8, 20.5, 12, 4, -36)}${finger(17.8, 18.5, 15, 4.2, -12)}${finger(22.8, 18.5, 14, 4.2, 12)}${finger(27.6, 20.5, 10.5, 3.8, 36)}
         ${finger(11, 29, 10, 5, -68)}
       </g>
       <path fill="${MG}" d="M10.5 18.5c3-1.5 16-1.5 19.5 0l-.5 13c-.3 1.5-1 2.5-2 3.5h-14c-1.5-1-2.4-2.5-2.7-4z"/>
       <path ${line(0.8)} d="M15.5 22v7M20.2 21.5v7.5M24.9 22v7"/>
       <path fill="${WH}" stroke="${BK}" stroke-width=".8" d="M12.5 34h15l2.5 11.5H10z"/>
-      <path ${line(0.55)} d="M14 35v10M16.8 35v10.5M19.6 35v10.5M22.4 35v10.5M25.2 35v10.5M28 35v10"/>`);
+      <path ${line(0.8)} d="M14.2 35.5v9.5M17.4 35.5v10M20.6 35.5v10M23.8 35.5v10M27 35.5v9.5"/>`);
   })(),
 
   // A hen standing side-on, a russet hen with a golden neck: a big red
