@@ -143,26 +143,32 @@ const DRAWINGS = {
     <rect x="1" y="16.5" width="26" height="7.5" rx="1.5" fill="${MG}"/>
     <path ${line(0.8)} d="M1.5 16.8h25M4 18.5v4M7 18.5v4M10 18.5v4M13 18.5v4M16 18.5v4M19 18.5v4M22 18.5v4M25 18.5v4"/>`),
 
-  // A pleated skirt laid flat, seen from the front: a wide white
-  // waistband fastened by a big black button on its tab, and deep pleats
-  // fanning out to a wavy hem. Nothing above the waistband (no hanger, no
-  // straps, no legs), so it is a skirt and not a dress or a girl.
+  // A short flared skirt laid flat, seen from the front: a wide white
+  // waistband fastened by a big black button on its tab, and soft pleats
+  // fanning out to a wide wavy hem. Nothing above the waistband (no
+  // hanger, no straps, no legs), so it is a skirt and not a dress or a
+  // girl; wide and short, it is no lampshade either.
   skirt: (() => {
-    // The hem: one round wave at the foot of each of the five pleats.
-    const hem = Array.from({ length: 5 }, (_, k) => {
-      const x = 34.5 - 6.9 * k;
-      return `Q${(x - 3.45).toFixed(2)} 49.5 ${(x - 6.9).toFixed(2)} ${k === 4 ? 43.5 : 45}`;
+    const n = 6;
+    // The hem: one round wave at the foot of each pleat, on a curve that
+    // sags in the middle, as a flared skirt's does when laid flat.
+    const sag = (x) => 34 + 3 * Math.sin((Math.PI * x) / 36);
+    const hem = Array.from({ length: n }, (_, k) => {
+      const x0 = 36 - (36 * k) / n;
+      const x1 = 36 - (36 * (k + 1)) / n;
+      const xm = (x0 + x1) / 2;
+      return `Q${xm.toFixed(2)} ${(sag(xm) + 3.2).toFixed(2)} ${x1.toFixed(2)} ${sag(x1).toFixed(2)}`;
     }).join('');
-    const folds = Array.from({ length: 4 }, (_, k) => {
-      const top = 9 + 3.6 * (k + 1);
-      return `M${top.toFixed(2)} 9.5L${(6.9 * (k + 1) + 1).toFixed(2)} 45`;
+    const folds = Array.from({ length: n - 1 }, (_, k) => {
+      const f = (k + 1) / n;
+      return `M${(8.5 + 19 * f).toFixed(2)} 8.5L${(36 * f).toFixed(2)} ${sag(36 * f).toFixed(2)}`;
     }).join('');
-    return svg([0, 0, 36, 48], `
-      <path fill="${MG}" d="M9 8h18l7.5 35.5${hem}z"/>
-      <path ${line(1.3)} d="${folds}"/>
-      <rect x="8" y="1.5" width="20" height="7.5" rx="1" fill="${WH}" stroke="${BK}" stroke-width="1"/>
-      <path fill="${WH}" stroke="${BK}" stroke-width="1" d="M27.5 1.5h3.5c1.8 0 2.8 1.6 2.8 3.75S32.8 9 31 9h-3.5z"/>
-      <circle cx="30.8" cy="5.25" r="2.1" fill="${BK}"/>`);
+    return svg([0, 0, 38, 40], `
+      <path fill="${MG}" d="M8.5 7h19L36 ${sag(36).toFixed(2)}${hem}z"/>
+      <path ${line(1.2)} d="${folds}"/>
+      <rect x="7.5" y="1.5" width="21" height="7" rx="1" fill="${WH}" stroke="${BK}" stroke-width="1"/>
+      <path fill="${WH}" stroke="${BK}" stroke-width="1" d="M28 1.5h3.6c1.9 0 2.9 1.6 2.9 3.5s-1 3.5-2.9 3.5H28z"/>
+      <circle cx="31.6" cy="5" r="2.1" fill="${BK}"/>`);
   })(),
 
   // The moon at night: a big white crescent on a patch of black sky with
