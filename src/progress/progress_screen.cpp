@@ -10,6 +10,7 @@
 #include "platform/keyboard.h"
 #include "platform/records.h"
 #include "progress/progress.h"
+#include "shell/quiz.h"
 #include "shell/shell.h"
 #include "vocabulary/word_table.h"
 
@@ -106,6 +107,11 @@ void DrawWords(const ProgressSummary& summary) {
     WriteAt(8, 150, Cp437(summary.lessons.empty() ? "-" : "Aucun : bravo !"));
     return;
   }
+  // One of them may be the answer asked now.
+  if (QuizRunning()) {
+    WriteAt(8, 150, Cp437("Tu les verras après l'exercice."));
+    return;
+  }
   const std::size_t shown = std::min<std::size_t>(summary.words.size(), WordRows * WordColumns);
   for (std::size_t k = 0; k < shown; ++k) {
     const WordToReview& word = summary.words[k];
@@ -134,6 +140,8 @@ bool MayBecomeName(const std::string& typed) {
 
 // The field for a new first name; "" when left with Esc.
 std::string ReadNewName() {
+  SetFillStyle(SolidFill, ColourBackground);
+  Bar(0, 0, 319, 199);
   DrawPanel(40, 80, 280, 120, ColourPaper);
   SetColor(ColourBlack);
   SetTextStyle(DefaultFont, HorizDir, 1);
@@ -169,8 +177,10 @@ std::string ReadNewName() {
 // The learners in a menu; true when another learner was chosen.
 bool ChangeLearner() {
   const std::vector<std::string> known = KnownLearners();
-  // Slots 1 .. 30: the default learner, the names, a new one, back, the title.
-  const std::size_t names = std::min<std::size_t>(known.size(), 14);
+  // The default learner, the names, a new one, back and the title: ten
+  // items of the menu fill the screen's height. A learner past the first
+  // six is chosen by typing the name as a new one.
+  const std::size_t names = std::min<std::size_t>(known.size(), 6);
   MenuItems items;
   int n = 0;
   SetMenuItem(items, ++n, "SANS NOM");

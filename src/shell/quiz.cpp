@@ -40,7 +40,25 @@ int DrawUnasked(bool asked[], int first, int last) {
   return n;
 }
 
+namespace {
+
+int quizzesRunning = 0;
+
+// Counts a quiz as running however it is left (Esc, the end of the
+// program, a change of learner).
+struct RunningQuiz {
+  RunningQuiz() { ++quizzesRunning; }
+  ~RunningQuiz() { --quizzesRunning; }
+  RunningQuiz(const RunningQuiz&) = delete;
+  RunningQuiz& operator=(const RunningQuiz&) = delete;
+};
+
+}  // namespace
+
+bool QuizRunning() { return quizzesRunning > 0; }
+
 QuizScore RunQuiz(Quiz& quiz, int questionCount) {
+  const RunningQuiz running;
   QuizScore score;
   for (int k = 1; k <= questionCount; ++k) {
     const RightAnswers right = quiz.StartQuestion(k);

@@ -84,6 +84,9 @@ int DrawUnasked(bool asked[], int first, int last);
 // question up. Esc in an answer leaves at once without counting the open
 // question.
 QuizScore RunQuiz(Quiz& quiz, int questionCount);
+// True while a question loop runs (the progress screen then keeps the words
+// to review to itself, so that it gives no answer away).
+bool QuizRunning();
 
 // Adds a part of a quiz (a half, a verb) to the whole; left when it was left.
 void AddQuizScore(QuizScore& total, const QuizScore& part);
