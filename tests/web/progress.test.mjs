@@ -42,11 +42,24 @@ test('marks: a quiz finished is in the panel and in the exported file after a re
     assert.match(text.slice(header.length),
       /^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d;;CONJUGAISON;INTERROGATION;1;2;1;0;\w+\r\n$/);
 
-    // F4 shows the same on the course's own screen.
-    await page.keyboard.press('F4');
+    // A new learner chosen in the page: the course starts again as Zoé,
+    // whose marks go to her own folder.
+    page.once('dialog', (dialog) => dialog.accept('Zoé'));
+    const reloaded = page.waitForEvent('load');
+    await page.selectOption('#learner', { label: 'Nouvel élève…' });
+    await reloaded;
+    await page.evaluate((e) => { window.lexitut.start({ env: e }); }, env);
     await settle(page);
-    await page.keyboard.press('Escape');
-    await settle(page);
+    await typeKeys(page, ['x', '4', 'Enter', '2', 'Enter', 'a', 'Enter', 'b', 'Enter', 'Escape', 'Enter']);
+    const files = await page.evaluate(() => {
+      const FS = window.lexitut.module.FS;
+      return [Array.from(FS.readFile('/home/web_user/PROGRES.CSV')),
+              Array.from(FS.readFile('/home/web_user/eleves/Zoé/PROGRES.CSV'))];
+    });
+    assert.ok(Buffer.from(files[0]).equals(inCourse), 'the default learner\'s marks untouched');
+    assert.match(Buffer.from(files[1]).toString('utf8'), /;Zoé;CONJUGAISON;INTERROGATION;1;2;1;0;\w+\r\n$/);
+    await page.click('#show-progress');
+    assert.equal(await page.locator('#learner').inputValue(), 'Zoé');
   } finally {
     await context.close();
   }
