@@ -65,6 +65,30 @@ test('marks: a quiz finished is in the panel and in the exported file after a re
   }
 });
 
+test('marks: two tabs of one learner each keep their records', async () => {
+  const env = { LEXITUT_SEED: '1' };
+  const { context, page } = await openCourse(browser, server.url, { env });
+  try {
+    const other = await context.newPage();
+    await other.goto(server.url + '?test');
+    await other.evaluate((e) => { window.lexitut.start({ env: e }); }, env);
+    await settle(other);
+    const quiz = ['x', '4', 'Enter', '2', 'Enter', 'a', 'Enter', 'b', 'Enter', 'Escape', 'Enter'];
+    await typeKeys(page, quiz);
+    await typeKeys(other, quiz);
+    const stored = await page.evaluate(() => window.localStorage.getItem('lexitut.progres.'));
+    const lines = stored.split('\r\n');
+    assert.equal(lines.length, 4, stored);  // the header, two records, and the end
+    assert.match(lines[1], /;;CONJUGAISON;/);
+    assert.match(lines[2], /;;CONJUGAISON;/);
+    const inOther = await other.evaluate(() =>
+      new TextDecoder('utf-8', { ignoreBOM: true }).decode(window.lexitut.module.FS.readFile('/home/web_user/PROGRES.CSV')));
+    assert.equal(inOther, stored);
+  } finally {
+    await context.close();
+  }
+});
+
 async function dropFiles(page, names) {
   await page.setInputFiles('#files', names.map((name) => join(fixtures, name)));
   await page.waitForFunction((n) => document.querySelectorAll('#table tbody tr').length +

@@ -303,10 +303,22 @@ mergeInto(LibraryManager.library, {
   lexitut_keep_record__deps: ['$FS'],
   lexitut_keep_record: function(path, learner) {
     var name = UTF8ToString(learner);
+    var key = 'lexitut.progres.' + name;
     try {
-      var bytes = FS.readFile(UTF8ToString(path));
-      var text = new TextDecoder('utf-8', {ignoreBOM: true}).decode(bytes);
-      window.localStorage.setItem('lexitut.progres.' + name, text);
+      var file = UTF8ToString(path);
+      var text = new TextDecoder('utf-8', {ignoreBOM: true}).decode(FS.readFile(file));
+      var stored = window.localStorage.getItem(key);
+      if (stored !== null && text.indexOf(stored) !== 0) {
+        // Another tab kept records meanwhile: this tab's new one (its last
+        // line) goes after them, and this tab's file becomes the whole.
+        var lines = text.split('\n');
+        var last = lines[lines.length - 2] + '\n';
+        if (stored.split('\n')[0] === lines[0] && /\n$/.test(stored)) {
+          text = stored + last;
+          FS.writeFile(file, new TextEncoder().encode(text));
+        }
+      }
+      window.localStorage.setItem(key, text);
     } catch (e) {
       var page = Module['lexitutPage'];
       if (page && page.recordsFailed) page.recordsFailed(String(e && (e.message || e.name) || e));
