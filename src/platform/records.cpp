@@ -151,12 +151,15 @@ bool ChooseLearner(const std::string& utf8) {
     const std::u32string folded = FoldName(name);
     for (const std::string& known : KnownLearners())
       if (FoldName(known) == folded) name = known;
+    // Each folder made one at a time and checked: a link planted in the
+    // way would lead the learner's files elsewhere.
     const std::string folder = Join(root, LearnersFolder);
-    HostMakeDirectories(LearnerDir(name), 0700);
-    // A link planted in the way would lead the learner's files elsewhere.
+    HostMakeDirectories(root, 0700);
+    if (!IsOwnDirectory(folder)) mkdir(folder.c_str(), 0700);
+    if (IsOwnDirectory(folder) && !IsOwnDirectory(LearnerDir(name))) mkdir(LearnerDir(name).c_str(), 0700);
     if (!IsOwnDirectory(folder) || !IsOwnDirectory(LearnerDir(name))) {
-      Tell(toldFailed, "cannot make the learner's folder " + LearnerDir(name));
-      toldFailed = false;
+      std::fflush(stdout);
+      std::fprintf(stderr, "lexitut: cannot make the learner's folder %s\n", LearnerDir(name).c_str());
       return false;
     }
   }

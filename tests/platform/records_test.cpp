@@ -166,6 +166,11 @@ TEST_F(Records, ALinkPlantedInPlaceOfALearnersFolderIsRefused) {
   EXPECT_EQ(DosTextsDir(), dir_);
   EXPECT_TRUE(fs::is_empty(outside));
   EXPECT_EQ(KnownLearners(), std::vector<std::string>{});
+  // The learners' folder itself a link: nothing is made through it.
+  fs::remove_all(dir_ + "/eleves");
+  fs::create_directory_symlink(outside, dir_ + "/eleves");
+  EXPECT_FALSE(ChooseLearner("Léa"));
+  EXPECT_TRUE(fs::is_empty(outside));
   fs::remove_all(outside);
 }
 
