@@ -1,5 +1,8 @@
 // The program's run: start-up, the title sequence, the main menu "SOMMAIRE"
 // and the dictionary menu "DICTIONNAIRE", and the way back to the text screen.
+#include <array>
+#include <string>
+
 #include "conjugation/conjugation.h"
 #include "lessons/lessons.h"
 #include "pictures/pictures.h"
@@ -42,7 +45,7 @@ void ProgramMain() {
   MaxY = GetMaxY();
   CentreX = MaxX / 2;
   CentreY = MaxY / 2;
-  LoadWordTable(pictureMode, plural, takesAn, feminine, takesThe, WordTable);
+  LoadWordTable();
   ShowTitleScreen();
   RunMainMenu();
   TextMode(CO80);
@@ -122,34 +125,62 @@ void RunMainMenu() {
   } while (choice != 5);
 }
 
+namespace {
+
+// The dictionary's entries by place: the themed lessons at fixed places,
+// each object theme at the place its row of the item table gives.
+struct DictionaryEntry {
+  const char* name;
+  void (*lesson)();
+  const ObjectTheme* theme;
+};
+
+constexpr int DictionaryLessonCount = 3 + int(std::size(ObjectThemes));
+
+constexpr std::array<DictionaryEntry, DictionaryLessonCount + 1> DictionaryEntries() {
+  std::array<DictionaryEntry, DictionaryLessonCount + 1> entries{};
+  entries[1] = {"LES COULEURS", ColoursLesson, nullptr};
+  entries[2] = {"LES NOMBRES", NumbersLesson, nullptr};
+  entries[5] = {"LE CORPS", BodyLesson, nullptr};
+  for (const ObjectTheme& theme : ObjectThemes) entries[std::size_t(theme.menuPlace)].theme = &theme;
+  return entries;
+}
+
+constexpr bool EachPlaceTakenOnce() {
+  int taken[DictionaryLessonCount + 2] = {};
+  taken[1] = taken[2] = taken[5] = 1;
+  for (const ObjectTheme& theme : ObjectThemes) {
+    if (theme.menuPlace < 1 || theme.menuPlace > DictionaryLessonCount) return false;
+    ++taken[theme.menuPlace];
+  }
+  for (int place = 1; place <= DictionaryLessonCount; ++place)
+    if (taken[place] != 1) return false;
+  return true;
+}
+static_assert(EachPlaceTakenOnce(), "the dictionary's places 1, 2, ... each hold one lesson");
+
+}  // namespace
+
 void RunDictionaryMenu() {
-  SetMenuItems(DictionaryItems, {"1 LES COULEURS", "2 LES NOMBRES", "3 LES ANIMAUX", "4 LES VETEMENTS",
-                                 "5 LE CORPS", "6 DIVERS", "7 RETOUR MENU", "DICTIONNAIRE"});
+  constexpr auto entries = DictionaryEntries();
+  const int back = DictionaryLessonCount + 1;
+  for (int place = 1; place <= DictionaryLessonCount; ++place) {
+    const DictionaryEntry& entry = entries[std::size_t(place)];
+    SetMenuItem(DictionaryItems, place,
+                Text(std::to_string(place)) + " " + (entry.theme ? entry.theme->menuName : entry.name));
+  }
+  SetMenuItem(DictionaryItems, back, Text(std::to_string(back)) + " RETOUR MENU");
+  SetMenuItem(DictionaryItems, back + 1, "DICTIONNAIRE");
   int choice = 0;
   do {
     ShowBackdrop();
-    choice = RunMenu(160, 10, 8, DictionaryItems);
-    switch (choice) {
-      case 1:
-        ColoursLesson();
-        break;
-      case 2:
-        NumbersLesson();
-        break;
-      case 3:
-        AnimalsLesson();
-        break;
-      case 4:
-        ClothesLesson();
-        break;
-      case 5:
-        BodyLesson();
-        break;
-      case 6:
-        MiscObjectsLesson();
-        break;
-      default:
-        break;
+    choice = RunMenu(160, 10, back + 1, DictionaryItems);
+    if (choice >= 1 && choice <= DictionaryLessonCount) {
+      const DictionaryEntry& entry = entries[std::size_t(choice)];
+      if (entry.theme)
+        RunObjectLesson(*entry.theme);
+      else
+        entry.lesson();
     }
-  } while (choice != 7);
+  } while (choice != back);
 }
