@@ -47,46 +47,49 @@ void DrawGuide(int verb) {
   DrawFrenchForms(verb);
 }
 
-// The verb being asked and the line of the question.
-int quizVerb = 0;
-int quizLine = 0;
+// The lines of one verb, asked in turn: the verb and the line of the question.
+struct VerbLineQuestions final : Quiz {
+  explicit VerbLineQuestions(int askedVerb) : verb(askedVerb) {}
 
-RightAnswers StartLineQuestion(int n) {
-  quizLine = n;
-  return ConjugationAnswers(quizVerb, n);
-}
+  int verb;
+  int line = 0;
 
-AnswerEntry ReadVerbForm() {
-  DrawTitlePanel(VerbTitles[quizVerb], 105);
-  SetFillStyle(SolidFill, ColourPaper);
-  OutTextXY(150, FieldY(quizLine), "......");
-  return ReadWordAnswer(150, FieldY(quizLine), 6);
-}
+  RightAnswers StartQuestion(int n) override {
+    line = n;
+    return ConjugationAnswers(verb, n);
+  }
 
-void ShowAskedVerbGuide() { DrawGuide(quizVerb); }
+  AnswerEntry ReadAnswer() override {
+    DrawTitlePanel(VerbTitles[verb], 105);
+    SetFillStyle(SolidFill, ColourPaper);
+    OutTextXY(150, FieldY(line), "......");
+    return ReadWordAnswer(150, FieldY(line), 6);
+  }
 
-void ShowFormRight() {
-  DrawTitlePanel("BRAVO", 135);
-  Delay(1000);
-}
+  bool ShowTranslation() override {
+    DrawGuide(verb);
+    return true;
+  }
 
-void ShowFormWrong(const AnswerEntry&) {
-  DrawTitlePanel("NON", 135);
-  Delay(1000);
-  WipeField(quizLine);
-}
+  void ShowRight() override {
+    DrawTitlePanel("BRAVO", 135);
+    Delay(1000);
+  }
 
-// The form in capitals, whichever was typed.
-void ShowFormAnswer(bool givenUp) {
-  WipeField(quizLine);
-  SetColor(givenUp ? ColourHighlight : ColourBlack);
-  OutTextXY(150, FieldY(quizLine), ConjugationAnswers(quizVerb, quizLine).first);
-  SetSpokenText(SpokenLine(quizVerb, quizLine));
-}
+  void ShowWrong(const AnswerEntry&) override {
+    DrawTitlePanel("NON", 135);
+    Delay(1000);
+    WipeField(line);
+  }
 
-const QuizParts VerbLineParts = {.startQuestion = StartLineQuestion, .readAnswer = ReadVerbForm,
-                                 .showTranslation = ShowAskedVerbGuide, .showRight = ShowFormRight,
-                                 .showWrong = ShowFormWrong, .showAnswer = ShowFormAnswer};
+  // The form in capitals, whichever was typed.
+  void ShowAnswer(bool givenUp) override {
+    WipeField(line);
+    SetColor(givenUp ? ColourHighlight : ColourBlack);
+    OutTextXY(150, FieldY(line), ConjugationAnswers(verb, line).first);
+    SetSpokenText(SpokenLine(verb, line));
+  }
+};
 
 }  // namespace
 
@@ -109,12 +112,12 @@ QuizScore ConjugationQuiz() {
     SetFillStyle(SolidFill, ColourPaper);
     Bar(1, 164, 172, 172);  // hides "<ENTER> prochain objet" while a verb is asked
     const int verb = DrawUnasked(verbUsed, 1, VerbCount);
-    quizVerb = verb;
     SetColor(ColourBlack);
     SetTextStyle(DefaultFont, HorizDir, 1);
     SetFillStyle(SolidFill, ColourPaper);
     for (int n = 1; n <= PersonCount; ++n) OutTextXY(112, FieldY(n), EnglishPronoun(n));
-    AddQuizScore(score, RunQuiz(VerbLineParts, PersonCount));
+    VerbLineQuestions lines(verb);
+    AddQuizScore(score, RunQuiz(lines, PersonCount));
     if (score.left) return score;
     ShowLessonHelp();
     do {

@@ -1,5 +1,6 @@
-// The three object lessons (clothes, animals, miscellaneous objects): picture
-// loading, the framed picture, the consultation and the quiz.
+// The object lessons, one for each theme of the item table: picture loading,
+// the framed picture, the consultation and the quiz. What differs between
+// the themes is in the table's columns, never in a branch here.
 #include "vocabulary/object_lessons.h"
 
 #include <memory>
@@ -18,26 +19,31 @@
 
 namespace {
 
-// The lesson being run: its theme, its items and their pictures, by item
+// A theme's lesson while it runs: its items and their pictures, by item
 // number from its first item's.
 struct ObjectLesson {
-  const ObjectTheme* theme = nullptr;
+  const ObjectTheme& theme;
   std::span<const ObjectItem> items;
   std::vector<uint8_t*> images;
   int activityMode = 0;  // the mode a screen following its items has set; 2 is a value no item has
 };
 
-ObjectLesson lesson;
+int FirstNumber(const ObjectLesson& lesson) { return lesson.items.front().number; }
+int LastNumber(const ObjectLesson& lesson) { return lesson.items.back().number; }
 
-int FirstNumber() { return lesson.items.front().number; }
-int LastNumber() { return lesson.items.back().number; }
-const ObjectItem& ItemNumbered(int number) { return lesson.items[std::size_t(number - FirstNumber())]; }
-uint8_t*& ImageOf(const ObjectItem& item) { return lesson.images[std::size_t(item.number - FirstNumber())]; }
+const ObjectItem& ItemNumbered(const ObjectLesson& lesson, int number) {
+  return lesson.items[std::size_t(number - FirstNumber(lesson))];
+}
 
-void LoadObjectPicture(const ObjectItem& item) {
-  ImageOf(item) = GetMem(SmallImageBufferSize);
+uint8_t*& ImageOf(ObjectLesson& lesson, const ObjectItem& item) {
+  return lesson.images[std::size_t(item.number - FirstNumber(lesson))];
+}
+
+void LoadObjectPicture(ObjectLesson& lesson, const ObjectItem& item) {
+  uint8_t*& image = ImageOf(lesson, item);
+  image = GetMem(SmallImageBufferSize);
   uint8_t* fileBuffer = GetMem(SmallImageBufferSize);
-  ShowPccPicture(ObjectPictureName(item), ImageOf(item), fileBuffer);
+  ShowPccPicture(ObjectPictureName(item), image, fileBuffer);
 }
 
 // The persons on the right are the ones the screen's mode shows.
@@ -51,32 +57,28 @@ void LoadPersons(const ObjectTheme& theme) {
   }
 }
 
-void LoadThemePictures() {
-  const ObjectTheme& theme = *lesson.theme;
-  const std::size_t beforePersons = lesson.items.size() - (theme.lastPictureAfterPersons ? 1 : 0);
-  for (std::size_t k = 0; k < beforePersons; ++k) LoadObjectPicture(lesson.items[k]);
-  LoadPersons(theme);
-  if (theme.lastPictureAfterPersons) LoadObjectPicture(lesson.items.back());
+void LoadThemePictures(ObjectLesson& lesson) {
+  const bool lastAfter = lesson.theme.lastPictureAfterPersons;
+  const std::size_t beforePersons = lesson.items.size() - (lastAfter ? 1 : 0);
+  for (std::size_t k = 0; k < beforePersons; ++k) LoadObjectPicture(lesson, lesson.items[k]);
+  LoadPersons(lesson.theme);
+  if (lastAfter) LoadObjectPicture(lesson, lesson.items.back());
 }
 
-void ForgetThemePictures() {
-  lesson = ObjectLesson{};
-  UpperBodyImage = TeacherImage = EnglishmanImage = nullptr;
-}
+void ForgetPersons() { UpperBodyImage = TeacherImage = EnglishmanImage = nullptr; }
 
 int RightBackground(int mode) { return mode == 1 ? ColourPaper : ColourBackground; }
 
 bool FollowsItems(const ObjectTheme& theme) { return theme.screenMode == EachItemsMode; }
 
-int CurrentScreenMode() {
-  const ObjectTheme& theme = *lesson.theme;
-  return FollowsItems(theme) ? lesson.activityMode : theme.screenMode;
+int CurrentScreenMode(const ObjectLesson& lesson) {
+  return FollowsItems(lesson.theme) ? lesson.activityMode : lesson.theme.screenMode;
 }
 
 // A screen that follows its items is drawn with the first item; `startMode`
 // is the mode it takes as set before then.
-void StartActivity(int startMode) {
-  const ObjectTheme& theme = *lesson.theme;
+void StartActivity(ObjectLesson& lesson, int startMode) {
+  const ObjectTheme& theme = lesson.theme;
   if (FollowsItems(theme)) {
     lesson.activityMode = startMode;
     return;
@@ -85,8 +87,8 @@ void StartActivity(int startMode) {
   DrawObjectScreen(theme.screenMode);
 }
 
-void CheckItemMode(const ObjectItem& item) {
-  if (!FollowsItems(*lesson.theme) || item.pictureMode == lesson.activityMode) return;
+void CheckItemMode(ObjectLesson& lesson, const ObjectItem& item) {
+  if (!FollowsItems(lesson.theme) || item.pictureMode == lesson.activityMode) return;
   lesson.activityMode = item.pictureMode;
   RestartGraphics(lesson.activityMode);
   DrawObjectScreen(lesson.activityMode);
@@ -112,13 +114,13 @@ void WriteCaption(const Caption& caption, const ObjectItem& item) {
 Text Sentence(const ObjectItem& item) { return EnglishArticle(item) + ItemWords(item).english + "."; }
 
 // The whole sentence of the screen, caption first, as the voice says it.
-Text SpokenSentence(const ObjectItem& item) {
-  return FormFor(lesson.theme->spokenCaption, IsEnglishPlural(item)) + Sentence(item);
+Text SpokenSentence(const ObjectTheme& theme, const ObjectItem& item) {
+  return FormFor(theme.spokenCaption, IsEnglishPlural(item)) + Sentence(item);
 }
 
 // Waits for Enter; Tab shows the translation, any other key the help lines.
 // Returns false on Esc.
-bool BrowseTranslation(const ObjectItem& item) {
+bool BrowseTranslation(const ObjectTheme& theme, const ObjectItem& item) {
   do {
     WaitKey();
     if (LastKey == KeyEsc) return false;
@@ -128,24 +130,24 @@ bool BrowseTranslation(const ObjectItem& item) {
     if (LastKey == KeyTab) {
       SetFillStyle(SolidFill, ColourPaper);
       ClearLessonHelp();
-      ShowObjectTranslation(item, *lesson.theme);
+      ShowObjectTranslation(item, theme);
     }
   } while (LastKey != KeyEnter);
   return true;
 }
 
-void RunConsultation() {
-  const ObjectTheme& theme = *lesson.theme;
-  StartActivity(0);
+void RunConsultation(ObjectLesson& lesson) {
+  const ObjectTheme& theme = lesson.theme;
+  StartActivity(lesson, 0);
   for (const ObjectItem& item : lesson.items) {
-    CheckItemMode(item);
-    DrawObjectPicture(theme, item, ImageOf(item));
+    CheckItemMode(lesson, item);
+    DrawObjectPicture(theme, item, ImageOf(lesson, item));
     WriteCaption(theme.consultCaption, item);
     OutTextXY(theme.sentenceAt.x, theme.sentenceAt.y, Sentence(item));
-    SetSpokenText(SpokenSentence(item));
-    if (!BrowseTranslation(item)) return;
+    SetSpokenText(SpokenSentence(theme, item));
+    if (!BrowseTranslation(theme, item)) return;
     if (&item != &lesson.items.back()) {
-      SetFillStyle(SolidFill, RightBackground(CurrentScreenMode()));
+      SetFillStyle(SolidFill, RightBackground(CurrentScreenMode(lesson)));
       ClearSentenceLine();
       SetFillStyle(SolidFill, ColourBackground);
       ClearLessonHelp();
@@ -154,115 +156,115 @@ void RunConsultation() {
   }
 }
 
-// The quiz's run: the items asked so far and the current one.
-std::unique_ptr<bool[]> quizAsked;
-const ObjectItem* quizItem = nullptr;
-int quizBackground = 0;  // the right-hand background of the current screen
-Text quizArticle;
 const Text PromptDots = "................";
 
-RightAnswers StartObjectQuestion(int k) {
-  const ObjectItem& item = ItemNumbered(DrawUnasked(quizAsked.get(), FirstNumber(), LastNumber()));
-  quizItem = &item;
-  CheckItemMode(item);
-  DrawObjectPicture(*lesson.theme, item, ImageOf(item));
-  SetSpokenText("");  // the answer is heard only after the verdict
-  quizBackground = RightBackground(CurrentScreenMode());
-  quizArticle = EnglishArticle(item);
-  return ObjectQuizAnswers(item);
-}
+// One run of a theme's quiz: the items asked so far and the current one.
+struct ObjectQuestions final : Quiz {
+  explicit ObjectQuestions(ObjectLesson& quizLesson)
+      : lesson(quizLesson), asked(std::make_unique<bool[]>(std::size_t(LastNumber(quizLesson) + 1))) {}
 
-// The caption and the prompt are written again before every try, over what
-// a Tab left on the line.
-AnswerEntry ReadObjectAnswer() {
-  const ObjectTheme& theme = *lesson.theme;
-  WriteCaption(theme.quizCaption, *quizItem);
-  ShowAnswerPrompt(quizArticle + PromptDots);
-  SetFillStyle(SolidFill, quizBackground);
-  return ReadWordAnswer(theme.answerAt.x, theme.answerAt.y, theme.answerLength);
-}
+  ObjectLesson& lesson;
+  std::unique_ptr<bool[]> asked;  // by item number
+  const ObjectItem* item = nullptr;
+  int background = 0;  // the right-hand background of the current screen
+  Text article;
 
-void ShowAskedObjectTranslation() {
-  SetFillStyle(SolidFill, ColourBackground);
-  ClearLessonHelp();
-  ShowObjectTranslation(*quizItem, *lesson.theme);
-}
+  RightAnswers StartQuestion(int) override {
+    item = &ItemNumbered(lesson, DrawUnasked(asked.get(), FirstNumber(lesson), LastNumber(lesson)));
+    CheckItemMode(lesson, *item);
+    DrawObjectPicture(lesson.theme, *item, ImageOf(lesson, *item));
+    SetSpokenText("");  // the answer is heard only after the verdict
+    background = RightBackground(CurrentScreenMode(lesson));
+    article = EnglishArticle(*item);
+    return ObjectQuizAnswers(*item);
+  }
 
-void ShowObjectRight() {
-  ShowLessonMessage("BRAVO!");
-  Delay(1000);
-  // Erased with the message box's own fill (colour 3), kept on purpose: the
-  // box stays a light patch until the next message, whose thick outline
-  // covers the patch's edge.
-  ClearLessonMessage();
-}
+  // The caption and the prompt are written again before every try, over what
+  // a Tab left on the line.
+  AnswerEntry ReadAnswer() override {
+    WriteCaption(lesson.theme.quizCaption, *item);
+    ShowAnswerPrompt(article + PromptDots);
+    SetFillStyle(SolidFill, background);
+    return ReadWordAnswer(lesson.theme.answerAt.x, lesson.theme.answerAt.y, lesson.theme.answerLength);
+  }
 
-void ShowObjectWrong(const AnswerEntry&) {
-  ShowLessonMessage("NON");
-  Delay(1000);
-  SetFillStyle(SolidFill, ColourBackground);
-  ClearLessonMessage();
-  SetFillStyle(SolidFill, quizBackground);
-  ClearSentenceLine();
-  ShowAnswerPrompt(quizArticle + PromptDots);
-}
-
-void ShowObjectAnswer(bool givenUp) {
-  const ObjectTheme& theme = *lesson.theme;
-  SetFillStyle(SolidFill, quizBackground);
-  ClearSentenceLine();
-  SetColor(givenUp ? ColourHighlight : ColourBlack);
-  SetTextStyle(DefaultFont, HorizDir, 1);
-  OutTextXY(theme.rightSentenceAt.x, theme.rightSentenceAt.y, quizArticle + ItemWords(*quizItem).english + ".");
-  SetSpokenText(SpokenSentence(*quizItem));
-  ShowLessonMessage("UN AUTRE:<ENTER>");
-}
-
-bool WaitNextObject(bool more) {
-  if (!BrowseTranslation(*quizItem)) return false;
-  if (more) {
+  bool ShowTranslation() override {
     SetFillStyle(SolidFill, ColourBackground);
     ClearLessonHelp();
-    ClearLessonMessage();
-    ClearObjectTranslation();
-    SetFillStyle(SolidFill, quizBackground);
-    ClearSentenceLine();
+    ShowObjectTranslation(*item, lesson.theme);
+    return true;
   }
-  return true;
-}
 
-const QuizParts ObjectQuizParts = {.startQuestion = StartObjectQuestion, .readAnswer = ReadObjectAnswer,
-                                   .showTranslation = ShowAskedObjectTranslation, .showRight = ShowObjectRight,
-                                   .showWrong = ShowObjectWrong, .showAnswer = ShowObjectAnswer,
-                                   .afterAnswer = WaitNextObject};
+  void ShowRight() override {
+    ShowLessonMessage("BRAVO!");
+    Delay(1000);
+    // Erased with the message box's own fill (colour 3), kept on purpose: the
+    // box stays a light patch until the next message, whose thick outline
+    // covers the patch's edge.
+    ClearLessonMessage();
+  }
 
-QuizScore RunObjectQuiz() {
+  void ShowWrong(const AnswerEntry&) override {
+    ShowLessonMessage("NON");
+    Delay(1000);
+    SetFillStyle(SolidFill, ColourBackground);
+    ClearLessonMessage();
+    SetFillStyle(SolidFill, background);
+    ClearSentenceLine();
+    ShowAnswerPrompt(article + PromptDots);
+  }
+
+  void ShowAnswer(bool givenUp) override {
+    SetFillStyle(SolidFill, background);
+    ClearSentenceLine();
+    SetColor(givenUp ? ColourHighlight : ColourBlack);
+    SetTextStyle(DefaultFont, HorizDir, 1);
+    OutTextXY(lesson.theme.rightSentenceAt.x, lesson.theme.rightSentenceAt.y, Sentence(*item));
+    SetSpokenText(SpokenSentence(lesson.theme, *item));
+    ShowLessonMessage("UN AUTRE:<ENTER>");
+  }
+
+  bool AfterAnswer(bool more) override {
+    if (!BrowseTranslation(lesson.theme, *item)) return false;
+    if (more) {
+      SetFillStyle(SolidFill, ColourBackground);
+      ClearLessonHelp();
+      ClearLessonMessage();
+      ClearObjectTranslation();
+      SetFillStyle(SolidFill, background);
+      ClearSentenceLine();
+    }
+    return true;
+  }
+};
+
+QuizScore RunObjectQuiz(ObjectLesson& lesson) {
   Randomize();
-  quizAsked = std::make_unique<bool[]>(std::size_t(LastNumber() + 1));
-  StartActivity(2);
-  return RunQuiz(ObjectQuizParts, lesson.theme->questionCount);
+  ObjectQuestions quiz(lesson);
+  StartActivity(lesson, 2);
+  return RunQuiz(quiz, lesson.theme.questionCount);
 }
 
 }  // namespace
 
 void RunObjectLesson(const ObjectTheme& theme, std::span<const ObjectItem> items) {
   LessonScope scope;
-  lesson = ObjectLesson{.theme = &theme, .items = items, .images = std::vector<uint8_t*>(items.size(), nullptr)};
+  ObjectLesson lesson{.theme = theme, .items = items, .images = std::vector<uint8_t*>(items.size(), nullptr)};
   DrawTextBox(180, 0, ColourHighlight, 8, "UN INSTANT..");
-  LoadThemePictures();
+  LoadThemePictures(lesson);
   ShowBackdrop();
   int choice;
   do {
     choice = LessonModeMenu(theme.title);
     if (choice == 1) {
-      RunConsultation();
+      RunConsultation(lesson);
       ShowBackdrop();
     } else if (choice == 2) {
-      ShowQuizScore(RunObjectQuiz());
+      ShowQuizScore(RunObjectQuiz(lesson));
       ShowBackdrop();
     }
   } while (choice != 3);
-  ForgetThemePictures();
+  ForgetPersons();
 }
 
 void RunObjectLesson(const ObjectTheme& theme) { RunObjectLesson(theme, ItemsOf(theme)); }
