@@ -1,8 +1,5 @@
 // The program's run: start-up, the title sequence, the main menu "SOMMAIRE"
 // and the dictionary menu "DICTIONNAIRE", and the way back to the text screen.
-#include <array>
-#include <string>
-
 #include "conjugation/conjugation.h"
 #include "lessons/lessons.h"
 #include "pictures/pictures.h"
@@ -12,6 +9,7 @@
 #include "shell/shell.h"
 #include "texts/texts.h"
 #include "vocabulary/object_lessons.h"
+#include "vocabulary/theme_menu.h"
 #include "vocabulary/word_table.h"
 
 uint8_t LastKey = 0;
@@ -127,60 +125,26 @@ void RunMainMenu() {
 
 namespace {
 
-// The dictionary's entries by place: the themed lessons at fixed places,
-// each object theme at the place its row of the item table gives.
-struct DictionaryEntry {
-  const char* name;
-  void (*lesson)();
-  const ObjectTheme* theme;
-};
-
-constexpr int DictionaryLessonCount = 3 + int(std::size(ObjectThemes));
-
-constexpr std::array<DictionaryEntry, DictionaryLessonCount + 1> DictionaryEntries() {
-  std::array<DictionaryEntry, DictionaryLessonCount + 1> entries{};
-  entries[1] = {"LES COULEURS", ColoursLesson, nullptr};
-  entries[2] = {"LES NOMBRES", NumbersLesson, nullptr};
-  entries[5] = {"LE CORPS", BodyLesson, nullptr};
-  for (const ObjectTheme& theme : ObjectThemes) entries[std::size_t(theme.menuPlace)].theme = &theme;
-  return entries;
-}
-
-constexpr bool EachPlaceTakenOnce() {
-  int taken[DictionaryLessonCount + 2] = {};
-  taken[1] = taken[2] = taken[5] = 1;
-  for (const ObjectTheme& theme : ObjectThemes) {
-    if (theme.menuPlace < 1 || theme.menuPlace > DictionaryLessonCount) return false;
-    ++taken[theme.menuPlace];
-  }
-  for (int place = 1; place <= DictionaryLessonCount; ++place)
-    if (taken[place] != 1) return false;
-  return true;
-}
-static_assert(EachPlaceTakenOnce(), "the dictionary's places 1, 2, ... each hold one lesson");
+// The dictionary's lessons that are not object themes, at their places.
+constexpr FixedLesson DictionaryLessons[] = {{1, "LES COULEURS"}, {2, "LES NOMBRES"}, {5, "LE CORPS"}};
+void (*const DictionaryLessonRuns[])() = {ColoursLesson, NumbersLesson, BodyLesson};
+static_assert(PlacesFit(DictionaryLessons, &ObjectTheme::menuPlace), "the dictionary's places each hold one lesson");
 
 }  // namespace
 
 void RunDictionaryMenu() {
-  constexpr auto entries = DictionaryEntries();
-  const int back = DictionaryLessonCount + 1;
-  for (int place = 1; place <= DictionaryLessonCount; ++place) {
-    const DictionaryEntry& entry = entries[std::size_t(place)];
-    SetMenuItem(DictionaryItems, place,
-                Text(std::to_string(place)) + " " + (entry.theme ? entry.theme->menuName : entry.name));
-  }
-  SetMenuItem(DictionaryItems, back, Text(std::to_string(back)) + " RETOUR MENU");
-  SetMenuItem(DictionaryItems, back + 1, "DICTIONNAIRE");
+  const ThemedMenu menu = MakeThemedMenu(DictionaryLessons, &ObjectTheme::menuPlace, "DICTIONNAIRE");
+  DictionaryItems = menu.items;
+  const int back = menu.lessonCount + 1;
   int choice = 0;
   do {
     ShowBackdrop();
     choice = RunMenu(160, 10, back + 1, DictionaryItems);
-    if (choice >= 1 && choice <= DictionaryLessonCount) {
-      const DictionaryEntry& entry = entries[std::size_t(choice)];
-      if (entry.theme)
-        RunObjectLesson(*entry.theme);
+    if (choice >= 1 && choice <= menu.lessonCount) {
+      if (menu.theme[std::size_t(choice)] != nullptr)
+        RunObjectLesson(*menu.theme[std::size_t(choice)]);
       else
-        entry.lesson();
+        DictionaryLessonRuns[menu.fixed[std::size_t(choice)]]();
     }
   } while (choice != back);
 }

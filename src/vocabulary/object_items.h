@@ -58,6 +58,7 @@ struct ObjectTheme {
   const char* title;
   const char* menuName;
   int menuPlace;
+  int sentencePlace;
   const char* sentenceFile;
   int questionCount;
   int screenMode;  // 0, 1 or EachItemsMode
