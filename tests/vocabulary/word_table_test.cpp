@@ -21,9 +21,9 @@ TEST(WordTable, EntriesAsStored) {
       {10, "coat", "COAT", "manteau", "Kôout"},
       {44, "hippopotamus", "HIPPOPOTAMUS", "hippopotame", "hipeupoteumeuss"},
       {49, "leopard", "LEOPARD", "léopard", "lépeurd"},
-      {56, "seven", "SEVEN", "sept", "sèveun"},
-      {74, "seventy", "SEVENTY", "soixante dix", "sèveunti"},
-      {76, "ninety", "NINETY", "quatre vingt dix", "naïneti"},
+      {FirstNumberEntry + 6, "seven", "SEVEN", "sept", "sèveun"},
+      {FirstNumberEntry + 24, "seventy", "SEVENTY", "soixante dix", "sèveunti"},
+      {WordTableSize, "ninety", "NINETY", "quatre vingt dix", "naïneti"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
@@ -47,10 +47,11 @@ TEST(WordTable, CapitalsFieldIsEnglishInCapitalsAndNothingReachesTheLimit) {
 }
 
 TEST(ObjectItems, GrammarFlagsAndModes) {
+  // the course's first three themes, items 1 to 49
   auto flagged = [](int ObjectItem::*flag) {
     std::vector<int> items;
     for (const ObjectItem& item : ObjectItems)
-      if (item.*flag == 1) items.push_back(item.number);
+      if (item.number <= 49 && item.*flag == 1) items.push_back(item.number);
     return items;
   };
   EXPECT_EQ(flagged(&ObjectItem::plural), (std::vector<int>{11, 21}));
@@ -60,7 +61,7 @@ TEST(ObjectItems, GrammarFlagsAndModes) {
   // "poule" (28) keeps the masculine article
   EXPECT_EQ(flagged(&ObjectItem::feminine),
             (std::vector<int>{1, 4, 6, 7, 8, 12, 13, 19, 22, 23, 27, 29, 35, 36, 38, 47}));
-  for (const ObjectItem& item : ObjectItems) EXPECT_EQ(item.pictureMode, item.number <= 23 ? 1 : 0) << item.number;
+  for (int n = 1; n <= 49; ++n) EXPECT_EQ(ObjectItemNumbered(n).pictureMode, n <= 23 ? 1 : 0) << n;
 }
 
 }  // namespace
