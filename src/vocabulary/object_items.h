@@ -92,46 +92,6 @@ struct ObjectItem {
   Boxes erasers;
 };
 
-// The table's rows as C++ values. Any file of such rows gives its items
-// with OBJECT_ITEM defined as OBJECT_ITEM_ROW and OBJECT_THEME as
-// OBJECT_SKIPPED_ROW, and its themes the other way round.
-#define AT(x, y) Point{x, y}
-#define BOX(x1, y1, x2, y2) Box{x1, y1, x2, y2}
-#define FRAME(x1, y1, x2, y2) Box{x1, y1, x2, y2}
-#define BAR(x1, y1, x2, y2) Box{x1, y1, x2, y2}
-#define WIPES(...) MakeBoxes(__VA_ARGS__)
-#define LINE(x, y, one, many) CaptionLine{Point{x, y}, Forms{one, many}}
-#define CAPTION(...) MakeCaption(__VA_ARGS__)
-#define FORMS(one, many) Forms{one, many}
-
-#define OBJECT_ITEM_ROW(number, theme, english, englishUpper, french, phonetic, mode, plural, takesAn, feminine, \
-                        takesThe, englishPlural, at, frame, ...)                                             \
-  ObjectItem{number,  #theme,   english,  englishUpper,  french, phonetic, mode, plural,                       \
-             takesAn, feminine, takesThe, englishPlural, at,     frame,    MakeBoxes(__VA_ARGS__)},
-#define OBJECT_THEME_ROW(id, ...) ObjectTheme{#id, __VA_ARGS__},
-#define OBJECT_SKIPPED_ROW(...)
-
-inline constexpr ObjectItem ObjectItems[] = {
-#define OBJECT_ITEM OBJECT_ITEM_ROW
-#define OBJECT_THEME OBJECT_SKIPPED_ROW
-#include "vocabulary/object_items.def"
-#undef OBJECT_THEME
-#undef OBJECT_ITEM
-};
-
-inline constexpr ObjectTheme ObjectThemes[] = {
-#define OBJECT_ITEM OBJECT_SKIPPED_ROW
-#define OBJECT_THEME OBJECT_THEME_ROW
-#include "vocabulary/object_items.def"
-#undef OBJECT_THEME
-#undef OBJECT_ITEM
-};
-
-// Items are numbered 1 to ObjectItemCount.
-inline constexpr int ObjectItemCount = int(std::size(ObjectItems));
-
-constexpr const ObjectItem& ObjectItemNumbered(int item) { return ObjectItems[item - 1]; }
-
 // A theme's items: the rows of a table that name it, which stand together.
 constexpr std::span<const ObjectItem> ItemsOf(const ObjectTheme& theme, std::span<const ObjectItem> table) {
   std::size_t first = 0;
@@ -140,8 +100,6 @@ constexpr std::span<const ObjectItem> ItemsOf(const ObjectTheme& theme, std::spa
   while (end < table.size() && std::string_view(table[end].theme) == theme.id) ++end;
   return table.subspan(first, end - first);
 }
-
-constexpr std::span<const ObjectItem> ItemsOf(const ObjectTheme& theme) { return ItemsOf(theme, ObjectItems); }
 
 // Every row numbered in table order, and every theme with its rows together
 // and at least one of them.
@@ -157,9 +115,21 @@ constexpr bool WellFormed(std::span<const ObjectItem> items, std::span<const Obj
   }
   return rows == items.size();
 }
+
+// The course's own table.
+#define OBJECT_TABLE_FILE "vocabulary/object_items.def"
+#define OBJECT_TABLE_ITEMS ObjectItems
+#define OBJECT_TABLE_THEMES ObjectThemes
+#include "vocabulary/object_table.inc"
+
+// Items are numbered 1 to ObjectItemCount.
+inline constexpr int ObjectItemCount = int(std::size(ObjectItems));
+
+constexpr const ObjectItem& ObjectItemNumbered(int item) { return ObjectItems[item - 1]; }
+
+constexpr std::span<const ObjectItem> ItemsOf(const ObjectTheme& theme) { return ItemsOf(theme, ObjectItems); }
+
 static_assert(ObjectItems[0].number == 1, "object items are numbered from 1");
-static_assert(WellFormed(ObjectItems, ObjectThemes),
-              "object items are numbered 1, 2, 3... in table order, each under one theme, a theme's rows together");
 
 // The course's theme of that id ("Clothes"); the first theme for an unknown id.
 constexpr const ObjectTheme& ObjectThemeNamed(std::string_view id) {

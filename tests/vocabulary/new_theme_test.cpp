@@ -14,37 +14,17 @@
 #include "platform/graph.h"
 #include "platform/runtime.h"
 #include "shell/shell.h"
+#include "support/picture_checks.h"
 #include "support/test_support.h"
 #include "vocabulary/object_items.h"
 #include "vocabulary/object_lessons.h"
 
 namespace {
 
-inline constexpr ObjectItem FruitItems[] = {
-#define OBJECT_ITEM OBJECT_ITEM_ROW
-#define OBJECT_THEME OBJECT_SKIPPED_ROW
-#include "vocabulary/fruit_theme.def"
-#undef OBJECT_THEME
-#undef OBJECT_ITEM
-};
-
-inline constexpr ObjectTheme FruitThemes[] = {
-#define OBJECT_ITEM OBJECT_SKIPPED_ROW
-#define OBJECT_THEME OBJECT_THEME_ROW
-#include "vocabulary/fruit_theme.def"
-#undef OBJECT_THEME
-#undef OBJECT_ITEM
-};
-static_assert(WellFormed(FruitItems, FruitThemes));
-
-// A picture of one colour in the run directory's anglpic/.
-void WritePicture(const std::string& name, int width, int height, uint8_t colour) {
-  std::filesystem::create_directories("anglpic");
-  std::vector<uint8_t> pixels(static_cast<std::size_t>(width * height), colour);
-  std::vector<uint8_t> bytes = EncodePcx(width, height, pixels.data(), 1);
-  std::ofstream out("anglpic/" + name, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+#define OBJECT_TABLE_FILE "vocabulary/fruit_theme.def"
+#define OBJECT_TABLE_ITEMS FruitItems
+#define OBJECT_TABLE_THEMES FruitThemes
+#include "vocabulary/object_table.inc"
 
 // The course's start-up, as far as a lesson needs it, and the fruit lesson.
 void FruitLessonPiece() {
