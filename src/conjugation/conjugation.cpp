@@ -38,15 +38,6 @@ void WipeField(int line) {
   Bar(150, FieldY(line), 196, FieldY(line) + 8);
 }
 
-void DrawGuide(int verb) {
-  if (verb == 1) {
-    DrawPhoneticBe();
-  } else {
-    DrawPhoneticForms(verb);
-  }
-  DrawFrenchForms(verb);
-}
-
 // The lines of one verb, asked in turn: the verb and the line of the question.
 struct VerbLineQuestions final : Quiz {
   explicit VerbLineQuestions(int askedVerb) : verb(askedVerb) {}
@@ -67,7 +58,7 @@ struct VerbLineQuestions final : Quiz {
   }
 
   bool ShowTranslation() override {
-    DrawGuide(verb);
+    DrawVerbGuide(verb);
     return true;
   }
 
@@ -126,7 +117,7 @@ QuizScore ConjugationQuiz() {
         score.left = true;
         return score;
       }
-      if (LastKey == KeyTab) DrawGuide(verb);
+      if (LastKey == KeyTab) DrawVerbGuide(verb);
     } while (LastKey != KeyEnter);
   }
   return score;
@@ -144,11 +135,7 @@ void ConjugationMenu() {
       do {
         ShowBackdrop();
         verb = RunMenu(160, 0, 9, VerbMenu);
-        if (verb == 1) {
-          ShowBeTable();
-        } else if (verb >= 2 && verb <= 7) {
-          ShowVerbTable(verb);
-        }
+        if (verb >= 1 && verb <= VerbCount) ShowVerbTable(verb);
       } while (verb != 8);
     } else if (mode == 2) {
       ShowQuizScore(ConjugationQuiz());

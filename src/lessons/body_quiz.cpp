@@ -154,7 +154,7 @@ void ShowBodyMessage(const Text& text) {
   DrawPanel(1, 175, 177, 195, ColourBackground);
   SetTextStyle(DefaultFont, HorizDir, 1);
   SetColor(ColourBlack);
-  OutTextXY(91 - static_cast<int>(static_cast<unsigned>(TextWidth(text)) / 2), 181, text);
+  OutTextXY(CentredTextX(91, text), 181, text);
   SetFillStyle(SolidFill, ColourPaper);
 }
 

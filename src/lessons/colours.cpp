@@ -109,7 +109,7 @@ void ShowGuitarMessage(const Text& text) {
   DrawPanel(100, 140, 210, 160, ColourBackground);
   SetTextStyle(DefaultFont, HorizDir, 1);
   SetColor(ColourBlack);
-  OutTextXY(155 - static_cast<int>(static_cast<unsigned>(TextWidth(text)) / 2), 146, text);
+  OutTextXY(CentredTextX(155, text), 146, text);
 }
 
 void ShowColourWord(const Text& text) {

@@ -43,7 +43,7 @@ void LoadObjectPicture(ObjectLesson& lesson, const ObjectItem& item) {
   uint8_t*& image = ImageOf(lesson, item);
   image = GetMem(SmallImageBufferSize);
   uint8_t* fileBuffer = GetMem(SmallImageBufferSize);
-  ShowPccPicture(ObjectPictureName(item), image, fileBuffer);
+  ReadPccPicture(ObjectPictureName(item), image, fileBuffer);
 }
 
 // The persons on the right are the ones the screen's mode shows.
