@@ -101,8 +101,20 @@ constexpr std::span<const ObjectItem> ItemsOf(const ObjectTheme& theme, std::spa
   return table.subspan(first, end - first);
 }
 
-// Every row numbered in table order, and every theme with its rows together
-// and at least one of them.
+constexpr bool HasForms(const Forms& forms) { return forms.one != nullptr && forms.many != nullptr; }
+
+// Every field a theme's row must give is there (a field left out of a row
+// is zero), and its quiz asks no more questions than it has items, each
+// asked once.
+constexpr bool ThemeComplete(const ObjectTheme& theme, std::size_t itemCount) {
+  return theme.title != nullptr && theme.menuName != nullptr && theme.menuPlace >= 1 && theme.sentencePlace >= 1 &&
+         theme.sentenceFile != nullptr && theme.questionCount >= 1 && std::size_t(theme.questionCount) <= itemCount &&
+         theme.consultCaption.count >= 1 && theme.quizCaption.count >= 1 && HasForms(theme.spokenCaption) &&
+         HasForms(theme.frenchCaption) && HasForms(theme.pronunciationCaption) && theme.answerLength >= 1;
+}
+
+// Every row numbered in table order, and every theme complete, with its rows
+// together and at least one of them.
 constexpr bool WellFormed(std::span<const ObjectItem> items, std::span<const ObjectTheme> themes) {
   for (std::size_t k = 0; k < items.size(); ++k)
     if (items[k].number != items[0].number + int(k)) return false;
@@ -110,7 +122,7 @@ constexpr bool WellFormed(std::span<const ObjectItem> items, std::span<const Obj
   for (const ObjectTheme& theme : themes) {
     std::size_t named = 0;
     for (const ObjectItem& item : items) named += std::string_view(item.theme) == theme.id;
-    if (named == 0 || named != ItemsOf(theme, items).size()) return false;
+    if (named == 0 || named != ItemsOf(theme, items).size() || !ThemeComplete(theme, named)) return false;
     rows += named;
   }
   return rows == items.size();
