@@ -25,6 +25,14 @@ void DrawMenuLine(int x, int textWidth, int bandTop, int bandColour, const Text&
 
 }  // namespace
 
+uint8_t MenuDigitKey(uint8_t key) {
+  // The top row of a French keyboard without Shift, from 1 to 9.
+  static constexpr uint8_t FrenchTopRow[9] = {'&', 130, '"', '\'', '(', '-', 138, '_', 135};
+  for (int k = 0; k < 9; ++k)
+    if (key == FrenchTopRow[k]) return static_cast<uint8_t>('1' + k);
+  return key;
+}
+
 void SetMenuItem(MenuItems& items, int k, const Text& text) {
   if (k < 1 || k > LastSlot) return;
   items.slot[k] = CutText(text, MenuTextMax);
@@ -82,9 +90,10 @@ int RunMenu(int x, int y, int n, MenuItems items) {
       previous = current;
       current = current + 1;
     }
-    if (key >= '1' && key <= lastDigit) {
+    const uint8_t digit = MenuDigitKey(key);
+    if (digit >= '1' && digit <= lastDigit) {
       previous = current;
-      current = key - '0';
+      current = digit - '0';
     }
   } while (key != KeyEnter && key != KeyEsc);
   if (key == KeyEsc) current = n - 1;

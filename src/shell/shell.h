@@ -34,6 +34,11 @@ void RunDictionaryMenu();
 extern MenuItems DictionaryItems;
 
 int RunMenu(int x, int y, int n, MenuItems items);
+// The key as a menu reads a digit: the unshifted top row of a French
+// keyboard (& é " ' ( - è _ ç, CP437 codes) gives the digits 1 to 9, as
+// the digit keys do; every other key is itself. Only the menus read keys
+// this way: the answer fields keep what the key types.
+uint8_t MenuDigitKey(uint8_t key);
 void DrawMenu(int x, int y, int n, int current, int previous, MenuItems items);
 
 // Menu geometry, all in the default 8x8 font. W is 8 times the longest text

@@ -91,10 +91,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE int lexitut_page_key(const char* key, const char
   if (!name.empty() && DecodeUtf8(name, 0, point) == name.size())
     return shortcut ? PageNone : Pack(PageTyped, static_cast<int>(point));
   // A key the browser cannot name is known by its place on the keyboard.
-  const HostKey named = HostKeyNamed(name == "Unidentified" ? std::string_view(code) : name);
+  const HostKey named = HostKeyHeld(
+      HostKeyNamed(name == "Unidentified" ? std::string_view(code) : name), (modifiers & PageCtrl) != 0);
   if (alt) return PageNone;
   switch (named.kind) {
     case HostKey::NotOurs:
+    case HostKey::Pause:
     case HostKey::FullScreen: return PageNone;  // the browser's own full screen
     default: return Pack(PageNamed, (named.kind << 8) | named.code);
   }
