@@ -53,6 +53,18 @@ int MenuTextLeft(int x, int textWidth, int length) { return x + 10 + (textWidth 
 
 int MenuTextRight(int x, int textWidth, int length) { return x + 10 + (textWidth + 8 * length) / 2 + 2; }
 
+int MenuTapTargets(int x, int y, int n, const MenuItems& items, TapTarget targets[29]) {
+  const int right = x + MenuTextWidth(n, items) + 19;
+  int count = 0;
+  for (int k = 1; k <= std::min(n - 1, LastSlot - 1); ++k) {
+    const int bandTop = y + 15 + 20 * k;
+    targets[count++] = TapTarget{static_cast<int16_t>(x + 1), static_cast<int16_t>(bandTop - 2),
+                                 static_cast<int16_t>(right), static_cast<int16_t>(bandTop + 17),
+                                 static_cast<uint8_t>(('0' + k) % 256), KeyEnter};
+  }
+  return count;
+}
+
 void DrawMenu(int x, int y, int n, int current, int previous, MenuItems items) {
   SetColor(ColourBlack);
   SetTextStyle(DefaultFont, HorizDir, 1);
@@ -74,9 +86,12 @@ int RunMenu(int x, int y, int n, MenuItems items) {
   // The digit of the last item, as the key code compares (past "9" with ten
   // items or more: ":" ";" "<" ...).
   int lastDigit = ('0' + n - 1) % 256;
+  TapTarget taps[LastSlot - 1];
+  const int tapCount = MenuTapTargets(x, y, n, items, taps);
   uint8_t key = 0;
   do {
     if (current != shown) DrawMenu(x, y, n, current, previous, items);
+    OfferTaps(taps, tapCount);
     key = MenuReadKey();
     LastKey = key;
     shown = current;

@@ -28,6 +28,9 @@ void FlushKeys() {
 
 void WaitKey() {
   FlushKeys();
+  // A wait for any key: a tap anywhere on the screen is Enter.
+  const TapTarget wholeScreen{0, 0, 319, 199, KeyEnter, 0};
+  OfferTaps(&wholeScreen, 1);
   LastKey = ReadKey();
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include "platform/codes.h"
+#include "platform/keyboard.h"
 #include "platform/text.h"
 
 // --- globals -------------------------------------------------------------
@@ -48,6 +49,11 @@ void DrawMenu(int x, int y, int n, int current, int previous, MenuItems items);
 int MenuTextWidth(int n, const MenuItems& items);
 int MenuTextLeft(int x, int textWidth, int length);
 int MenuTextRight(int x, int textWidth, int length);
+// The rows a tap chooses an item by: item k (1 .. n - 1) is the box's width
+// inside its outline, 20 pixels high around its band, and types the item's
+// digit (as RunMenu compares it) and Enter. Returns how many were written
+// into `targets` (room for 29).
+int MenuTapTargets(int x, int y, int n, const MenuItems& items, TapTarget targets[29]);
 
 // --- screen helpers --------------------------------------------------------
 // CloseGraph, then InitGraph with driver 1 and `mode` (0 or 1), recorded in

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/private/backend.h"
 #include "platform/graph.h"
@@ -34,6 +35,8 @@ void lexitut_show_auto_speech(int on);
 int lexitut_load_setting(const char* name, char* value, int room);
 void lexitut_save_setting(const char* name, const char* value);
 void lexitut_shot(const char* name, const uint8_t* rgb, int size);
+// Six numbers a target: x1, y1, x2, y2 and the two packed keys (0: none).
+void lexitut_tap_targets(const int32_t* targets, int count);
 }
 
 namespace {
@@ -150,6 +153,18 @@ class Canvas final : public Backend {
   }
 
   void ShowAutoSpeech(bool on) override { lexitut_show_auto_speech(on ? 1 : 0); }
+
+  void ShowTapTargets(const std::vector<TapTarget>& targets) override {
+    std::vector<int32_t> packed;
+    for (const TapTarget& target : targets) {
+      const auto key = [](uint8_t code) {
+        return code == 0 ? 0 : Pack(PageNamed, (HostKey::Code << 8) | code);
+      };
+      packed.insert(packed.end(), {target.x1, target.y1, target.x2, target.y2, key(target.key),
+                                   key(target.thenKey)});
+    }
+    lexitut_tap_targets(packed.data(), static_cast<int>(targets.size()));
+  }
 
   std::unique_ptr<Voice> MakeVoice(std::string& error) override;
   bool LoadSetting(const std::string& name, std::string& value) override;

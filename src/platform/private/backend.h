@@ -30,6 +30,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/keyboard.h"
 
 // One thing the host reports.
 struct HostEvent {
@@ -81,6 +84,10 @@ class Backend {
   // Automatic speech was turned on or off: the window says so in its title
   // bar, the page beside the screen. Headless: nothing.
   virtual void ShowAutoSpeech(bool on) {}
+
+  // While the program waits for a key: the screen's tap targets (OfferTaps
+  // in keyboard.h), none once the wait is over. Only the page takes taps.
+  virtual void ShowTapTargets(const std::vector<TapTarget>& targets) {}
 
   // How many frames the backend has shown so far: a frame is shown only
   // when the screen changed since the last one. Headless: none.
