@@ -28,7 +28,11 @@ void FlushKeys() {
 
 void WaitKey() {
   FlushKeys();
-  // A wait for any key: a tap anywhere on the screen is Enter.
+  LastKey = ReadKey();
+}
+
+void WaitKeyOrTap() {
+  FlushKeys();
   const TapTarget wholeScreen{0, 0, 319, 199, KeyEnter, 0};
   OfferTaps(&wholeScreen, 1);
   LastKey = ReadKey();

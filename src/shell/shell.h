@@ -60,6 +60,10 @@ int MenuTapTargets(int x, int y, int n, const MenuItems& items, TapTarget target
 // GraphDriver and GraphMode: clears the screen and resets the drawing state.
 void RestartGraphics(int mode);
 void WaitKey();
+// WaitKey at a screen that waits for any key (the title, the score): a tap
+// anywhere on the screen is Enter. Fields and lists keep WaitKey, where a
+// stray tap must type nothing.
+void WaitKeyOrTap();
 void DrawCharAt(int x, int y, int colour, uint8_t ch);
 void DrawPanel(int x1, int y1, int x2, int y2, int colour);
 void DrawTextBox(int x, int y, int colour, int charWidth, const Text& text);

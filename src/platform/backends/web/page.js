@@ -269,6 +269,8 @@
   $('keybar').hidden = !touch;
   document.documentElement.classList.toggle('touch', touch);
   $('toggle-keys').addEventListener('click', function() { $('keybar').hidden = !$('keybar').hidden; });
+  $('typing').addEventListener('focus', function() { document.documentElement.classList.add('keyboard-open'); });
+  $('typing').addEventListener('blur', function() { document.documentElement.classList.remove('keyboard-open'); });
   $('clavier').addEventListener('click', function() {
     var field = $('typing');
     if (document.activeElement === field) field.blur();
