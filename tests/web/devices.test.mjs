@@ -213,11 +213,13 @@ test('layouts: no page scroll from 360 x 640 to a desktop; the screen as wide (p
             return r.left < s.left - 0.5 || r.right > s.right + 0.5 || r.top < s.top - 0.5 ||
                    r.bottom > s.top + side.scrollHeight + 0.5 || s.right > innerWidth + 0.5 || s.bottom > innerHeight + 0.5;
           }).map((el) => el.id || el.textContent),
+          clipped: controls.filter((el) => el.scrollWidth > el.clientWidth + 1).map((el) => el.textContent),
           keys: document.getElementById('keybar').hidden ? 0 : document.querySelectorAll('#keybar button').length,
         };
       });
       assert.deepEqual(m.scroll, [width, height], `${name}: no page scroll`);
       assert.deepEqual(m.outside, [], `${name}: every control on the page`);
+      assert.deepEqual(m.clipped, [], `${name}: every label whole`);
       const { width: w, height: h } = m.canvas;
       assert.ok(Math.abs(w / h - 4 / 3) < 0.01, `${name}: 4:3 (${w} x ${h})`);
       if (touch && height > width) assert.ok(w >= width - 16 - 1, `${name}: full width (${w})`);
