@@ -11,8 +11,8 @@ let server, browser, chromiumOnly;
 before(async () => {
   server = await serveSite();
   browser = await launch();
-  chromiumOnly = browser.browserType && browser.browserType().name() !== 'chromium'
-    ? 'needs Chromium (device emulation, input-method events)' : false;
+  const chromium = typeof browser.browserType === 'function' && browser.browserType().name() === 'chromium';
+  chromiumOnly = chromium ? false : 'needs Chromium (device emulation, input-method events)';
 });
 after(async () => { await browser.close(); await server.close(); });
 
