@@ -269,6 +269,17 @@
   $('keybar').hidden = !touch;
   document.documentElement.classList.toggle('touch', touch);
   $('toggle-keys').addEventListener('click', function() { $('keybar').hidden = !$('keybar').hidden; });
+  // The page is as high as what the browser shows of it: where an open
+  // on-screen keyboard only covers the page (it does not resize it), the
+  // visual viewport says how much is left.
+  if (window.visualViewport) {
+    var fitHeight = function() {
+      document.documentElement.style.setProperty('--page-height', Math.round(visualViewport.height) + 'px');
+      if (window.scrollY) window.scrollTo(0, 0);
+    };
+    visualViewport.addEventListener('resize', fitHeight);
+    fitHeight();
+  }
   $('typing').addEventListener('focus', function() { document.documentElement.classList.add('keyboard-open'); });
   $('typing').addEventListener('blur', function() { document.documentElement.classList.remove('keyboard-open'); });
   $('clavier').addEventListener('click', function() {
