@@ -23,8 +23,6 @@ struct TapTarget {
 void OfferTaps(const TapTarget* targets, int count);
 // Sleeps (virtual time in scripted runs).
 void Delay(unsigned milliseconds);
-// Re-reads the video state before a picture load; nothing depends on it.
-void RefreshVideoState();
 
 enum { CO80 = 3 };
 // Back to the 80 x 25 text screen: the window closes.
