@@ -38,7 +38,7 @@ async function firstAnimal() {
   return shown.text.replace(/^an? /, '').replace(/\.$/, '');
 }
 
-test('taps: the title and the menu items answer a tap as their keys do; elsewhere a tap is nothing', async () => {
+test('taps: the title, the menu items and the score screen answer a tap as their keys do; elsewhere a tap is nothing', async () => {
   const { context, page } = await openCourse(browser, server.url, { env: traced, context: phone });
   try {
     await tapScreen(page, 160, 100);  // the title waits for any key: Enter
@@ -57,6 +57,14 @@ test('taps: the title and the menu items answer a tap as their keys do; elsewher
     const before = (await keyCodes(page)).length;
     await tapScreen(page, 160, 100);
     assert.equal((await keyCodes(page)).length, before);
+    // The score screen waits for any key: a tap goes on to the lesson's menu.
+    const animal = await firstAnimal();
+    await typeKeys(page, [...animal, 'Enter', 'Escape']);
+    await tapScreen(page, 160, 100);
+    assert.equal((await keyCodes(page)).at(-1), 13);
+    const scored = await runNativeKeys(`<Enter>1<Enter>3<Enter>2<Enter>${animal}<Enter><Esc><Enter>\n`);
+    assert.ok(scored.trace.some((l) => l.includes('"text":"2 INTERROGATION"')), 'back at the lesson\'s menu');
+    assert.equal(rgbHash(await screenRgb(page)), lastWaitShot(scored));
 
     // F3 beside "Écouter"; the help line names the keys as the bar does.
     await page.tap('#auto-speech');
