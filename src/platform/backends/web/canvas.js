@@ -93,7 +93,8 @@ mergeInto(LibraryManager.library, {
       // arrives through the typing field instead; a dead key gives nothing
       // here and the accented letter on the next key.
       if (e.isComposing || e.keyCode === 229 || e.key === 'Dead') return;
-      if (onControl && e.target.tagName === 'INPUT') return;
+      // A field of the page (not the typing field) keeps every key it is given.
+      if (onControl && e.target.tagName !== 'BUTTON' && e.target.tagName !== 'A') return;
       var altGraph = e.getModifierState && e.getModifierState('AltGraph');
       var modifiers =
           (e.ctrlKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.metaKey ? 4 : 0) | (altGraph ? 8 : 0);

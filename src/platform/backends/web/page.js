@@ -271,10 +271,12 @@
   $('toggle-keys').addEventListener('click', function() { $('keybar').hidden = !$('keybar').hidden; });
   // The page is as high as what the browser shows of it: where an open
   // on-screen keyboard only covers the page (it does not resize it), the
-  // visual viewport says how much is left.
+  // visual viewport says how much is left (times its scale, so that a
+  // pinch zoom changes nothing).
   if (window.visualViewport) {
     var fitHeight = function() {
-      document.documentElement.style.setProperty('--page-height', Math.round(visualViewport.height) + 'px');
+      var shown = Math.round(visualViewport.height * (visualViewport.scale || 1));
+      document.documentElement.style.setProperty('--page-height', shown + 'px');
       if (window.scrollY) window.scrollTo(0, 0);
     };
     visualViewport.addEventListener('resize', fitHeight);
