@@ -36,7 +36,7 @@ void WriteNumber(int right, int y, int number) {
 }
 
 std::string FrenchOf(const std::string& english) {
-  for (int i = 1; i <= 80; ++i) {
+  for (int i = 1; i <= WordTableSize; ++i) {
     if (WordTable[i].english.empty()) continue;
     if (ToUtf8(WordTable[i].english) == english || ToUtf8(WordTable[i].englishUpper) == english)
       return ToUtf8(WordTable[i].french);

@@ -11,6 +11,7 @@
 #include "shell/shell.h"
 #include "texts/texts.h"
 #include "vocabulary/object_lessons.h"
+#include "vocabulary/theme_menu.h"
 #include "vocabulary/word_table.h"
 
 uint8_t LastKey = 0;
@@ -38,7 +39,7 @@ void ProgramMain() {
   GraphMode = CGAC1;
   InitGraph(GraphDriver, GraphMode, "");
   CheckGraphicsStarted();
-  LoadWordTable(pictureMode, plural, takesAn, feminine, takesThe, WordTable);
+  LoadWordTable();
   StartProgressScreen();
   ShowTitleScreen();
   // A change of learner on the progress screen starts again from SOMMAIRE.
@@ -86,7 +87,7 @@ void ShowTitleScreen() {
     LessonScope presentationScope;
     PutImage(0, 0, LoadPcxPicture(Text("anglpic\\pres.pcx")), NormalPut);
   }
-  WaitKey();
+  WaitKeyOrTap();
   RegisterBGIfont(GothicFont);
   RegisterBGIfont(SansSerifFont);
   RegisterBGIfont(SmallFont);
@@ -122,43 +123,27 @@ void RunMainMenu() {
   } while (choice != 5);
 }
 
-const MenuItems& DictionaryMenuItems() {
-  static const MenuItems items = [] {
-    MenuItems menu;
-    SetMenuItems(menu, {"1 LES COULEURS", "2 LES NOMBRES", "3 LES ANIMAUX", "4 LES VETEMENTS", "5 LE CORPS",
-                        "6 DIVERS", "7 RETOUR MENU", "DICTIONNAIRE"});
-    return menu;
-  }();
-  return items;
-}
+namespace {
+
+// The dictionary's lessons that are not object themes, at their places.
+constexpr FixedLesson DictionaryLessons[] = {{1, "LES COULEURS"}, {2, "LES NOMBRES"}, {5, "LE CORPS"}};
+void (*const DictionaryLessonRuns[])() = {ColoursLesson, NumbersLesson, BodyLesson};
+static_assert(PlacesFit(DictionaryLessons, &ObjectTheme::menuPlace), "the dictionary's places each hold one lesson");
+
+}  // namespace
 
 void RunDictionaryMenu() {
-  const MenuItems& items = DictionaryMenuItems();
+  const ThemedMenu menu = MakeThemedMenu(DictionaryLessons, &ObjectTheme::menuPlace, "DICTIONNAIRE");
+  const int back = menu.lessonCount + 1;
   int choice = 0;
   do {
     ShowBackdrop();
-    choice = RunMenu(160, 10, 8, items);
-    switch (choice) {
-      case 1:
-        ColoursLesson();
-        break;
-      case 2:
-        NumbersLesson();
-        break;
-      case 3:
-        AnimalsLesson();
-        break;
-      case 4:
-        ClothesLesson();
-        break;
-      case 5:
-        BodyLesson();
-        break;
-      case 6:
-        MiscObjectsLesson();
-        break;
-      default:
-        break;
+    choice = RunMenu(160, 10, back + 1, menu.items);
+    if (choice >= 1 && choice <= menu.lessonCount) {
+      if (menu.theme[std::size_t(choice)] != nullptr)
+        RunObjectLesson(*menu.theme[std::size_t(choice)]);
+      else
+        DictionaryLessonRuns[menu.fixed[std::size_t(choice)]]();
     }
-  } while (choice != 7);
+  } while (choice != back);
 }

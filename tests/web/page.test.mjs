@@ -89,7 +89,9 @@ test('keys: the course takes its own keys and leaves the browser its shortcuts',
     ['F3', 'F3', ['ctrl'], 'F3'],
     ['F5', 'F5', [], null],
     ['F11', 'F11', [], null],
-    ['Cancel', 'Pause', ['ctrl'], 'Pause'],  // Ctrl+Pause: Ctrl-Break
+    ['Cancel', 'Pause', ['ctrl'], 'Cancel'],  // Ctrl+Pause: Ctrl-Break
+    ['Pause', 'Pause', ['ctrl'], 'Cancel'],   // as some browsers report it
+    ['Pause', 'Pause', [], null],             // Pause alone is no key of the course
     ['Unidentified', 'ArrowUp', [], 'ArrowUp'],
     ['Unidentified', 'KeyA', [], null],
     ['Dead', 'BracketLeft', [], null],
@@ -131,7 +133,7 @@ test('keys: the course takes its own keys and leaves the browser its shortcuts',
       }
     });
     const plainOf = (key) => results[cases.findIndex((c) => c[3] === key)].plain.sent[0];
-    assert.equal(new Set(['Enter', 'Tab', 'PageDown', 'a', 'é', 'F2', 'F3', 'Pause', 'ArrowUp'].map(plainOf)).size, 9,
+    assert.equal(new Set(['Enter', 'Tab', 'PageDown', 'a', 'é', 'F2', 'F3', 'Cancel', 'ArrowUp'].map(plainOf)).size, 9,
                  'each key gives its own event');
   } finally {
     await context.close();
