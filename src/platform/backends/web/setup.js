@@ -21,6 +21,21 @@ Module['preRun'].push(function() {
   if (!run || !run.nodata) ENV['LEXITUT_DATA'] = '/lexitut';
   for (var name in env) ENV[name] = env[name];
 
+  // A file renamed over another (a text saved again under its name): the
+  // file system of this Emscripten keeps the replaced file findable by its
+  // name after the rename, and an erase of the new one brings it back. The
+  // replaced file is removed first, in the same step, so no one sees a gap.
+  var plainRename = FS.rename;
+  FS.rename = function(from, to) {
+    try {
+      var target = FS.lookupPath(to).node;
+      if (target !== FS.lookupPath(from).node && FS.isFile(target.mode)) FS.unlink(to);
+    } catch (e) {
+      // no file there (or no source): the rename says what is wrong
+    }
+    return plainRename.apply(FS, arguments);
+  };
+
   var makeParents = function(path) {
     var parts = path.split('/');
     var at = '';
