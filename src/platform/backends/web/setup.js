@@ -274,8 +274,6 @@ Module['preRun'].push(function() {
     started = true;
     if (opened) {
       db = opened;
-      // A newer page in another tab wants the database: let it have it.
-      db.onversionchange = function() { db.close(); db = null; };
       Module['lexitutRefresh'] = refresh;
       refresh().then(function() {
         report('storageReady');
