@@ -167,7 +167,10 @@
     var files = {};
     textFiles(module).forEach(function(name) {
       var path = module.lexitutTexts + '/' + name;
-      files[name] = [exportedText(module, module.FS.readFile(path)), {mtime: module.FS.stat(path).mtime}];
+      // A zip's dates start in 1980; an older one (a clock that was wrong) is that.
+      var date = module.FS.stat(path).mtime;
+      if (date.getFullYear() < 1980) date = new Date(1980, 0, 1);
+      files[name] = [exportedText(module, module.FS.readFile(path)), {mtime: date}];
     });
     return fflate.zipSync(files, {level: 6});
   };
