@@ -424,6 +424,25 @@ test('two tabs: each keeps the other\'s texts, and lists what the other saved or
     await typeKeys(b, ['3', 'Enter']);
     assert.deepEqual(await listed(b), ['BBB.TXT'], 'B no longer lists what A erased');
     for (const page of [a, b]) assert.equal(await page.locator('#storage').isHidden(), true);
+
+    // A text imported while another is being typed in the same tab: the
+    // typing goes on, and both are kept.
+    await typeKeys(a, ['2', 'Enter', ...'ccc', 'Enter', 'o', 'Enter']);
+    for (const line of textLines.slice(0, 5)) {
+      await a.keyboard.type(line);
+      await a.keyboard.press('Enter');
+      await settle(a);
+    }
+    assert.deepEqual(await importFiles(a, [['ddd.txt', Buffer.from('a\nb\nc\nd\n')]]),
+                     ['ddd.txt : importé comme DDD ; mis en lignes de 16 caractères et en 4 morceaux']);
+    for (const line of textLines.slice(5)) {
+      if (line) await a.keyboard.type(line);
+      await a.keyboard.press('Enter');
+      await settle(a);
+    }
+    await synced(a);
+    assert.deepEqual(await stored(a), ['BBB.TXT', 'CCC.TXT', 'DDD.TXT']);
+    assert.equal((await storedBytes(a, 'CCC.TXT')).toString('latin1').split('\r\n').length, 21, 'the typed text is whole');
   } finally {
     await context.close();
   }
