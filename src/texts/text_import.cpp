@@ -49,11 +49,13 @@ const char* NearestTo(char32_t point) {
   return nullptr;
 }
 
-bool IsCourseLetter(unsigned char c) { return (c >= 0x80 && c <= 0x9A) || (c >= 0xA0 && c <= 0xA5); }
+// What a learner types on the desktop above ASCII: the code page's accented
+// letters, its signs from ¢ to « » (0x80 to 0xAF), ß and °.
+bool IsCourseCharacter(unsigned char c) { return (c >= 0x80 && c <= 0xAF) || c == 0xE1 || c == 0xF8; }
 
 // The course's own CP437 file, as the desktop writes it: not UTF-8 (checked
-// before), in pieces ended by "\" lines, and no byte above 127 but the
-// code page's letters. Windows-1252 text has its accented letters higher.
+// before), in pieces ended by "\" lines, and no byte above 127 but what a
+// learner types. Windows-1252 text has its accented letters higher.
 bool IsCourseCp437(const std::string& bytes) {
   bool pieceEnd = false;
   std::size_t lineStart = 0;
@@ -64,7 +66,7 @@ bool IsCourseCp437(const std::string& bytes) {
       if (line == "\\") pieceEnd = true;
       lineStart = i + 1;
     } else if (static_cast<unsigned char>(bytes[i]) >= 0x80 &&
-               !IsCourseLetter(static_cast<unsigned char>(bytes[i]))) {
+               !IsCourseCharacter(static_cast<unsigned char>(bytes[i]))) {
       return false;
     }
   }

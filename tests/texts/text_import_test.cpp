@@ -55,7 +55,7 @@ TEST(TextImport, EachKindOfFileBecomesTheCoursesText) {
       {"Windows-1252: its accents and its curly apostrophe", "win.txt",
        "l\x92\xE9t\xE9\nun\ndeux\ntrois\n", {"l'été", "\\", "un", "\\", "deux", "\\", "trois", "\\"}, 1, true},
       {"the course's own CP437 file: kept line for line", "desk.txt",
-       "\x82t\x82\r\n \r\n\r\nfin\r\n\\\r\ndeux\r\n\\\r\n", {"été", " ", "", "fin", "\\", "deux", "\\"}},
+       "\x82t\x82\r\n \r\n\r\n\xAE" "fin\xAF\r\n\\\r\ndeux\r\n\\\r\n", {"été", " ", "", "«fin»", "\\", "deux", "\\"}},
       {"letters CP437 lacks: their nearest letters, counted", "oe.txt",
        "Œuf À Ê\n“Oui” – dit-il…\nÇa\nÉté\n",
        {"OEuf A E", "\"Oui\" -", "\\", "dit-il...", "\\", "Ça", "\\", "Été", "\\"}, 7, true},
