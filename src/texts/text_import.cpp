@@ -212,31 +212,27 @@ void LayOutPlainText(const std::vector<Text>& source, TextImport& text) {
 // A text already in pieces ended by "\" lines: kept line for line, the
 // pieces past the fourth left out.
 void TakeCoursePieces(const std::vector<Text>& source, TextImport& text) {
-  std::vector<std::vector<Text>> pieces(1);
+  int piece = 0;  // the piece being read, from 0
+  int lines = 0;  // its lines so far
   for (const Text& line : source) {
-    if (line == "\\") pieces.emplace_back();
-    else pieces.back().push_back(line);
-  }
-  if (pieces.back().empty()) pieces.pop_back();
-  if (pieces.size() > static_cast<std::size_t>(PieceCount)) {
-    pieces.resize(PieceCount);
-    text.cut = true;
-  }
-  for (std::size_t p = 0; p < pieces.size(); ++p) {
-    if (pieces[p].size() > static_cast<std::size_t>(PieceLines)) {
-      Refuse(text, "le morceau " + Number(p + 1) + " a plus de 4 lignes");
+    if (piece == PieceCount) {
+      text.cut = true;
+      break;
+    }
+    text.lines.push_back(line);
+    if (line == "\\") {
+      ++piece;
+      lines = 0;
+    } else if (++lines > PieceLines) {
+      Refuse(text, "le morceau " + Number(piece + 1) + " a plus de 4 lignes");
+      return;
+    } else if (line.size() > TextLineMax) {
+      Refuse(text, "la ligne " + Number(lines) + " du morceau " + Number(piece + 1) +
+                       " a plus de 16 caractères");
       return;
     }
-    for (std::size_t l = 0; l < pieces[p].size(); ++l) {
-      if (pieces[p][l].size() > TextLineMax) {
-        Refuse(text, "la ligne " + Number(l + 1) + " du morceau " + Number(p + 1) +
-                         " a plus de 16 caractères");
-        return;
-      }
-      text.lines.push_back(pieces[p][l]);
-    }
-    text.lines.push_back(Text("\\"));
   }
+  if (lines > 0) text.lines.push_back(Text("\\"));  // the last piece had no end
 }
 
 // Names DOS and Windows keep for devices: a file of that name is no file.
@@ -333,26 +329,40 @@ int StoreImportedText(const TextImport& text) {
 
 std::string ImportHostFile(const HostFile& file) {
   const TextImport text = PrepareTextImport(file.name, file.bytes);
-  if (text.refused) return Answer("refused", text.name, "refusé, " + text.reason);
-
-  SearchRec rec;
-  if (FindFirst(Text("STEXTE\\*.*"), FaArchive, rec) == 3 && DosMkDir(Text("STEXTE")) != 0)
-    return Answer("refused", text.name, "refusé, le dossier des textes ne peut pas être fait");
-  const Text existing = ListedName(text.name);
-  if (!existing.empty() && !file.replace) return Answer("exists", existing, "");
-  if (existing.empty() && CountTexts() >= TextsShownWhole)
-    return Answer("refused", text.name,
-                  "refusé, la liste a déjà " + Number(TextsShownWhole) +
-                      " textes, le plus qu'elle peut montrer : efface d'abord un texte");
-  if (StoreImportedText(text) != 0)
-    return Answer("refused", text.name, "refusé, le texte n'a pas pu être enregistré");
-
+  std::string refusal = text.reason;
+  Text existing;
+  if (!text.refused) {
+    SearchRec rec;
+    if (FindFirst(Text("STEXTE\\*.*"), FaArchive, rec) == 3 && DosMkDir(Text("STEXTE")) != 0) {
+      refusal = "le dossier des textes ne peut pas être fait";
+    } else {
+      existing = ListedName(text.name);
+      if (!existing.empty() && !file.replace) return Answer("exists", existing, std::string());
+      if (existing.empty() && CountTexts() >= TextsShownWhole) {
+        refusal = "la liste a déjà ";
+        refusal += Number(TextsShownWhole);
+        refusal += " textes, le plus qu'elle peut montrer : efface d'abord un texte";
+      } else if (StoreImportedText(text) != 0) {
+        refusal = "le texte n'a pas pu être enregistré";
+      }
+    }
+  }
+  std::string said;
+  if (!refusal.empty()) {
+    said = "refusé, ";
+    said += refusal;
+    return Answer("refused", text.name, said);
+  }
   const Text listed = ListedName(text.name);
-  std::string said = existing.empty() ? "importé comme " + ToUtf8(listed) : "a remplacé " + ToUtf8(listed);
+  said = existing.empty() ? "importé comme " : "a remplacé ";
+  said += ToUtf8(listed);
   if (text.laidOut) said += " ; mis en lignes de 16 caractères et en 4 morceaux";
   if (text.cut) said += " ; trop long : seuls les 4 premiers morceaux sont gardés";
-  if (text.replaced == 1) said += " ; 1 caractère remplacé par des lettres proches";
-  else if (text.replaced > 1)
-    said += " ; " + Number(static_cast<std::size_t>(text.replaced)) + " caractères remplacés par des lettres proches";
+  if (text.replaced > 0) {
+    said += " ; ";
+    said += Number(static_cast<std::size_t>(text.replaced));
+    said += text.replaced == 1 ? " caractère remplacé" : " caractères remplacés";
+    said += " par des lettres proches";
+  }
   return Answer(existing.empty() ? "imported" : "replaced", listed, said);
 }
