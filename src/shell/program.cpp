@@ -85,7 +85,7 @@ void ShowTitleScreen() {
     LessonScope presentationScope;
     PutImage(0, 0, LoadPcxPicture(Text("anglpic\\pres.pcx")), NormalPut);
   }
-  WaitKey();
+  WaitKeyOrTap();
   RegisterBGIfont(GothicFont);
   RegisterBGIfont(SansSerifFont);
   RegisterBGIfont(SmallFont);

@@ -90,7 +90,9 @@ test('keys: the course takes its own keys and leaves the browser its shortcuts',
     ['F3', 'F3', ['ctrl'], 'F3'],
     ['F5', 'F5', [], null],
     ['F11', 'F11', [], null],
-    ['Cancel', 'Pause', ['ctrl'], 'Pause'],  // Ctrl+Pause: Ctrl-Break
+    ['Cancel', 'Pause', ['ctrl'], 'Cancel'],  // Ctrl+Pause: Ctrl-Break
+    ['Pause', 'Pause', ['ctrl'], 'Cancel'],   // as some browsers report it
+    ['Pause', 'Pause', [], null],             // Pause alone is no key of the course
     ['Unidentified', 'ArrowUp', [], 'ArrowUp'],
     ['Unidentified', 'KeyA', [], null],
     ['Dead', 'BracketLeft', [], null],
@@ -132,7 +134,7 @@ test('keys: the course takes its own keys and leaves the browser its shortcuts',
       }
     });
     const plainOf = (key) => results[cases.findIndex((c) => c[3] === key)].plain.sent[0];
-    assert.equal(new Set(['Enter', 'Tab', 'PageDown', 'a', 'é', 'F2', 'F3', 'Pause', 'ArrowUp'].map(plainOf)).size, 9,
+    assert.equal(new Set(['Enter', 'Tab', 'PageDown', 'a', 'é', 'F2', 'F3', 'Cancel', 'ArrowUp'].map(plainOf)).size, 9,
                  'each key gives its own event');
   } finally {
     await context.close();
@@ -334,9 +336,9 @@ test('import: UTF-8, Windows-1252 and the course\'s own files become texts; the 
       { name: 'lexitut-textes.zip', mimeType: 'application/zip', buffer: zip },
       { name: 'abime.zip', mimeType: 'application/zip', buffer: Buffer.from('PK not a zip') },
     ]);
-    await page.waitForFunction(() => document.querySelectorAll('#messages li').length === 1);
+    await page.waitForFunction(() => document.querySelectorAll('#messages li').length === 6);
     assert.deepEqual(asked.sort(), ['Remplacer CHAT ?', 'Remplacer DOS ?', 'Remplacer OEUVRE ?', 'Remplacer WIN ?', 'Remplacer ÉTÉ ?']);
-    assert.deepEqual((await page.textContent('#messages li')).split('\n'), [
+    assert.deepEqual(await page.locator('#messages li').allTextContents(), [
       'abime.zip : refusé, ce n\'est pas un fichier zip lisible',
       'CHAT.TXT : pas importé, CHAT reste comme il était',
       'DOS.TXT : a remplacé DOS',

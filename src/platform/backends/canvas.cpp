@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/private/backend.h"
 #include "platform/graph.h"
@@ -36,6 +37,8 @@ void lexitut_show_auto_speech(int on);
 int lexitut_load_setting(const char* name, char* value, int room);
 void lexitut_save_setting(const char* name, const char* value);
 void lexitut_shot(const char* name, const uint8_t* rgb, int size);
+// Six numbers a target: x1, y1, x2, y2 and the two packed keys (0: none).
+void lexitut_tap_targets(const int32_t* targets, int count);
 void lexitut_refresh_files();  // suspends the program (Asyncify) until done
 }
 
@@ -97,10 +100,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE int lexitut_page_key(const char* key, const char
   if (!name.empty() && DecodeUtf8(name, 0, point) == name.size())
     return shortcut ? PageNone : Pack(PageTyped, static_cast<int>(point));
   // A key the browser cannot name is known by its place on the keyboard.
-  const HostKey named = HostKeyNamed(name == "Unidentified" ? std::string_view(code) : name);
+  const HostKey named = HostKeyHeld(
+      HostKeyNamed(name == "Unidentified" ? std::string_view(code) : name), (modifiers & PageCtrl) != 0);
   if (alt) return PageNone;
   switch (named.kind) {
     case HostKey::NotOurs:
+    case HostKey::Pause:
     case HostKey::FullScreen: return PageNone;  // the browser's own full screen
     default: return Pack(PageNamed, (named.kind << 8) | named.code);
   }
@@ -147,6 +152,18 @@ class Canvas final : public Backend {
   }
 
   void ShowAutoSpeech(bool on) override { lexitut_show_auto_speech(on ? 1 : 0); }
+
+  void ShowTapTargets(const std::vector<TapTarget>& targets) override {
+    std::vector<int32_t> packed;
+    for (const TapTarget& target : targets) {
+      const auto key = [](uint8_t code) {
+        return code == 0 ? 0 : Pack(PageNamed, (HostKey::Code << 8) | code);
+      };
+      packed.insert(packed.end(), {target.x1, target.y1, target.x2, target.y2, key(target.key),
+                                   key(target.thenKey)});
+    }
+    lexitut_tap_targets(packed.data(), static_cast<int>(targets.size()));
+  }
 
   std::unique_ptr<Voice> MakeVoice(std::string& error) override;
   bool LoadSetting(const std::string& name, std::string& value) override;

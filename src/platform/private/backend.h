@@ -30,6 +30,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/keyboard.h"
 
 // One thing the host reports.
 struct HostEvent {
@@ -83,6 +86,10 @@ class Backend {
   // Automatic speech was turned on or off: the window says so in its title
   // bar, the page beside the screen. Headless: nothing.
   virtual void ShowAutoSpeech(bool on) {}
+
+  // While the program waits for a key: the screen's tap targets (OfferTaps
+  // in keyboard.h), none once the wait is over. Only the page takes taps.
+  virtual void ShowTapTargets(const std::vector<TapTarget>& targets) {}
 
   // Whether each frame shown is a trace line ({"ev":"frame"}): the window's,
   // whose cost the tests count in frames. The others' traces stay those of a

@@ -20,16 +20,39 @@
   var api = {frames: 0, firstFrameAt: null, module: null, stdout: '', stderr: ''};
   window.lexitut = api;
 
+  // The page's one message place, over the page's foot, so that no message
+  // moves or shrinks the course: the latest message (an import's results,
+  // a storage notice) replaces the one before, and × puts it away.
+  function showNotice(storage) {
+    $('storage').hidden = !storage;
+    if (storage) $('messages').textContent = '';
+    else $('storage').textContent = '';
+    $('notice').hidden = false;
+  }
+
+  // A message of one line, or of several (an array): one line per file of
+  // an import, say.
   function say(text) {
-    var item = document.createElement('li');
-    item.textContent = text;
-    $('messages').appendChild(item);
+    var list = $('messages');
+    list.textContent = '';
+    (Array.isArray(text) ? text : [text]).forEach(function(line) {
+      var item = document.createElement('li');
+      item.textContent = line;
+      list.appendChild(item);
+    });
+    showNotice(false);
   }
 
   function showStorage(text) {
-    var notice = $('storage');
-    notice.textContent = text;
-    notice.hidden = false;
+    $('storage').textContent = text;
+    showNotice(true);
+  }
+
+  function dismissNotice() {
+    $('notice').hidden = true;
+    $('storage').hidden = true;
+    $('storage').textContent = '';
+    $('messages').textContent = '';
   }
 
   var page = {
@@ -44,6 +67,7 @@
     },
     showAutoSpeech: function(on) {
       $('speech-state').textContent = 'Écoute automatique : ' + (on ? 'oui' : 'non');
+      $('auto-speech').setAttribute('aria-pressed', on ? 'true' : 'false');
     },
     storageReady: function() {
       api.storage = 'ready';
@@ -272,20 +296,57 @@
     return Promise.all(Array.from(list).map(function(file) {
       return file.arrayBuffer().then(function(buffer) { return {name: file.name, bytes: new Uint8Array(buffer)}; });
     })).then(api.importFiles).then(function(lines) {
-      if (lines.length) say(lines.join('\n'));
+      if (lines.length) say(lines);
     });
   }
+
+  // --- leaving while a text is being typed -----------------------------
+
+  // The course types a text into a file of STEXTE that it keeps open until
+  // the sixteenth line: while one is open, closing or reloading the tab
+  // asks first.
+  api.typingText = function() {
+    var module = api.module;
+    if (!module || !module.FS || !module.lexitutTexts || api.exitCode !== undefined) return false;
+    var under = module.lexitutTexts + '/';
+    return (module.FS.streams || []).some(function(stream) {
+      return !!(stream && typeof stream.path === 'string' && stream.path.indexOf(under) === 0 &&
+                (stream.flags & 3) !== 0);
+    });
+  };
+  window.addEventListener('beforeunload', function(e) {
+    if (!api.typingText()) return;
+    e.preventDefault();
+    e.returnValue = '';
+  });
 
   // --- the page's own buttons ------------------------------------------
 
   $('restart').addEventListener('click', function() { location.reload(); });
+  $('notice-close').addEventListener('click', dismissNotice);
   $('fullscreen').addEventListener('click', function() {
     if (document.fullscreenElement) document.exitFullscreen();
     else if (document.documentElement.requestFullscreen) document.documentElement.requestFullscreen().catch(function() {});
   });
   var touch = (window.matchMedia && matchMedia('(pointer: coarse)').matches) || navigator.maxTouchPoints > 0;
   $('keybar').hidden = !touch;
+  document.documentElement.classList.toggle('touch', touch);
   $('toggle-keys').addEventListener('click', function() { $('keybar').hidden = !$('keybar').hidden; });
+  // The page is as high as what the browser shows of it: where an open
+  // on-screen keyboard only covers the page (it does not resize it), the
+  // visual viewport says how much is left (times its scale, so that a
+  // pinch zoom changes nothing).
+  if (window.visualViewport) {
+    var fitHeight = function() {
+      var shown = Math.round(visualViewport.height * (visualViewport.scale || 1));
+      document.documentElement.style.setProperty('--page-height', shown + 'px');
+      if (window.scrollY) window.scrollTo(0, 0);
+    };
+    visualViewport.addEventListener('resize', fitHeight);
+    fitHeight();
+  }
+  $('typing').addEventListener('focus', function() { document.documentElement.classList.add('keyboard-open'); });
+  $('typing').addEventListener('blur', function() { document.documentElement.classList.remove('keyboard-open'); });
   $('clavier').addEventListener('click', function() {
     var field = $('typing');
     if (document.activeElement === field) field.blur();
@@ -300,8 +361,9 @@
   $('import-files').addEventListener('change', function(e) {
     importFiles(e.target.files).then(function() { e.target.value = ''; });
   });
-  // The page's buttons never keep the focus: the keys are the course's.
-  Array.from(document.querySelectorAll('#tools button, #clavier')).forEach(function(button) {
+  // The page's buttons never take the focus from a pointer: the keys stay
+  // the course's. From the keyboard (Tab on a control) they work as usual.
+  Array.from(document.querySelectorAll('#tools button, #clavier, #notice-close')).forEach(function(button) {
     button.addEventListener('pointerdown', function(e) { e.preventDefault(); });
   });
 
