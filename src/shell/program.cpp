@@ -4,9 +4,11 @@
 #include "lessons/lessons.h"
 #include "pictures/pictures.h"
 #include "platform/graph.h"
+#include "platform/host_files.h"
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
 #include "shell/shell.h"
+#include "texts/text_import.h"
 #include "texts/texts.h"
 #include "vocabulary/object_lessons.h"
 #include "vocabulary/theme_menu.h"
@@ -31,6 +33,8 @@ void CheckGraphicsStarted() {
 
 void ProgramMain() {
   HeapMark startOfRun = MarkHeap();
+  // Files the page brings in become texts by the course's own rules.
+  SetHostFileHandler(ImportHostFile);
   LoadBodyLabels();
   Randomize();
   GraphDriver = CGA;
