@@ -4,11 +4,13 @@
 #include "lessons/lessons.h"
 #include "pictures/pictures.h"
 #include "platform/graph.h"
+#include "platform/host_files.h"
 #include "platform/keyboard.h"
 #include "platform/records.h"
 #include "platform/runtime.h"
 #include "progress/progress.h"
 #include "shell/shell.h"
+#include "texts/text_import.h"
 #include "texts/texts.h"
 #include "vocabulary/object_lessons.h"
 #include "vocabulary/theme_menu.h"
@@ -33,6 +35,8 @@ void CheckGraphicsStarted() {
 
 void ProgramMain() {
   HeapMark startOfRun = MarkHeap();
+  // Files the page brings in become texts by the course's own rules.
+  SetHostFileHandler(ImportHostFile);
   LoadBodyLabels();
   Randomize();
   GraphDriver = CGA;

@@ -121,6 +121,12 @@ class Backend {
   // interactive run: the page keeps the file in its own storage and shows
   // it. The desktop's file is kept where it is: nothing to do.
   virtual void RecordKept(const std::string& hostPath, const std::string& learner) {}
+
+  // Before the texts directory is listed: what other runs sharing the
+  // host's storage changed since is brought in (the page's other tabs; their
+  // texts are kept in the browser, each tab working on its own copy). The
+  // window and headless share the disk itself: nothing to do.
+  virtual void RefreshFiles() {}
 };
 
 // --- choosing a backend --------------------------------------------------
