@@ -45,8 +45,9 @@ void ProgramMain() {
   CheckGraphicsStarted();
   LoadWordTable();
   StartProgressScreen();
-  ShowTitleScreen();
-  // A change of learner on the progress screen starts again from SOMMAIRE.
+  // A change of learner on the progress screen starts again from SOMMAIRE;
+  // during the title it ends the title, as its key would.
+  if (RunRestartable(ShowTitleScreen)) PrepareMenus();
   while (RunRestartable(RunMainMenu)) {
   }
   TextMode(CO80);
@@ -92,6 +93,10 @@ void ShowTitleScreen() {
     PutImage(0, 0, LoadPcxPicture(Text("anglpic\\pres.pcx")), NormalPut);
   }
   WaitKeyOrTap();
+  PrepareMenus();
+}
+
+void PrepareMenus() {
   RegisterBGIfont(GothicFont);
   RegisterBGIfont(SansSerifFont);
   RegisterBGIfont(SmallFont);

@@ -26,6 +26,9 @@ void SetMenuItems(MenuItems& items, std::initializer_list<Text> texts);
 // --- start-up and menus ----------------------------------------------------
 void ProgramMain();  // the whole run, from start-up to the end
 void ShowTitleScreen();
+// The end of the title: the stroked fonts registered, the backdrop's buffers
+// taken for the whole run.
+void PrepareMenus();
 void DrawFlag();
 void RunMainMenu();
 void RunDictionaryMenu();
