@@ -108,6 +108,14 @@ TEST_F(Records, AFileThatIsNotOursIsNeverWrittenInto) {
   }
 }
 
+TEST_F(Records, ARecordThatCannotBeWrittenIsToldAndTheRunGoesOn) {
+  Write(PathOf("plain"), "a file where a folder should be");
+  DosSetTextsDir(PathOf("plain/texts"));
+  EXPECT_EQ(AppendRecordLine("PROGRES.CSV", Header, "a;1"), RecordWrite::Failed);
+  EXPECT_EQ(AppendRecordLine("PROGRES.CSV", Header, "b;2"), RecordWrite::Failed);
+  EXPECT_FALSE(ReadRecordLines("PROGRES.CSV", [](std::string_view, void*) { return true; }, nullptr));
+}
+
 TEST_F(Records, TwoRunsAppendingAtOnceNeverMixOrLoseALine) {
   constexpr int PerRun = 300;
   pid_t children[2];
