@@ -1,0 +1,483 @@
+// The three browser engines the web edition is tested in, behind one small
+// interface: a browser launched, contexts (a fresh profile each: storage,
+// service worker, viewport, touch), pages. Chromium is driven by
+// playwright-core and its objects are used as they are; Firefox (Debian's
+// firefox-esr, puppeteer-core over WebDriver BiDi) and WebKit (WebKitGTK's
+// WebKitWebDriver and MiniBrowser under Xvfb, selenium-webdriver) are given
+// the part of Playwright's API the tests use:
+//
+//   browser.newContext({viewport, hasTouch, isMobile}), browser.close()
+//   context.addInitScript(fn | source), context.newPage(), context.close()
+//   page.goto(url), page.reload(), page.evaluate(fn, arg),
+//   page.waitForFunction(fn, arg, {timeout}), page.waitForSelector(selector),
+//   page.waitForEvent('load' | 'download'), page.keyboard.press(key) (also
+//   "Shift+Tab"), page.keyboard.type(text), page.keyboard.insertText(text),
+//   page.click(selector), page.tap(selector), page.textContent(selector),
+//   page.setInputFiles(selector, [{name, mimeType, buffer}]),
+//   page.locator(selector).{isVisible, isHidden, isDisabled, boundingBox,
+//   textContent, allTextContents, click, tap}, page.context(), page.on('pageerror')
+//
+// The engine is chosen by LEXITUT_BROWSER (chromium, firefox, webkit;
+// chromium when unset). What an engine's driver cannot do is listed in
+// `lacks`, with the reason printed where a test leaves a check out.
+import { chromium } from 'playwright-core';
+import { spawn, execFileSync } from 'node:child_process';
+import { mkdtempSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+export const engineName = process.env.LEXITUT_BROWSER || 'chromium';
+
+const lacksByEngine = {
+  chromium: {},
+  firefox: {
+    cdp: 'Firefox has no DevTools protocol (its metrics and raw key events are Chromium\'s)',
+    deadKeys: 'WebDriver BiDi sends characters, not a dead key followed by a letter',
+  },
+  webkit: {
+    cdp: 'WebKit has no DevTools protocol (its metrics and raw key events are Chromium\'s)',
+    deadKeys: 'WebDriver sends characters, not a dead key followed by a letter',
+    touch: 'WebKitWebDriver has no touch emulation (touch actions arrive as a mouse)',
+  },
+};
+if (!lacksByEngine[engineName]) throw new Error(`LEXITUT_BROWSER=${engineName}: chromium, firefox or webkit`);
+export const lacks = lacksByEngine[engineName];
+
+export async function launchEngine(options = {}) {
+  if (engineName === 'firefox') return launchFirefox();
+  if (engineName === 'webkit') return launchWebKit();
+  const args = ['--mute-audio'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return chromium.launch({ executablePath: process.env.LEXITUT_CHROMIUM || '/usr/bin/chromium', args, ...options });
+}
+
+// --- what both adapters share ------------------------------------------
+
+const pause = (ms) => new Promise((done) => setTimeout(done, ms));
+
+// A function (or an expression) with its argument, as the source of an
+// expression evaluated in the page.
+function callSource(fn, arg) {
+  if (typeof fn === 'string') return `(${fn})`;
+  return `(${fn.toString()})(${arg === undefined ? '' : JSON.stringify(arg)})`;
+}
+
+// In-page helpers, as expressions over `selector`.
+const inPage = {
+  visible: (selector) => {
+    const element = document.querySelector(selector);
+    if (!element) return false;
+    const box = element.getBoundingClientRect();
+    return box.width > 0 && box.height > 0 && getComputedStyle(element).visibility !== 'hidden';
+  },
+  box: (selector) => {
+    const element = document.querySelector(selector);
+    if (!element) return null;
+    const box = element.getBoundingClientRect();
+    return box.width > 0 && box.height > 0 ? { x: box.x, y: box.y, width: box.width, height: box.height } : null;
+  },
+};
+
+// Files given to an <input type=file> as the page's own picker gives them.
+function setFilesSource(selector, files) {
+  const list = files.map((f) => ({ name: f.name, type: f.mimeType || '', bytes: [...f.buffer] }));
+  return callSource(({ selector, list }) => {
+    const input = document.querySelector(selector);
+    const transfer = new DataTransfer();
+    for (const f of list) transfer.items.add(new File([new Uint8Array(f.bytes)], f.name, { type: f.type }));
+    input.files = transfer.files;
+    input.dispatchEvent(new Event('input', { bubbles: true }));
+    input.dispatchEvent(new Event('change', { bubbles: true }));
+  }, { selector, list });
+}
+
+// The bytes of the next file the page hands to the browser as a download
+// (a link to a blob with a download name), caught in the page: neither
+// driver gives the downloaded file back.
+const catchDownload = callSource(() => {
+  window.lexitutDownload = null;
+  const click = HTMLAnchorElement.prototype.click;
+  HTMLAnchorElement.prototype.click = function() {
+    if (this.download && this.href.startsWith('blob:')) {
+      const name = this.download;
+      fetch(this.href).then((r) => r.arrayBuffer()).then((b) => {
+        window.lexitutDownload = { name, bytes: Array.from(new Uint8Array(b)) };
+      });
+      HTMLAnchorElement.prototype.click = click;
+      return undefined;
+    }
+    return click.call(this);
+  };
+});
+
+// A Playwright-like page over a `raw` driver with: evaluate(source) (the
+// value of an expression, awaited), goto, reload, press(key), type(text),
+// click(selector), tap(selector), and init scripts run by `context`.
+class AdaptedPage {
+  constructor(raw, context) {
+    this.raw = raw;
+    this.contextObject = context;
+    this.keyboard = {
+      press: (key) => raw.press(key),
+      type: (text) => raw.type(text),
+      // What a phone's keyboard gives: text in the focused field, no key events.
+      insertText: (text) => this.evaluate((t) => { document.execCommand('insertText', false, t); }, text),
+    };
+  }
+  context() { return this.contextObject; }
+  on() { return this; }
+  evaluate(fn, arg) { return this.raw.evaluate(callSource(fn, arg)); }
+  async goto(url) { await this.raw.goto(url); }
+  async reload() { await this.raw.reload(); }
+  async waitForFunction(fn, arg, { timeout = 30000 } = {}) {
+    const source = callSource(fn, arg);
+    const end = Date.now() + timeout;
+    for (;;) {
+      let value;
+      try {
+        value = await this.raw.evaluate(source);
+      } catch (error) {
+        if (Date.now() > end) throw error;  // a page being replaced answers nothing for a moment
+      }
+      if (value) return value;
+      if (Date.now() > end) throw new Error(`waitForFunction: timed out after ${timeout} ms: ${source.slice(0, 120)}`);
+      await pause(15);
+    }
+  }
+  waitForSelector(selector, { timeout = 30000 } = {}) {
+    return this.waitForFunction(inPage.visible, selector, { timeout });
+  }
+  async waitForEvent(name, { timeout = 30000 } = {}) {
+    if (name === 'load') {
+      // The page now shown is marked; the next one has no mark.
+      await this.evaluate(() => { window.lexitutOldPage = true; });
+      return (async () => {
+        await pause(20);
+        await this.waitForFunction(() => !window.lexitutOldPage && document.readyState === 'complete', undefined, { timeout });
+      })();
+    }
+    if (name === 'download') {
+      await this.raw.evaluate(catchDownload);
+      return (async () => {
+        const got = await this.waitForFunction(() => window.lexitutDownload, undefined, { timeout });
+        const file = join(mkdtempSync(join(tmpdir(), 'lexitut-download-')), got.name);
+        writeFileSync(file, Buffer.from(got.bytes));
+        return { path: async () => file, suggestedFilename: () => got.name };
+      })();
+    }
+    throw new Error(`waitForEvent('${name}') is Chromium's only`);
+  }
+  click(selector) { return this.raw.click(selector); }
+  tap(selector) { return this.raw.tap(selector); }
+  textContent(selector) {
+    return this.evaluate((s) => { const e = document.querySelector(s); return e ? e.textContent : null; }, selector);
+  }
+  setInputFiles(selector, files) { return this.raw.evaluate(setFilesSource(selector, files)); }
+  locator(selector) {
+    return {
+      isVisible: () => this.evaluate(inPage.visible, selector),
+      isHidden: async () => !(await this.evaluate(inPage.visible, selector)),
+      isDisabled: () => this.evaluate((s) => document.querySelector(s).disabled, selector),
+      boundingBox: () => this.evaluate(inPage.box, selector),
+      textContent: () => this.textContent(selector),
+      allTextContents: () => this.evaluate((s) => Array.from(document.querySelectorAll(s), (e) => e.textContent), selector),
+      click: () => this.click(selector),
+      tap: () => this.tap(selector),
+    };
+  }
+  // The picture of `selector` as the engine shows it: PNG bytes and where
+  // the element is in them (CSS pixels times the device's ratio).
+  elementPng(selector) { return this.raw.elementPng(selector); }
+}
+
+// --- Firefox: puppeteer-core over WebDriver BiDi --------------------------
+
+// Touch is a preference of the whole browser in Firefox: contexts that ask
+// for it share a second browser started with a touch screen.
+const touchPrefs = { 'dom.maxtouchpoints.testing.value': 5, 'dom.w3c_touch_events.enabled': 1,
+                     'ui.primaryPointerCapabilities': 1 /* coarse */ };
+
+async function launchFirefox() {
+  const { default: puppeteer } = await import('puppeteer-core');
+  const start = (extraPrefsFirefox = {}) => puppeteer.launch({
+    browser: 'firefox', protocol: 'webDriverBiDi', headless: true,
+    executablePath: process.env.LEXITUT_FIREFOX || '/usr/bin/firefox-esr',
+    extraPrefsFirefox: { 'media.volume_scale': '0.0', ...extraPrefsFirefox },
+  });
+  const plain = await start();
+  let touch = null;
+  return {
+    async newContext({ viewport, hasTouch = false, isMobile = false } = {}) {
+      let browser = plain;
+      if (hasTouch) browser = await (touch ||= start(touchPrefs));
+      const context = await browser.createBrowserContext();
+      const inits = [];
+      const wrapper = {
+        addInitScript: async (script) => { inits.push(typeof script === 'function' ? `(${script})()` : script); },
+        close: () => context.close(),
+        async newPage() {
+          const page = await context.newPage();
+          await page.setViewport({ ...(viewport || { width: 1280, height: 720 }), hasTouch, isMobile });
+          for (const source of inits) await page.evaluateOnNewDocument(source);
+          const adapted = new AdaptedPage(firefoxRaw(page), wrapper);
+          adapted.on = (name, handler) => { page.on(name, handler); return adapted; };
+          return adapted;
+        },
+      };
+      return wrapper;
+    },
+    async close() {
+      await plain.close();
+      if (touch) await (await touch).close();
+    },
+  };
+}
+
+function firefoxRaw(page) {
+  return {
+    evaluate: (source) => page.evaluate(source),
+    goto: (url) => page.goto(url),
+    reload: () => page.reload(),
+    press: (key) => pressCombination(key, (k) => page.keyboard.down(k), (k) => page.keyboard.up(k),
+                                     (k) => page.keyboard.press(k)),
+    type: (text) => page.keyboard.type(text),
+    click: (selector) => page.click(selector),
+    tap: (selector) => page.tap(selector),
+    elementPng: async (selector) => {
+      const element = await page.$(selector);
+      return { png: Buffer.from(await element.screenshot()), crop: null };
+    },
+  };
+}
+
+// "Shift+Tab": the modifiers held around the key.
+async function pressCombination(key, down, up, press) {
+  const parts = key.length > 1 ? key.split('+') : [key];
+  const last = parts.pop() || '+';
+  for (const modifier of parts) await down(modifier);
+  await press(last);
+  for (const modifier of parts.reverse()) await up(modifier);
+}
+
+// --- WebKit: WebKitWebDriver and MiniBrowser under Xvfb --------------------
+
+// One free TCP port on localhost.
+function freePort() {
+  return new Promise((done, fail) => {
+    const server = createServer();
+    server.on('error', fail);
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => done(port));
+    });
+  });
+}
+
+// An Xvfb display of our own (its number chosen by Xvfb), stopped on exit.
+function startXvfb() {
+  return new Promise((done, fail) => {
+    const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp'],
+                       { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
+    let number = '';
+    xvfb.on('error', fail);
+    xvfb.stdio[3].on('data', (chunk) => {
+      number += chunk;
+      if (number.includes('\n')) done({ display: ':' + number.trim(), process: xvfb });
+    });
+    xvfb.on('exit', (code) => fail(new Error(`Xvfb ended (${code})`)));
+  });
+}
+
+async function waitForPort(port, ms) {
+  const end = Date.now() + ms;
+  for (;;) {
+    try {
+      const response = await fetch(`http://127.0.0.1:${port}/status`);
+      if (response.ok) return;
+    } catch {
+      if (Date.now() > end) throw new Error(`WebKitWebDriver did not answer on port ${port}`);
+    }
+    await pause(50);
+  }
+}
+
+// Each WebKitWebDriver holds one session (one MiniBrowser, a fresh profile):
+// a context is a session, and the drivers are a pool of that many contexts.
+async function launchWebKit() {
+  const { Builder, Key } = await import('selenium-webdriver');
+  const children = [];
+  const xvfb = await startXvfb();
+  children.push(xvfb.process);
+  const size = Number(process.env.LEXITUT_WEBKIT_SESSIONS || 4);
+  const idle = [];
+  const waiting = [];
+  for (let i = 0; i < size; i++) {
+    const port = await freePort();
+    const driver = spawn(process.env.LEXITUT_WEBKIT_DRIVER || 'WebKitWebDriver', [`--port=${port}`],
+                         { stdio: 'ignore', env: { ...process.env, DISPLAY: xvfb.display } });
+    children.push(driver);
+    idle.push(port);
+  }
+  await Promise.all(idle.map((port) => waitForPort(port, 10000)));
+  const stopAll = () => { for (const child of children) child.kill(); };
+  process.once('exit', stopAll);
+  const take = () => (idle.length ? Promise.resolve(idle.shift()) : new Promise((done) => waiting.push(done)));
+  const give = (port) => (waiting.length ? waiting.shift()(port) : idle.push(port));
+  const capabilities = {
+    browserName: 'MiniBrowser',
+    'webkitgtk:browserOptions': {
+      binary: process.env.LEXITUT_MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
+      args: ['--automation'],
+    },
+  };
+  const sessions = new Set();
+  return {
+    async newContext({ viewport, hasTouch = false } = {}) {
+      if (hasTouch) throw new Error(`a touch screen in WebKit: ${lacks.touch}; mark the test skipUnless('touch')`);
+      const port = await take();
+      let driver;
+      try {
+        driver = await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities(capabilities).build();
+      } catch (error) {
+        give(port);
+        throw error;
+      }
+      sessions.add(driver);
+      await driver.manage().setTimeouts({ script: 120000 });
+      const inits = [];
+      let page = null;
+      let closed = false;
+      const wrapper = {
+        addInitScript: async (script) => { inits.push(typeof script === 'function' ? `(${script})()` : script); },
+        async close() {
+          if (closed) return;
+          closed = true;
+          sessions.delete(driver);
+          try { await driver.quit(); } finally { give(port); }
+        },
+        async newPage() {
+          if (page) throw new Error('WebKit: one page per context');
+          if (viewport) await setViewport(driver, viewport);
+          page = new AdaptedPage(webkitRaw(driver, Key, inits), wrapper);
+          return page;
+        },
+      };
+      return wrapper;
+    },
+    async close() {
+      await Promise.all([...sessions].map((driver) => driver.quit().catch(() => {})));
+      stopAll();
+    },
+  };
+}
+
+// The window made the size that gives the page `viewport` (the window's
+// own frame measured once).
+async function setViewport(driver, { width, height }) {
+  const window = driver.manage().window();
+  await window.setRect({ width, height });
+  const inner = await driver.executeScript('return [innerWidth, innerHeight];');
+  if (inner[0] !== width || inner[1] !== height)
+    await window.setRect({ width: 2 * width - inner[0], height: 2 * height - inner[1] });
+}
+
+// Key names as Playwright gives them, as WebDriver's key codes.
+function webdriverKey(Key, name) {
+  const named = {
+    Enter: Key.ENTER, Escape: Key.ESCAPE, Tab: Key.TAB, Backspace: Key.BACK_SPACE, Delete: Key.DELETE,
+    ArrowUp: Key.ARROW_UP, ArrowDown: Key.ARROW_DOWN, ArrowLeft: Key.ARROW_LEFT, ArrowRight: Key.ARROW_RIGHT,
+    PageUp: Key.PAGE_UP, PageDown: Key.PAGE_DOWN, Home: Key.HOME, End: Key.END, Insert: Key.INSERT,
+    Shift: Key.SHIFT, Control: Key.CONTROL, Alt: Key.ALT, Meta: Key.META, Pause: Key.PAUSE, Space: ' ',
+    NumpadEnter: Key.ENTER,
+  };
+  for (let i = 1; i <= 12; i++) named['F' + i] = Key['F' + i];
+  if (name in named) return named[name];
+  if ([...name].length === 1) return name;
+  throw new Error(`WebKit: no WebDriver key for "${name}"`);
+}
+
+function webkitRaw(driver, Key, inits) {
+  // Init scripts cannot run before the page's own here: they run once the
+  // page has loaded, which for a "?test" page is still before the course starts.
+  const afterLoad = async () => { for (const source of inits) await driver.executeScript(source); };
+  const evaluate = async (source) => {
+    const result = await driver.executeAsyncScript(`
+      const done = arguments[arguments.length - 1];
+      Promise.resolve().then(() => ${source}).then(
+        (value) => done({ value: value === undefined ? null : value }),
+        (error) => done({ error: String(error && error.stack || error) }));`);
+    if (result && result.error) throw new Error(result.error);
+    return result ? result.value : undefined;
+  };
+  const element = (selector) => driver.findElement({ css: selector });
+  return {
+    evaluate,
+    goto: async (url) => { await driver.get(url); await afterLoad(); },
+    reload: async () => { await driver.navigate().refresh(); await afterLoad(); },
+    press: (key) => pressCombination(key,
+      (k) => driver.actions().keyDown(webdriverKey(Key, k)).perform(),
+      (k) => driver.actions().keyUp(webdriverKey(Key, k)).perform(),
+      (k) => driver.actions().sendKeys(webdriverKey(Key, k)).perform()),
+    type: (text) => driver.actions().sendKeys(text).perform(),
+    click: async (selector) => (await element(selector)).click(),
+    tap: () => { throw new Error(`tap in WebKit: ${lacks.touch}`); },
+    // The element's own screenshot is offset in WebKitGTK: the window's,
+    // with the element's place in it.
+    elementPng: async (selector) => {
+      const crop = await evaluate(callSource((s) => {
+        const box = document.querySelector(s).getBoundingClientRect();
+        const ratio = window.devicePixelRatio || 1;
+        return { x: box.x * ratio, y: box.y * ratio, width: box.width * ratio, height: box.height * ratio };
+      }, selector));
+      return { png: Buffer.from(await driver.takeScreenshot(), 'base64'), crop };
+    },
+  };
+}
+
+// --- the screen as shown --------------------------------------------------
+
+// RGB bytes and size of a PNG (netpbm's pngtopnm, as for the native shots).
+export function decodePng(png) {
+  const ppm = execFileSync('pngtopnm', [], { input: png, maxBuffer: 1 << 28 });
+  let at = 0;
+  const fields = [];
+  while (fields.length < 4) {
+    while (/\s/.test(String.fromCharCode(ppm[at]))) at++;
+    const start = at;
+    while (!/\s/.test(String.fromCharCode(ppm[at]))) at++;
+    fields.push(ppm.subarray(start, at).toString());
+  }
+  return { width: Number(fields[1]), height: Number(fields[2]), rgb: ppm.subarray(at + 1) };
+}
+
+// The page's screen as the engine shows it, read back at the centre of each
+// of its 320 x 200 pixels; each colour taken as the nearest of `palette`
+// (the screen's own colours: scaling smooths their edges).
+export async function shownScreen(page, palette) {
+  let png, crop;
+  if (engineName === 'chromium') {
+    png = await page.locator('#screen').screenshot();
+    crop = null;
+  } else {
+    ({ png, crop } = await page.elementPng('#screen'));
+  }
+  const image = decodePng(png);
+  const area = crop || { x: 0, y: 0, width: image.width, height: image.height };
+  const out = Buffer.alloc(320 * 200 * 3);
+  for (let y = 0; y < 200; y++) {
+    for (let x = 0; x < 320; x++) {
+      const px = Math.floor(area.x + (x + 0.5) * area.width / 320);
+      const py = Math.floor(area.y + (y + 0.5) * area.height / 200);
+      const at = (py * image.width + px) * 3;
+      let best = palette[0];
+      let bestDistance = Infinity;
+      for (const colour of palette) {
+        const d = (colour[0] - image.rgb[at]) ** 2 + (colour[1] - image.rgb[at + 1]) ** 2 + (colour[2] - image.rgb[at + 2]) ** 2;
+        if (d < bestDistance) { bestDistance = d; best = colour; }
+      }
+      out.set(best, (y * 320 + x) * 3);
+    }
+  }
+  return out;
+}
