@@ -274,11 +274,20 @@ function freePort() {
   });
 }
 
-// An Xvfb display of our own (its number chosen by Xvfb), stopped on exit.
+// A helper process tied to this one: it runs in a process group of its own
+// (with what it starts, e.g. a MiniBrowser) under a shell that ends the
+// group as soon as our end of its input closes, when we stop it or die.
+function spawnTied(command, args, { env = process.env, fd3 = false } = {}) {
+  const child = spawn('sh', ['-c', '"$@" & cat >/dev/null; kill -TERM 0', 'sh', command, ...args],
+                      { detached: true, env, stdio: ['pipe', 'ignore', 'ignore', ...(fd3 ? ['pipe'] : [])] });
+  child.stop = () => child.stdin.end();
+  return child;
+}
+
+// An Xvfb display of our own (its number chosen by Xvfb).
 function startXvfb() {
   return new Promise((done, fail) => {
-    const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp'],
-                       { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
+    const xvfb = spawnTied('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp'], { fd3: true });
     let number = '';
     xvfb.on('error', fail);
     xvfb.stdio[3].on('data', (chunk) => {
@@ -314,14 +323,14 @@ async function launchWebKit() {
   const waiting = [];
   for (let i = 0; i < size; i++) {
     const port = await freePort();
-    const driver = spawn(process.env.LEXITUT_WEBKIT_DRIVER || 'WebKitWebDriver', [`--port=${port}`],
-                         { stdio: 'ignore', env: { ...process.env, DISPLAY: xvfb.display } });
+    const driver = spawnTied(process.env.LEXITUT_WEBKIT_DRIVER || 'WebKitWebDriver', [`--port=${port}`],
+                             { env: { ...process.env, DISPLAY: xvfb.display } });
     children.push(driver);
     idle.push(port);
   }
   await Promise.all(idle.map((port) => waitForPort(port, 10000)));
-  const stopAll = () => { for (const child of children) child.kill(); };
-  process.once('exit', stopAll);
+  const stopAll = () => { for (const child of children.splice(0).reverse()) child.stop(); };
+  for (const child of children) child.unref();
   const take = () => (idle.length ? Promise.resolve(idle.shift()) : new Promise((done) => waiting.push(done)));
   const give = (port) => (waiting.length ? waiting.shift()(port) : idle.push(port));
   const capabilities = {
@@ -401,12 +410,28 @@ function webkitRaw(driver, Key, inits) {
   // Init scripts cannot run before the page's own here: they run once the
   // page has loaded, which for a "?test" page is still before the course starts.
   const afterLoad = async () => { for (const source of inits) await driver.executeScript(source); };
+  // A value is read at once; a promise is kept in the page and awaited by a
+  // second call (an asynchronous script left waiting by a page that goes
+  // away would hold the session until its time-out).
   const evaluate = async (source) => {
-    const result = await driver.executeAsyncScript(`
-      const done = arguments[arguments.length - 1];
-      Promise.resolve().then(() => ${source}).then(
-        (value) => done({ value: value === undefined ? null : value }),
-        (error) => done({ error: String(error && error.stack || error) }));`);
+    const first = await driver.executeScript(`
+      const value = ${source};
+      if (value && typeof value.then === 'function') {
+        const id = (window.lexitutPending = window.lexitutPending || { next: 0 }).next++;
+        window.lexitutPending[id] = Promise.resolve(value).then(
+          (v) => ({ value: v === undefined ? null : v }),
+          (error) => ({ error: String(error && error.stack || error) }));
+        return { pending: id };
+      }
+      return { value: value === undefined ? null : value };`);
+    let result = first;
+    if (first && first.pending !== undefined) {
+      result = await driver.executeAsyncScript(`
+        const done = arguments[arguments.length - 1];
+        const pending = window.lexitutPending;
+        const id = ${first.pending};
+        pending[id].then((r) => { delete pending[id]; done(r); });`);
+    }
     if (result && result.error) throw new Error(result.error);
     return result ? result.value : undefined;
   };

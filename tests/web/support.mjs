@@ -75,7 +75,21 @@ export async function launch(options = {}) {
   return launchEngine(options);
 }
 
-export { engineName, shownScreen };
+export { engineName };
+
+// How many of the screen's 320 x 200 pixels the page's canvas, as the engine
+// shows it, gets wrong (each shown colour read as the nearest of the
+// screen's own); 0 when it shows what the course drew.
+export async function shownScreenErrors(page) {
+  const drawn = await screenRgb(page);
+  const palette = new Map();
+  for (let i = 0; i < drawn.length; i += 3) palette.set(drawn.readUIntBE(i, 3), [drawn[i], drawn[i + 1], drawn[i + 2]]);
+  const shown = await shownScreen(page, [...palette.values()]);
+  let errors = 0;
+  for (let i = 0; i < drawn.length; i += 3)
+    if (shown[i] !== drawn[i] || shown[i + 1] !== drawn[i + 1] || shown[i + 2] !== drawn[i + 2]) errors++;
+  return errors;
+}
 
 // What the engine of this run cannot be driven to do, as a test's options:
 // test(name, skipUnless('touch'), ...) is skipped there, with the reason.
