@@ -193,8 +193,6 @@ void Delay(unsigned milliseconds) {
   }
 }
 
-void RefreshVideoState() {}
-
 void TextMode(int mode) {
   if (backend != nullptr) backend->Close();
 }

@@ -12,8 +12,6 @@ uint8_t ReadKey();
 uint8_t MenuReadKey();
 // Sleeps (virtual time in scripted runs).
 void Delay(unsigned milliseconds);
-// Re-reads the video state before a picture load; nothing depends on it.
-void RefreshVideoState();
 
 enum { CO80 = 3 };
 // Back to the 80 x 25 text screen: the window closes.

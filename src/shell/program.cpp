@@ -14,10 +14,8 @@
 uint8_t LastKey = 0;
 int GraphDriver = CGA;
 int GraphMode = CGAC1;
-int MaxX = 319, MaxY = 199, CentreX = 159, CentreY = 99;
 uint8_t* BackdropImage = nullptr;
 uint8_t* BackdropFileBuffer = nullptr;
-MenuItems DictionaryItems;
 
 namespace {
 
@@ -38,10 +36,6 @@ void ProgramMain() {
   GraphMode = CGAC1;
   InitGraph(GraphDriver, GraphMode, "");
   CheckGraphicsStarted();
-  MaxX = GetMaxX();
-  MaxY = GetMaxY();
-  CentreX = MaxX / 2;
-  CentreY = MaxY / 2;
   LoadWordTable(pictureMode, plural, takesAn, feminine, takesThe, WordTable);
   ShowTitleScreen();
   RunMainMenu();
@@ -52,15 +46,17 @@ void ProgramMain() {
 }
 
 void DrawFlag() {
+  constexpr int right = ScreenWidth - 1, bottom = ScreenHeight - 1;
+  constexpr int centreX = right / 2, centreY = bottom / 2;
   SetFillStyle(SolidFill, ColourBackground);
-  Bar(0, 0, MaxX, MaxY);
+  Bar(0, 0, right, bottom);
   SetFillStyle(SolidFill, ColourHighlight);
-  Bar(CentreX - 9, 0, CentreX + 9, MaxY);
-  Bar(0, CentreY - 5, MaxX, CentreY + 5);
+  Bar(centreX - 9, 0, centreX + 9, bottom);
+  Bar(0, centreY - 5, right, centreY + 5);
   SetColor(ColourHighlight);
   SetLineStyle(SolidLn, 0, ThickWidth);
-  Line(0, 0, MaxX, MaxY);
-  Line(0, MaxY, MaxX, 0);
+  Line(0, 0, right, bottom);
+  Line(0, bottom, right, 0);
 }
 
 void ShowTitleScreen() {
@@ -76,7 +72,7 @@ void ShowTitleScreen() {
   // comes out in the 8x8 font, centred in the flag's horizontal band.
   SetColor(ColourBlack);
   SetTextStyle(TriplexFont, HorizDir, 0);
-  OutTextXY(CentreX - 30, CentreY - 3, Text("PRESENTE"));
+  OutTextXY((ScreenWidth - 1) / 2 - 30, (ScreenHeight - 1) / 2 - 3, Text("PRESENTE"));
   // The flag, the logo and "PRESENTE" stay up for a second before the
   // presentation picture covers them; a key typed meanwhile is dropped by
   // WaitKey's flush below.
@@ -90,7 +86,6 @@ void ShowTitleScreen() {
   RegisterBGIfont(SansSerifFont);
   RegisterBGIfont(SmallFont);
   RegisterBGIfont(TriplexFont);
-  RefreshVideoState();
   // Kept for the whole run: every menu is drawn on this picture.
   BackdropImage = GetMem(ImageBufferSize);
   BackdropFileBuffer = GetMem(ImageBufferSize);
@@ -123,12 +118,13 @@ void RunMainMenu() {
 }
 
 void RunDictionaryMenu() {
-  SetMenuItems(DictionaryItems, {"1 LES COULEURS", "2 LES NOMBRES", "3 LES ANIMAUX", "4 LES VETEMENTS",
-                                 "5 LE CORPS", "6 DIVERS", "7 RETOUR MENU", "DICTIONNAIRE"});
+  MenuItems items;
+  SetMenuItems(items, {"1 LES COULEURS", "2 LES NOMBRES", "3 LES ANIMAUX", "4 LES VETEMENTS", "5 LE CORPS",
+                       "6 DIVERS", "7 RETOUR MENU", "DICTIONNAIRE"});
   int choice = 0;
   do {
     ShowBackdrop();
-    choice = RunMenu(160, 10, 8, DictionaryItems);
+    choice = RunMenu(160, 10, 8, items);
     switch (choice) {
       case 1:
         ColoursLesson();

@@ -10,7 +10,6 @@
 extern uint8_t LastKey;
 extern int GraphDriver;
 extern int GraphMode;
-extern int MaxX, MaxY, CentreX, CentreY;
 extern uint8_t* BackdropImage;       // ImageBuffer, whole run
 extern uint8_t* BackdropFileBuffer;  // ImageBuffer, whole run
 
@@ -29,9 +28,6 @@ void ShowTitleScreen();
 void DrawFlag();
 void RunMainMenu();
 void RunDictionaryMenu();
-
-// The dictionary menu's items, filled on every entry to it.
-extern MenuItems DictionaryItems;
 
 int RunMenu(int x, int y, int n, MenuItems items);
 void DrawMenu(int x, int y, int n, int current, int previous, MenuItems items);
@@ -52,6 +48,9 @@ void WaitKey();
 void DrawCharAt(int x, int y, int colour, uint8_t ch);
 void DrawPanel(int x1, int y1, int x2, int y2, int colour);
 void DrawTextBox(int x, int y, int colour, int charWidth, const Text& text);
+// Where a text starts to be centred on x in the current font. The width,
+// halved, rounds down; in the 8x8 font it is a whole number of cells, even.
+int CentredTextX(int x, const Text& text);
 void ToggleLine(int x1, int y1, int x2, int y2);
 void ShowBackdrop();
 void ShowBodyPicture();

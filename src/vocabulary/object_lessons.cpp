@@ -51,7 +51,7 @@ void LoadObjectPicture(int item) {
   ObjectImages[item] = GetMem(SmallImageBufferSize);
   ObjectFileBuffers[item] = GetMem(SmallImageBufferSize);
   Text name = "anglpic\\" + CutText(WordTable[item].french, 8) + ".pcc";
-  ShowPccPicture(name, ObjectImages[item], ObjectFileBuffers[item]);
+  ReadPccPicture(name, ObjectImages[item], ObjectFileBuffers[item]);
 }
 
 void LoadThemePictures(const ObjectTheme& theme) {
@@ -172,96 +172,92 @@ void RunConsultation(const ObjectTheme& theme) {
   }
 }
 
-// The quiz's run: its theme, the items asked so far and the current one.
-const ObjectTheme* quizTheme = &Clothes;
-bool quizAsked[ObjectItemCount + 1];
-int quizItem = 0;
-int quizBackground = 0;  // the right-hand background of the current screen
-Text quizArticle;
 const Text PromptDots = "................";
 
-RightAnswers StartObjectQuestion(int k) {
-  const ObjectTheme& theme = *quizTheme;
-  const int item = DrawUnasked(quizAsked, FirstItemOf(theme.id), LastItemOf(theme.id));
-  quizItem = item;
-  CheckItemMode(theme, item);
-  DrawObjectPicture(static_cast<int>(theme.id), item);
-  SetSpokenText("");  // the answer is heard only after the verdict
-  quizBackground = RightBackground(CurrentScreenMode(theme));
-  quizArticle = EnglishArticle(theme, item);
-  return ObjectQuizAnswers(item);
-}
+// One run of a theme's quiz: the items asked so far and the current one.
+struct ObjectQuestions final : Quiz {
+  explicit ObjectQuestions(const ObjectTheme& askedTheme) : theme(askedTheme) {}
 
-// The caption and the prompt are written again before every try, over what
-// a Tab left on the line.
-AnswerEntry ReadObjectAnswer() {
-  const ObjectTheme& theme = *quizTheme;
-  WriteCaption(theme, quizItem, true);
-  ShowAnswerPrompt(quizArticle + PromptDots);
-  SetFillStyle(SolidFill, quizBackground);
-  return ReadWordAnswer(theme.answerAt.x, theme.answerAt.y, theme.answerMaxLen);
-}
+  const ObjectTheme& theme;
+  bool asked[ObjectItemCount + 1] = {};
+  int item = 0;
+  int background = 0;  // the right-hand background of the current screen
+  Text article;
 
-void ShowAskedObjectTranslation() {
-  SetFillStyle(SolidFill, ColourBackground);
-  ClearLessonHelp();
-  ShowObjectTranslation(quizItem, quizTheme->kind);
-}
+  RightAnswers StartQuestion(int) override {
+    item = DrawUnasked(asked, FirstItemOf(theme.id), LastItemOf(theme.id));
+    CheckItemMode(theme, item);
+    DrawObjectPicture(static_cast<int>(theme.id), item);
+    SetSpokenText("");  // the answer is heard only after the verdict
+    background = RightBackground(CurrentScreenMode(theme));
+    article = EnglishArticle(theme, item);
+    return ObjectQuizAnswers(item);
+  }
 
-void ShowObjectRight() {
-  ShowLessonMessage("BRAVO!");
-  Delay(1000);
-  // Erased with the message box's own fill (colour 3), kept on purpose: the
-  // box stays a light patch until the next message, whose thick outline
-  // covers the patch's edge.
-  ClearLessonMessage();
-}
+  // The caption and the prompt are written again before every try, over what
+  // a Tab left on the line.
+  AnswerEntry ReadAnswer() override {
+    WriteCaption(theme, item, true);
+    ShowAnswerPrompt(article + PromptDots);
+    SetFillStyle(SolidFill, background);
+    return ReadWordAnswer(theme.answerAt.x, theme.answerAt.y, theme.answerMaxLen);
+  }
 
-void ShowObjectWrong(const AnswerEntry&) {
-  ShowLessonMessage("NON");
-  Delay(1000);
-  SetFillStyle(SolidFill, ColourBackground);
-  ClearLessonMessage();
-  SetFillStyle(SolidFill, quizBackground);
-  ClearSentenceLine();
-  ShowAnswerPrompt(quizArticle + PromptDots);
-}
-
-void ShowObjectAnswer(bool givenUp) {
-  const ObjectTheme& theme = *quizTheme;
-  SetFillStyle(SolidFill, quizBackground);
-  ClearSentenceLine();
-  SetColor(givenUp ? ColourHighlight : ColourBlack);
-  SetTextStyle(DefaultFont, HorizDir, 1);
-  OutTextXY(theme.rightSentenceAt.x, theme.rightSentenceAt.y, quizArticle + WordTable[quizItem].english + ".");
-  SetSpokenText(SpokenSentence(theme, quizItem));
-  ShowLessonMessage("UN AUTRE:<ENTER>");
-}
-
-bool WaitNextObject(bool more) {
-  if (!BrowseTranslation(*quizTheme, quizItem)) return false;
-  if (more) {
+  bool ShowTranslation() override {
     SetFillStyle(SolidFill, ColourBackground);
     ClearLessonHelp();
-    ClearLessonMessage();
-    ClearObjectTranslation();
-    SetFillStyle(SolidFill, quizBackground);
-    ClearSentenceLine();
+    ShowObjectTranslation(item, theme.kind);
+    return true;
   }
-  return true;
-}
 
-const QuizParts ObjectQuizParts = {.startQuestion = StartObjectQuestion, .readAnswer = ReadObjectAnswer,
-                                   .showTranslation = ShowAskedObjectTranslation, .showRight = ShowObjectRight,
-                                   .showWrong = ShowObjectWrong, .showAnswer = ShowObjectAnswer,
-                                   .afterAnswer = WaitNextObject};
+  void ShowRight() override {
+    ShowLessonMessage("BRAVO!");
+    Delay(1000);
+    // Erased with the message box's own fill (colour 3), kept on purpose: the
+    // box stays a light patch until the next message, whose thick outline
+    // covers the patch's edge.
+    ClearLessonMessage();
+  }
+
+  void ShowWrong(const AnswerEntry&) override {
+    ShowLessonMessage("NON");
+    Delay(1000);
+    SetFillStyle(SolidFill, ColourBackground);
+    ClearLessonMessage();
+    SetFillStyle(SolidFill, background);
+    ClearSentenceLine();
+    ShowAnswerPrompt(article + PromptDots);
+  }
+
+  void ShowAnswer(bool givenUp) override {
+    SetFillStyle(SolidFill, background);
+    ClearSentenceLine();
+    SetColor(givenUp ? ColourHighlight : ColourBlack);
+    SetTextStyle(DefaultFont, HorizDir, 1);
+    OutTextXY(theme.rightSentenceAt.x, theme.rightSentenceAt.y, article + WordTable[item].english + ".");
+    SetSpokenText(SpokenSentence(theme, item));
+    ShowLessonMessage("UN AUTRE:<ENTER>");
+  }
+
+  bool AfterAnswer(bool more) override {
+    if (!BrowseTranslation(theme, item)) return false;
+    if (more) {
+      SetFillStyle(SolidFill, ColourBackground);
+      ClearLessonHelp();
+      ClearLessonMessage();
+      ClearObjectTranslation();
+      SetFillStyle(SolidFill, background);
+      ClearSentenceLine();
+    }
+    return true;
+  }
+};
 
 QuizScore RunObjectQuiz(const ObjectTheme& theme) {
   Randomize();
-  for (bool& asked : quizAsked) asked = false;
-  quizTheme = &theme;
+  ObjectQuestions quiz(theme);
   StartActivity(theme, 2);
-  return RunQuiz(ObjectQuizParts, theme.questionCount);
+  return RunQuiz(quiz, theme.questionCount);
 }
 
 void RunObjectLesson(const ObjectTheme& theme) {

@@ -119,10 +119,7 @@ void ShowLessonMessage(const Text& text) {
   DrawPanel(19, 11, 150, 31, ColourPaper);
   SetTextStyle(DefaultFont, HorizDir, 1);
   SetColor(ColourBlack);
-  // Kept on purpose: the width is halved as an unsigned 16-bit number,
-  // rounding down: a message of odd width sits half a pixel right of x 85.
-  uint16_t width = static_cast<uint16_t>(TextWidth(text));
-  OutTextXY(85 - static_cast<int16_t>(width / 2), 17, text);
+  OutTextXY(CentredTextX(85, text), 17, text);
 }
 
 void ClearLessonMessage() {

@@ -30,7 +30,7 @@ TEST(BodyCursorTest, MovesOneEntryAndStopsAtTheEnds) {
 
 TEST(BodyQuizTest, LabelDigitsFollowPartNumbers) {
   BodyPartFlags chosen = {};
-  for (int p : {2, 5, 6, 9, 13, 15}) chosen[p] = 1;
+  for (int p : {2, 5, 6, 9, 13, 15}) chosen[p] = true;
   EXPECT_EQ(QuizLabelDigit(chosen, 2), 1);
   EXPECT_EQ(QuizLabelDigit(chosen, 6), 3);
   EXPECT_EQ(QuizLabelDigit(chosen, 13), 5);
