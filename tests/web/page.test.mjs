@@ -151,11 +151,16 @@ test('keys: the course takes its own keys and leaves the browser its shortcuts',
   }
 });
 
-test('touch: the on-screen keys and the phone keyboard reach the dictionary and answer', skipUnless('touch'), async () => {
-  const { context, page } = await course({ context: { hasTouch: true, isMobile: true, viewport: { width: 900, height: 700 } } });
+test('touch: the on-screen keys and the phone keyboard reach the dictionary and answer', async (t) => {
+  // Where touch cannot be emulated the bar is shown by its button and
+  // pressed with the mouse (the same pointer events).
+  const touch = canCheck(t, 'touch', 'the touch screen (the bar shown by itself, taps)');
+  const viewport = { width: 900, height: 700 };
+  const { context, page } = await course({ context: touch ? { hasTouch: true, isMobile: true, viewport } : { viewport } });
   try {
-    assert.equal(await page.locator('#keybar').isVisible(), true, 'the key bar is shown on a touch screen');
-    const tap = async (selector) => { await page.tap(selector); await settle(page); };
+    if (touch) assert.equal(await page.locator('#keybar').isVisible(), true, 'the key bar is shown on a touch screen');
+    else await page.click('#toggle-keys');
+    const tap = async (selector) => { await (touch ? page.tap(selector) : page.click(selector)); await settle(page); };
     await tap('#keybar [data-key="Enter"]');
     await tap('#keybar [data-key="1"]');
     await tap('#keybar [data-key="Enter"]');
@@ -163,7 +168,7 @@ test('touch: the on-screen keys and the phone keyboard reach the dictionary and 
     await tap('#keybar [data-key="Enter"]');
     await tap('#keybar [data-key="2"]');
     await tap('#keybar [data-key="Enter"]');
-    await page.tap('#clavier');
+    await (touch ? page.tap('#clavier') : page.click('#clavier'));
     assert.equal(await page.evaluate(() => document.activeElement.id), 'typing');
     // What a phone's keyboard gives: text input, no key events. A wrong
     // letter is rubbed out with the bar's ⌫.
