@@ -8,14 +8,19 @@
 //
 //   browser.newContext({viewport, hasTouch, isMobile}), browser.close()
 //   context.addInitScript(fn | source), context.newPage(), context.close()
-//   page.goto(url), page.reload(), page.evaluate(fn, arg),
+//   page.goto(url), page.reload(), page.url(), page.close(), page.evaluate(fn, arg),
 //   page.waitForFunction(fn, arg, {timeout}), page.waitForSelector(selector),
-//   page.waitForEvent('load' | 'download'), page.keyboard.press(key) (also
-//   "Shift+Tab"), page.keyboard.type(text), page.keyboard.insertText(text),
-//   page.click(selector), page.tap(selector), page.textContent(selector),
+//   page.waitForTimeout(ms), page.waitForEvent('load' | 'download'),
+//   page.keyboard.{press(key) (also "Shift+Tab"), down, up, type(text),
+//   insertText(text)}, page.click(selector, {position}), page.tap(selector,
+//   {position}), page.mouse.click(x, y), page.touchscreen.tap(x, y),
+//   page.focus(selector), page.textContent(selector), page.setViewportSize(),
 //   page.setInputFiles(selector, [{name, mimeType, buffer}]),
 //   page.locator(selector).{isVisible, isHidden, isDisabled, boundingBox,
-//   textContent, allTextContents, click, tap}, page.context(), page.on('pageerror')
+//   textContent, allTextContents, click, tap}, page.context(),
+//   page.bringToFront(), page.on('pageerror')
+//
+// Several pages of one context are tabs sharing its storage.
 //
 // The engine is chosen by LEXITUT_BROWSER (chromium, firefox, webkit;
 // chromium when unset). What an engine's driver cannot do is listed in
@@ -32,10 +37,12 @@ export const engineName = process.env.LEXITUT_BROWSER || 'chromium';
 const lacksByEngine = {
   chromium: {},
   firefox: {
+    playwright: 'the test uses Playwright calls that the Firefox adapter does not offer',
     cdp: 'Firefox has no DevTools protocol (its metrics and raw key events are Chromium\'s)',
     deadKeys: 'WebDriver BiDi sends characters, not a dead key followed by a letter',
   },
   webkit: {
+    playwright: 'the test uses Playwright calls that the WebKit adapter does not offer',
     cdp: 'WebKit has no DevTools protocol (its metrics and raw key events are Chromium\'s)',
     deadKeys: 'WebDriver sends characters, not a dead key followed by a letter',
     touch: 'WebKitWebDriver has no touch emulation (touch actions arrive as a mouse)',
@@ -118,17 +125,34 @@ class AdaptedPage {
   constructor(raw, context) {
     this.raw = raw;
     this.contextObject = context;
+    this.address = 'about:blank';
     this.keyboard = {
       press: (key) => raw.press(key),
+      down: (key) => raw.down(key),
+      up: (key) => raw.up(key),
       type: (text) => raw.type(text),
       // What a phone's keyboard gives: text in the focused field, no key events.
       insertText: (text) => this.evaluate((t) => { document.execCommand('insertText', false, t); }, text),
     };
+    this.mouse = { click: (x, y) => raw.clickAt(x, y) };
+    this.touchscreen = { tap: (x, y) => raw.tapAt(x, y) };
+  }
+  url() { return this.address; }
+  close() { return this.raw.close(); }
+  bringToFront() { return this.raw.front(); }
+  waitForTimeout(ms) { return pause(ms); }
+  setViewportSize(size) { return this.raw.setViewport(size); }
+  focus(selector) { return this.evaluate((s) => document.querySelector(s).focus(), selector); }
+  // A point of the element: `position` from its top left, else its centre.
+  async pointOf(selector, position) {
+    const box = await this.evaluate(inPage.box, selector);
+    if (!box) throw new Error(`${selector}: not shown`);
+    return position ? [box.x + position.x, box.y + position.y] : [box.x + box.width / 2, box.y + box.height / 2];
   }
   context() { return this.contextObject; }
   on() { return this; }
   evaluate(fn, arg) { return this.raw.evaluate(callSource(fn, arg)); }
-  async goto(url) { await this.raw.goto(url); }
+  async goto(url) { await this.raw.goto(url); this.address = url; }
   async reload() { await this.raw.reload(); }
   async waitForFunction(fn, arg, { timeout = 30000 } = {}) {
     const source = callSource(fn, arg);
@@ -168,8 +192,13 @@ class AdaptedPage {
     }
     throw new Error(`waitForEvent('${name}') is Chromium's only`);
   }
-  click(selector) { return this.raw.click(selector); }
-  tap(selector) { return this.raw.tap(selector); }
+  async click(selector, { position } = {}) {
+    if (!position) return this.raw.click(selector);
+    return this.raw.clickAt(...await this.pointOf(selector, position));
+  }
+  async tap(selector, { position } = {}) {
+    return this.raw.tapAt(...await this.pointOf(selector, position));
+  }
   textContent(selector) {
     return this.evaluate((s) => { const e = document.querySelector(s); return e ? e.textContent : null; }, selector);
   }
@@ -182,8 +211,8 @@ class AdaptedPage {
       boundingBox: () => this.evaluate(inPage.box, selector),
       textContent: () => this.textContent(selector),
       allTextContents: () => this.evaluate((s) => Array.from(document.querySelectorAll(s), (e) => e.textContent), selector),
-      click: () => this.click(selector),
-      tap: () => this.tap(selector),
+      click: (options) => this.click(selector, options),
+      tap: (options) => this.tap(selector, options),
     };
   }
   // The picture of `selector` as the engine shows it: PNG bytes and where
@@ -220,7 +249,7 @@ async function launchFirefox() {
           const page = await context.newPage();
           await page.setViewport({ ...(viewport || { width: 1280, height: 720 }), hasTouch, isMobile });
           for (const source of inits) await page.evaluateOnNewDocument(source);
-          const adapted = new AdaptedPage(firefoxRaw(page), wrapper);
+          const adapted = new AdaptedPage(firefoxRaw(page, { hasTouch, isMobile }), wrapper);
           adapted.on = (name, handler) => { page.on(name, handler); return adapted; };
           return adapted;
         },
@@ -234,16 +263,22 @@ async function launchFirefox() {
   };
 }
 
-function firefoxRaw(page) {
+function firefoxRaw(page, emulation) {
   return {
     evaluate: (source) => page.evaluate(source),
     goto: (url) => page.goto(url),
     reload: () => page.reload(),
     press: (key) => pressCombination(key, (k) => page.keyboard.down(k), (k) => page.keyboard.up(k),
                                      (k) => page.keyboard.press(k)),
+    down: (key) => page.keyboard.down(key),
+    up: (key) => page.keyboard.up(key),
     type: (text) => page.keyboard.type(text),
     click: (selector) => page.click(selector),
-    tap: (selector) => page.tap(selector),
+    clickAt: (x, y) => page.mouse.click(x, y),
+    tapAt: (x, y) => page.touchscreen.tap(x, y),
+    setViewport: (size) => page.setViewport({ ...emulation, ...size }),
+    close: () => page.close(),
+    front: () => page.bringToFront(),
     elementPng: async (selector) => {
       const element = await page.$(selector);
       return { png: Buffer.from(await element.screenshot()), crop: null };
@@ -355,7 +390,9 @@ async function launchWebKit() {
       sessions.add(driver);
       await driver.manage().setTimeouts({ script: 120000 });
       const inits = [];
-      let page = null;
+      // The session's commands go to one window at a time: each page's
+      // commands are queued and switch to its own window first.
+      const session = { driver, queue: Promise.resolve(), current: await driver.getWindowHandle(), pages: 0 };
       let closed = false;
       const wrapper = {
         addInitScript: async (script) => { inits.push(typeof script === 'function' ? `(${script})()` : script); },
@@ -366,10 +403,16 @@ async function launchWebKit() {
           try { await driver.quit(); } finally { give(port); }
         },
         async newPage() {
-          if (page) throw new Error('WebKit: one page per context');
-          if (viewport) await setViewport(driver, viewport);
-          page = new AdaptedPage(webkitRaw(driver, Key, inits), wrapper);
-          return page;
+          let handle = session.current;
+          if (session.pages++ > 0) {
+            handle = await inSession(session, null, async () => {
+              await driver.switchTo().newWindow('tab');
+              return driver.getWindowHandle();
+            });
+            session.current = handle;
+          }
+          if (viewport) await inSession(session, handle, () => setViewport(driver, viewport));
+          return new AdaptedPage(webkitRaw(session, handle, Key, inits), wrapper);
         },
       };
       return wrapper;
@@ -406,47 +449,84 @@ function webdriverKey(Key, name) {
   throw new Error(`WebKit: no WebDriver key for "${name}"`);
 }
 
-function webkitRaw(driver, Key, inits) {
+// Runs `command` on the session once the commands before it are done, in
+// the window `handle` (null: wherever the session is).
+function inSession(session, handle, command) {
+  const run = session.queue.then(async () => {
+    if (handle && session.current !== handle) {
+      await session.driver.switchTo().window(handle);
+      session.current = handle;
+    }
+    return command();
+  });
+  session.queue = run.catch(() => {});
+  return run;
+}
+
+function webkitRaw(session, handle, Key, inits) {
+  const driver = session.driver;
+  const run = (command) => inSession(session, handle, command);
   // Init scripts cannot run before the page's own here: they run once the
   // page has loaded, which for a "?test" page is still before the course starts.
   const afterLoad = async () => { for (const source of inits) await driver.executeScript(source); };
-  // A value is read at once; a promise is kept in the page and awaited by a
-  // second call (an asynchronous script left waiting by a page that goes
-  // away would hold the session until its time-out).
+  // A value is read at once; a promise is kept in the page and its outcome
+  // read back by later calls (no script is left waiting in the page, where
+  // a page that goes away would hold the session until a time-out, and
+  // other tabs' commands go on meanwhile).
   const evaluate = async (source) => {
-    const first = await driver.executeScript(`
+    let result = await run(() => driver.executeScript(`
       const value = ${source};
       if (value && typeof value.then === 'function') {
-        const id = (window.lexitutPending = window.lexitutPending || { next: 0 }).next++;
-        window.lexitutPending[id] = Promise.resolve(value).then(
-          (v) => ({ value: v === undefined ? null : v }),
-          (error) => ({ error: String(error && error.stack || error) }));
+        const pending = window.lexitutPending = window.lexitutPending || { next: 0 };
+        const id = pending.next++;
+        Promise.resolve(value).then(
+          (v) => { pending[id] = { value: v === undefined ? null : v }; },
+          (error) => { pending[id] = { error: String(error && error.stack || error) }; });
         return { pending: id };
       }
-      return { value: value === undefined ? null : value };`);
-    let result = first;
-    if (first && first.pending !== undefined) {
-      result = await driver.executeAsyncScript(`
-        const done = arguments[arguments.length - 1];
-        const pending = window.lexitutPending;
-        const id = ${first.pending};
-        pending[id].then((r) => { delete pending[id]; done(r); });`);
+      return { value: value === undefined ? null : value };`));
+    if (result && result.pending !== undefined) {
+      const id = result.pending;
+      for (;;) {
+        result = await run(() => driver.executeScript(`
+          const pending = window.lexitutPending;
+          if (!pending) return { error: 'the page went away' };
+          const outcome = pending[${id}];
+          if (outcome) delete pending[${id}];
+          return outcome || null;`));
+        if (result) break;
+        await pause(15);
+      }
     }
     if (result && result.error) throw new Error(result.error);
     return result ? result.value : undefined;
   };
-  const element = (selector) => driver.findElement({ css: selector });
+  const key = (name) => webdriverKey(Key, name);
+  const pointer = (x, y) => driver.actions().move({ x: Math.round(x), y: Math.round(y), origin: 'viewport' }).click().perform();
   return {
     evaluate,
-    goto: async (url) => { await driver.get(url); await afterLoad(); },
-    reload: async () => { await driver.navigate().refresh(); await afterLoad(); },
-    press: (key) => pressCombination(key,
-      (k) => driver.actions().keyDown(webdriverKey(Key, k)).perform(),
-      (k) => driver.actions().keyUp(webdriverKey(Key, k)).perform(),
-      (k) => driver.actions().sendKeys(webdriverKey(Key, k)).perform()),
-    type: (text) => driver.actions().sendKeys(text).perform(),
-    click: async (selector) => (await element(selector)).click(),
-    tap: () => { throw new Error(`tap in WebKit: ${lacks.touch}`); },
+    goto: (url) => run(async () => { await driver.get(url); await afterLoad(); }),
+    reload: () => run(async () => { await driver.navigate().refresh(); await afterLoad(); }),
+    press: (name) => pressCombination(name,
+      (k) => run(() => driver.actions().keyDown(key(k)).perform()),
+      (k) => run(() => driver.actions().keyUp(key(k)).perform()),
+      (k) => run(() => driver.actions().sendKeys(key(k)).perform())),
+    down: (name) => run(() => driver.actions().keyDown(key(name)).perform()),
+    up: (name) => run(() => driver.actions().keyUp(key(name)).perform()),
+    type: (text) => run(() => driver.actions().sendKeys(text).perform()),
+    click: (selector) => run(async () => (await driver.findElement({ css: selector })).click()),
+    clickAt: (x, y) => run(() => pointer(x, y)),
+    tapAt: () => { throw new Error(`a tap in WebKit: ${lacks.touch}`); },
+    setViewport: (size) => run(() => setViewport(driver, size)),
+    close: () => run(async () => {
+      await driver.close();
+      const left = await driver.getAllWindowHandles();
+      if (left.length) {
+        await driver.switchTo().window(left[0]);
+        session.current = left[0];
+      }
+    }),
+    front: () => run(() => driver.switchTo().window(handle)),
     // The element's own screenshot is offset in WebKitGTK: the window's,
     // with the element's place in it.
     elementPng: async (selector) => {
@@ -455,7 +535,7 @@ function webkitRaw(driver, Key, inits) {
         const ratio = window.devicePixelRatio || 1;
         return { x: box.x * ratio, y: box.y * ratio, width: box.width * ratio, height: box.height * ratio };
       }, selector));
-      return { png: Buffer.from(await driver.takeScreenshot(), 'base64'), crop };
+      return { png: Buffer.from(await run(() => driver.takeScreenshot()), 'base64'), crop };
     },
   };
 }
