@@ -63,6 +63,15 @@ export async function launchEngine(options = {}) {
 
 const pause = (ms) => new Promise((done) => setTimeout(done, ms));
 
+// `promise`, or an error naming `what` once `ms` have passed.
+function withTimeout(promise, ms, what) {
+  let timer;
+  const late = new Promise((_, fail) => {
+    timer = setTimeout(() => fail(new Error(`${what}: no answer in ${ms / 1000} s`)), ms);
+  });
+  return Promise.race([promise, late]).finally(() => clearTimeout(timer));
+}
+
 // A function (or an expression) with its argument, as the source of an
 // expression evaluated in the page.
 function callSource(fn, arg) {
@@ -247,6 +256,7 @@ async function launchFirefox() {
         close: () => context.close(),
         async newPage() {
           const page = await context.newPage();
+          page.setDefaultTimeout(120000);  // a loaded machine is slow to start a page
           await page.setViewport({ ...(viewport || { width: 1280, height: 720 }), hasTouch, isMobile });
           for (const source of inits) await page.evaluateOnNewDocument(source);
           const adapted = new AdaptedPage(firefoxRaw(page, { hasTouch, isMobile }), wrapper);
@@ -356,18 +366,24 @@ async function launchWebKit() {
   const size = Number(process.env.LEXITUT_WEBKIT_SESSIONS || 4);
   const idle = [];
   const waiting = [];
-  for (let i = 0; i < size; i++) {
+  const startDriver = async () => {
     const port = await freePort();
-    const driver = spawnTied(process.env.LEXITUT_WEBKIT_DRIVER || 'WebKitWebDriver', [`--port=${port}`],
-                             { env: { ...process.env, DISPLAY: xvfb.display } });
-    children.push(driver);
-    idle.push(port);
-  }
-  await Promise.all(idle.map((port) => waitForPort(port, 10000)));
+    const child = spawnTied(process.env.LEXITUT_WEBKIT_DRIVER || 'WebKitWebDriver', [`--port=${port}`],
+                            { env: { ...process.env, DISPLAY: xvfb.display } });
+    children.push(child);
+    await waitForPort(port, 20000);
+    return { port, child };
+  };
+  // A driver that does not answer (seen on a loaded machine) is replaced.
+  const replace = async (slot) => {
+    slot.child.stop();
+    children.splice(children.indexOf(slot.child), 1);
+    return startDriver();
+  };
+  idle.push(...await Promise.all(Array.from({ length: size }, startDriver)));
   const stopAll = () => { for (const child of children.splice(0).reverse()) child.stop(); };
-  for (const child of children) child.unref();
   const take = () => (idle.length ? Promise.resolve(idle.shift()) : new Promise((done) => waiting.push(done)));
-  const give = (port) => (waiting.length ? waiting.shift()(port) : idle.push(port));
+  const give = (slot) => (waiting.length ? waiting.shift()(slot) : idle.push(slot));
   const capabilities = {
     browserName: 'MiniBrowser',
     'webkitgtk:browserOptions': {
@@ -379,16 +395,22 @@ async function launchWebKit() {
   return {
     async newContext({ viewport, hasTouch = false } = {}) {
       if (hasTouch) throw new Error(`a touch screen in WebKit: ${lacks.touch}; mark the test skipUnless('touch')`);
-      const port = await take();
+      let slot = await take();
       let driver;
-      try {
-        driver = await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities(capabilities).build();
-      } catch (error) {
-        give(port);
-        throw error;
+      for (let attempt = 1; !driver; attempt++) {
+        try {
+          driver = await withTimeout(
+            new Builder().usingServer(`http://127.0.0.1:${slot.port}`).withCapabilities(capabilities).build(),
+            60000, 'a new WebKit session');
+        } catch (error) {
+          slot = await replace(slot).catch((e) => { give(slot); throw e; });
+          if (attempt === 3) {
+            give(slot);
+            throw error;
+          }
+        }
       }
       sessions.add(driver);
-      await driver.manage().setTimeouts({ script: 120000 });
       const inits = [];
       // The session's commands go to one window at a time: each page's
       // commands are queued and switch to its own window first.
@@ -400,7 +422,13 @@ async function launchWebKit() {
           if (closed) return;
           closed = true;
           sessions.delete(driver);
-          try { await driver.quit(); } finally { give(port); }
+          try {
+            await withTimeout(driver.quit(), 30000, 'closing a WebKit session');
+          } catch {
+            slot = await replace(slot);
+          } finally {
+            give(slot);
+          }
         },
         async newPage() {
           let handle = session.current;
@@ -457,7 +485,7 @@ function inSession(session, handle, command) {
       await session.driver.switchTo().window(handle);
       session.current = handle;
     }
-    return command();
+    return withTimeout(command(), 120000, 'a WebKit command');
   });
   session.queue = run.catch(() => {});
   return run;
