@@ -126,7 +126,8 @@ void DrawBodyMenu(int x, int y, int count, int current, int previous, const Menu
   }
 }
 
-void MoveBodyCursor(uint8_t key, int count, int& current, int& previous) {
+void MoveBodyCursor(uint8_t typed, int count, int& current, int& previous) {
+  const uint8_t key = MenuDigitKey(typed);  // 8 4 2 6 from a French keyboard's top row too
   if ((key == ScanUp || key == ScanLeft || key == '8' || key == '4') && current != 1) {
     previous = current;
     --current;

@@ -32,6 +32,13 @@ void WaitKey() {
   LastKey = ReadKey();
 }
 
+void WaitKeyOrTap() {
+  FlushKeys();
+  const TapTarget wholeScreen{0, 0, 319, 199, KeyEnter, 0};
+  OfferTaps(&wholeScreen, 1);
+  LastKey = ReadKey();
+}
+
 void DrawCharAt(int x, int y, int colour, uint8_t ch) {
   SetColor(colour);
   OutTextXY(x, y, Text(1, static_cast<char>(ch)));

@@ -37,10 +37,11 @@ int SelectPiece(const Text (&shownPieces)[PieceCount]) {
     // letters with the arrows' codes move the marker too.
     LastKey = ReadKey();
     previous = current;
-    if (LastKey == ScanUp || LastKey == ScanLeft || LastKey == '8') {
+    const uint8_t key = MenuDigitKey(LastKey);  // 8 and 2 from a French keyboard's top row too
+    if (key == ScanUp || key == ScanLeft || key == '8') {
       if (current != 0) --current;
     }
-    if (LastKey == ScanRight || LastKey == ScanDown || LastKey == '2') {
+    if (key == ScanRight || key == ScanDown || key == '2') {
       if (current != 3) ++current;
     }
   } while (LastKey != KeyEnter && LastKey != KeyEsc);
