@@ -16,9 +16,11 @@
 //   {position}), page.mouse.click(x, y), page.touchscreen.tap(x, y),
 //   page.focus(selector), page.textContent(selector), page.setViewportSize(),
 //   page.setInputFiles(selector, [{name, mimeType, buffer}]),
+//   page.getAttribute(selector, name), page.inputValue(selector),
 //   page.locator(selector).{isVisible, isHidden, isDisabled, boundingBox,
-//   textContent, allTextContents, click, tap}, page.context(),
-//   page.bringToFront(), page.on('pageerror')
+//   textContent, allTextContents, getAttribute, inputValue, count, click,
+//   tap}, page.context(), page.bringToFront(), page.on('pageerror' |
+//   'dialog') (a dialog: message(), type(), accept(), dismiss())
 //
 // Several pages of one context are tabs sharing its storage.
 //
@@ -159,7 +161,10 @@ class AdaptedPage {
     return position ? [box.x + position.x, box.y + position.y] : [box.x + box.width / 2, box.y + box.height / 2];
   }
   context() { return this.contextObject; }
-  on() { return this; }
+  on(name, handler) {
+    if (name === 'dialog' && this.raw.onDialog) this.raw.onDialog(handler);
+    return this;
+  }
   evaluate(fn, arg) { return this.raw.evaluate(callSource(fn, arg)); }
   async goto(url) { await this.raw.goto(url); this.address = url; }
   async reload() { await this.raw.reload(); }
@@ -211,6 +216,10 @@ class AdaptedPage {
   textContent(selector) {
     return this.evaluate((s) => { const e = document.querySelector(s); return e ? e.textContent : null; }, selector);
   }
+  getAttribute(selector, name) {
+    return this.evaluate(([s, n]) => document.querySelector(s).getAttribute(n), [selector, name]);
+  }
+  inputValue(selector) { return this.evaluate((s) => document.querySelector(s).value, selector); }
   setInputFiles(selector, files) { return this.raw.evaluate(setFilesSource(selector, files)); }
   locator(selector) {
     return {
@@ -219,6 +228,9 @@ class AdaptedPage {
       isDisabled: () => this.evaluate((s) => document.querySelector(s).disabled, selector),
       boundingBox: () => this.evaluate(inPage.box, selector),
       textContent: () => this.textContent(selector),
+      getAttribute: (name) => this.getAttribute(selector, name),
+      inputValue: () => this.inputValue(selector),
+      count: () => this.evaluate((s) => document.querySelectorAll(s).length, selector),
       allTextContents: () => this.evaluate((s) => Array.from(document.querySelectorAll(s), (e) => e.textContent), selector),
       click: (options) => this.click(selector, options),
       tap: (options) => this.tap(selector, options),
@@ -246,7 +258,7 @@ async function launchFirefox() {
   const plain = await start();
   let touch = null;
   return {
-    async newContext({ viewport, hasTouch = false, isMobile = false } = {}) {
+    async newContext({ viewport, hasTouch = false, isMobile = false, deviceScaleFactor } = {}) {
       let browser = plain;
       if (hasTouch) browser = await (touch ||= start(touchPrefs));
       const context = await browser.createBrowserContext();
@@ -257,7 +269,8 @@ async function launchFirefox() {
         async newPage() {
           const page = await context.newPage();
           page.setDefaultTimeout(120000);  // a loaded machine is slow to start a page
-          await page.setViewport({ ...(viewport || { width: 1280, height: 720 }), hasTouch, isMobile });
+          await page.setViewport({ ...(viewport || { width: 1280, height: 720 }), hasTouch, isMobile,
+                                   ...(deviceScaleFactor ? { deviceScaleFactor } : {}) });
           for (const source of inits) await page.evaluateOnNewDocument(source);
           const adapted = new AdaptedPage(firefoxRaw(page, { hasTouch, isMobile }), wrapper);
           adapted.on = (name, handler) => { page.on(name, handler); return adapted; };
@@ -390,11 +403,14 @@ async function launchWebKit() {
       binary: process.env.LEXITUT_MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
       args: ['--automation'],
     },
+    // A dialog stays open for the test's 'dialog' handler to answer.
+    unhandledPromptBehavior: 'ignore',
   };
   const sessions = new Set();
   return {
-    async newContext({ viewport, hasTouch = false } = {}) {
-      if (hasTouch) throw new Error(`a touch screen in WebKit: ${lacks.touch}; mark the test skipUnless('touch')`);
+    async newContext({ viewport } = {}) {
+      // A touch screen cannot be emulated: the context is an ordinary one,
+      // and a tap says why it cannot be made.
       let slot = await take();
       let driver;
       for (let attempt = 1; !driver; attempt++) {
@@ -421,6 +437,7 @@ async function launchWebKit() {
         async close() {
           if (closed) return;
           closed = true;
+          session.closed = true;
           sessions.delete(driver);
           try {
             await withTimeout(driver.quit(), 30000, 'closing a WebKit session');
@@ -493,6 +510,7 @@ function inSession(session, handle, command) {
 
 function webkitRaw(session, handle, Key, inits) {
   const driver = session.driver;
+  const dialogHandlers = [];
   const run = (command) => inSession(session, handle, command);
   // Init scripts cannot run before the page's own here: they run once the
   // page has loaded, which for a "?test" page is still before the course starts.
@@ -508,11 +526,11 @@ function webkitRaw(session, handle, Key, inits) {
         const pending = window.lexitutPending = window.lexitutPending || { next: 0 };
         const id = pending.next++;
         Promise.resolve(value).then(
-          (v) => { pending[id] = { value: v === undefined ? null : v }; },
+          (v) => { pending[id] = v === undefined ? { undefined: true } : { value: v }; },
           (error) => { pending[id] = { error: String(error && error.stack || error) }; });
         return { pending: id };
       }
-      return { value: value === undefined ? null : value };`));
+      return value === undefined ? { undefined: true } : { value };`));
     if (result && result.pending !== undefined) {
       const id = result.pending;
       for (;;) {
@@ -527,7 +545,7 @@ function webkitRaw(session, handle, Key, inits) {
       }
     }
     if (result && result.error) throw new Error(result.error);
-    return result ? result.value : undefined;
+    return result && !result.undefined ? result.value : undefined;
   };
   const key = (name) => webdriverKey(Key, name);
   const pointer = (x, y) => driver.actions().move({ x: Math.round(x), y: Math.round(y), origin: 'viewport' }).click().perform();
@@ -535,16 +553,23 @@ function webkitRaw(session, handle, Key, inits) {
     evaluate,
     goto: (url) => run(async () => { await driver.get(url); await afterLoad(); }),
     reload: () => run(async () => { await driver.navigate().refresh(); await afterLoad(); }),
-    press: (name) => pressCombination(name,
-      (k) => run(() => driver.actions().keyDown(key(k)).perform()),
-      (k) => run(() => driver.actions().keyUp(key(k)).perform()),
-      (k) => run(() => driver.actions().sendKeys(key(k)).perform())),
+    // "Shift+Tab" in one chain of actions: WebKitWebDriver forgets a key
+    // held down by an earlier one.
+    press: (name) => run(() => {
+      const parts = name.length > 1 ? name.split('+') : [name];
+      const last = parts.pop() || '+';
+      let chain = driver.actions();
+      for (const modifier of parts) chain = chain.keyDown(key(modifier));
+      chain = chain.sendKeys(key(last));
+      for (const modifier of parts.reverse()) chain = chain.keyUp(key(modifier));
+      return chain.perform();
+    }),
     down: (name) => run(() => driver.actions().keyDown(key(name)).perform()),
     up: (name) => run(() => driver.actions().keyUp(key(name)).perform()),
     type: (text) => run(() => driver.actions().sendKeys(text).perform()),
     click: (selector) => run(async () => (await driver.findElement({ css: selector })).click()),
     clickAt: (x, y) => run(() => pointer(x, y)),
-    tapAt: () => { throw new Error(`a tap in WebKit: ${lacks.touch}`); },
+    tapAt: () => { throw new Error(`a tap in WebKit: ${lacks.touch}; mark the test skipUnless('touch')`); },
     setViewport: (size) => run(() => setViewport(driver, size)),
     close: () => run(async () => {
       await driver.close();
@@ -555,6 +580,29 @@ function webkitRaw(session, handle, Key, inits) {
       }
     }),
     front: () => run(() => driver.switchTo().window(handle)),
+    // The page's dialogs, looked for while a handler listens; one that no
+    // handler answers is dismissed, as Playwright does.
+    onDialog: (handler) => {
+      dialogHandlers.push(handler);
+      if (dialogHandlers.length > 1) return;
+      (async () => {
+        while (!session.closed) {
+          const text = await run(() => driver.switchTo().alert().getText()).catch(() => null);
+          if (text !== null && !session.closed) {
+            let answer = null;
+            const answered = (accept) => {
+              answer ||= run(() => (accept ? driver.switchTo().alert().accept() : driver.switchTo().alert().dismiss()));
+              return answer;
+            };
+            const dialog = { message: () => text, type: () => 'confirm', defaultValue: () => '',
+                             accept: () => answered(true), dismiss: () => answered(false) };
+            for (const listener of dialogHandlers) listener(dialog);
+            await (answer || answered(false)).catch(() => {});
+          }
+          await pause(30);
+        }
+      })();
+    },
     // The element's own screenshot is offset in WebKitGTK: the window's,
     // with the element's place in it.
     elementPng: async (selector) => {
