@@ -4,11 +4,14 @@
 #include "lessons/lessons.h"
 #include "pictures/pictures.h"
 #include "platform/graph.h"
+#include "platform/host_files.h"
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
 #include "shell/shell.h"
+#include "texts/text_import.h"
 #include "texts/texts.h"
 #include "vocabulary/object_lessons.h"
+#include "vocabulary/theme_menu.h"
 #include "vocabulary/word_table.h"
 
 uint8_t LastKey = 0;
@@ -30,13 +33,15 @@ void CheckGraphicsStarted() {
 
 void ProgramMain() {
   HeapMark startOfRun = MarkHeap();
+  // Files the page brings in become texts by the course's own rules.
+  SetHostFileHandler(ImportHostFile);
   LoadBodyLabels();
   Randomize();
   GraphDriver = CGA;
   GraphMode = CGAC1;
   InitGraph(GraphDriver, GraphMode, "");
   CheckGraphicsStarted();
-  LoadWordTable(pictureMode, plural, takesAn, feminine, takesThe, WordTable);
+  LoadWordTable();
   ShowTitleScreen();
   RunMainMenu();
   TextMode(CO80);
@@ -117,35 +122,27 @@ void RunMainMenu() {
   } while (choice != 5);
 }
 
+namespace {
+
+// The dictionary's lessons that are not object themes, at their places.
+constexpr FixedLesson DictionaryLessons[] = {{1, "LES COULEURS"}, {2, "LES NOMBRES"}, {5, "LE CORPS"}};
+void (*const DictionaryLessonRuns[])() = {ColoursLesson, NumbersLesson, BodyLesson};
+static_assert(PlacesFit(DictionaryLessons, &ObjectTheme::menuPlace), "the dictionary's places each hold one lesson");
+
+}  // namespace
+
 void RunDictionaryMenu() {
-  MenuItems items;
-  SetMenuItems(items, {"1 LES COULEURS", "2 LES NOMBRES", "3 LES ANIMAUX", "4 LES VETEMENTS", "5 LE CORPS",
-                       "6 DIVERS", "7 RETOUR MENU", "DICTIONNAIRE"});
+  const ThemedMenu menu = MakeThemedMenu(DictionaryLessons, &ObjectTheme::menuPlace, "DICTIONNAIRE");
+  const int back = menu.lessonCount + 1;
   int choice = 0;
   do {
     ShowBackdrop();
-    choice = RunMenu(160, 10, 8, items);
-    switch (choice) {
-      case 1:
-        ColoursLesson();
-        break;
-      case 2:
-        NumbersLesson();
-        break;
-      case 3:
-        AnimalsLesson();
-        break;
-      case 4:
-        ClothesLesson();
-        break;
-      case 5:
-        BodyLesson();
-        break;
-      case 6:
-        MiscObjectsLesson();
-        break;
-      default:
-        break;
+    choice = RunMenu(160, 10, back + 1, menu.items);
+    if (choice >= 1 && choice <= menu.lessonCount) {
+      if (menu.theme[std::size_t(choice)] != nullptr)
+        RunObjectLesson(*menu.theme[std::size_t(choice)]);
+      else
+        DictionaryLessonRuns[menu.fixed[std::size_t(choice)]]();
     }
-  } while (choice != 7);
+  } while (choice != back);
 }

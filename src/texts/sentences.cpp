@@ -12,12 +12,16 @@
 #include "shell/quiz.h"
 #include "shell/shell.h"
 #include "texts/texts.h"
+#include "vocabulary/theme_menu.h"
 
 SentenceTable SentenceTables;
 
 namespace {
 
-const char* const Themes[] = {"", "couleurs", "animaux", "nombres", "vetements", "corps", "divers"};
+// The exercises that are not object themes, at their places, and their files.
+constexpr FixedLesson SentenceLessons[] = {{1, "LES COULEURS"}, {3, "LES NOMBRES"}, {5, "LE CORPS"}};
+const char* const SentenceLessonFiles[] = {"couleurs", "nombres", "corps"};
+static_assert(PlacesFit(SentenceLessons, &ObjectTheme::sentencePlace), "the menu's places each hold one exercise");
 
 int SentenceY(int n) { return 93 + 12 * (n - 1); }
 
@@ -241,13 +245,16 @@ QuizScore RunSentenceExercise(const Text& theme) {
 
 void SentenceMenu() {
   LessonScope scope;
-  MenuItems items;
-  SetMenuItems(items, {"1 LES COULEURS", "2 LES ANIMAUX", "3 LES NOMBRES", "4 LES VETEMENTS", "5 LE CORPS",
-                       "6 DIVERS", "7 RETOUR MENU", "LES PHRASES"});
+  const ThemedMenu menu = MakeThemedMenu(SentenceLessons, &ObjectTheme::sentencePlace, "LES PHRASES");
+  const int back = menu.lessonCount + 1;
   int choice = 0;
   do {
     ShowBackdrop();
-    choice = RunMenu(160, 10, 8, items);
-    if (choice >= 1 && choice <= 6) ShowQuizScore(RunSentenceExercise(Text(Themes[choice])));
-  } while (choice != 7);
+    choice = RunMenu(160, 10, back + 1, menu.items);
+    if (choice >= 1 && choice <= menu.lessonCount) {
+      const ObjectTheme* theme = menu.theme[std::size_t(choice)];
+      const char* file = theme != nullptr ? theme->sentenceFile : SentenceLessonFiles[menu.fixed[std::size_t(choice)]];
+      ShowQuizScore(RunSentenceExercise(Text(file)));
+    }
+  } while (choice != back);
 }

@@ -159,7 +159,7 @@ TEST(QuizLoop, PartsAddUp) {
 // What each quiz takes as right, through the loop's own judge: the small
 // letters and the capitals where the quiz takes both, never a mixed case.
 TEST(QuizAnswers, EachQuizTakesItsFormsAndNoOther) {
-  LoadWordTable(pictureMode, plural, takesAn, feminine, takesThe, WordTable);
+  LoadWordTable();
   FillColourTable();
   FillBodyTable();
   ClearSentenceTables();
@@ -177,7 +177,7 @@ TEST(QuizAnswers, EachQuizTakesItsFormsAndNoOther) {
       {"numbers", NumberQuizAnswers(21), {"twenty one", "TWENTY ONE"}, {"Twenty one", "twenty-one", "twenty  one"}},
       {"numbers, 100", NumberQuizAnswers(100), {"hundred", "HUNDRED"}, {"one hundred", "Hundred"}},
       {"colours", ColourQuizAnswers(2), {"red", "RED"}, {"Red", "rouge", " "}},
-      {"objects", ObjectQuizAnswers(25), {"cat", "CAT"}, {"Cat", "cat ", "a cat"}},
+      {"objects", ObjectQuizAnswers(ObjectItemNumbered(25)), {"cat", "CAT"}, {"Cat", "cat ", "a cat"}},
       {"body, names", BodyNameAnswers(1), {"the head", "THE HEAD"}, {"head", "The head", "THE head"}},
       {"body, digits", BodyDigitAnswers(chosen, 6), {"3"}, {"2", "6"}},
       {"sentences", SentenceAnswers(1), {"blue", "BLUE"}, {"Blue", "The sky is"}},
