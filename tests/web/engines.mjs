@@ -267,7 +267,17 @@ async function launchFirefox() {
         addInitScript: async (script) => { inits.push(typeof script === 'function' ? `(${script})()` : script); },
         close: () => context.close(),
         async newPage() {
-          const page = await context.newPage();
+          // On a loaded machine Firefox now and then discards the tab it is
+          // making ("no such frame"): another is made.
+          let page;
+          for (let attempt = 1; !page; attempt++) {
+            try {
+              page = await context.newPage();
+            } catch (error) {
+              if (attempt === 3 || !/no such frame|DiscardedBrowsingContext/.test(String(error))) throw error;
+              await pause(200);
+            }
+          }
           page.setDefaultTimeout(120000);  // a loaded machine is slow to start a page
           await page.setViewport({ ...(viewport || { width: 1280, height: 720 }), hasTouch, isMobile,
                                    ...(deviceScaleFactor ? { deviceScaleFactor } : {}) });
