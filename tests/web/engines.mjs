@@ -29,7 +29,7 @@
 // `lacks`, with the reason printed where a test leaves a check out.
 import { chromium } from 'playwright-core';
 import { spawn, execFileSync } from 'node:child_process';
-import { mkdtempSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -111,8 +111,8 @@ function setFilesSource(selector, files) {
 }
 
 // The bytes of the next file the page hands to the browser as a download
-// (a link to a blob with a download name), caught in the page: neither
-// driver gives the downloaded file back.
+// (a link to a blob with a download name), caught in the page, where the
+// driver gives no downloaded file back (WebKit's).
 const catchDownload = callSource(() => {
   window.lexitutDownload = null;
   const click = HTMLAnchorElement.prototype.click;
@@ -195,6 +195,7 @@ class AdaptedPage {
         await this.waitForFunction(() => !window.lexitutOldPage && document.readyState === 'complete', undefined, { timeout });
       })();
     }
+    if (name === 'download' && this.raw.nextDownload) return this.raw.nextDownload(timeout);
     if (name === 'download') {
       await this.raw.evaluate(catchDownload);
       return (async () => {
@@ -261,11 +262,16 @@ async function launchFirefox() {
     async newContext({ viewport, hasTouch = false, isMobile = false, deviceScaleFactor } = {}) {
       let browser = plain;
       if (hasTouch) browser = await (touch ||= start(touchPrefs));
-      const context = await browser.createBrowserContext();
+      // Downloads land in a folder of the context's own.
+      const downloads = mkdtempSync(join(tmpdir(), 'lexitut-downloads-'));
+      const context = await browser.createBrowserContext({ downloadBehavior: { policy: 'allow', downloadPath: downloads } });
       const inits = [];
       const wrapper = {
         addInitScript: async (script) => { inits.push(typeof script === 'function' ? `(${script})()` : script); },
-        close: () => context.close(),
+        close: async () => {
+          await context.close();
+          rmSync(downloads, { recursive: true, force: true });
+        },
         async newPage() {
           // On a loaded machine Firefox now and then discards the tab it is
           // making ("no such frame"): another is made.
@@ -282,7 +288,7 @@ async function launchFirefox() {
           await page.setViewport({ ...(viewport || { width: 1280, height: 720 }), hasTouch, isMobile,
                                    ...(deviceScaleFactor ? { deviceScaleFactor } : {}) });
           for (const source of inits) await page.evaluateOnNewDocument(source);
-          const adapted = new AdaptedPage(firefoxRaw(page, { hasTouch, isMobile }), wrapper);
+          const adapted = new AdaptedPage(firefoxRaw(page, { hasTouch, isMobile }, downloads), wrapper);
           adapted.on = (name, handler) => { page.on(name, handler); return adapted; };
           return adapted;
         },
@@ -296,8 +302,30 @@ async function launchFirefox() {
   };
 }
 
-function firefoxRaw(page, emulation) {
+function firefoxRaw(page, emulation, downloads) {
   return {
+    // The next file downloaded into the context's folder, once whole (no
+    // ".part" beside it and its size unchanged between two looks).
+    nextDownload: async (timeout) => {
+      const before = new Set(readdirSync(downloads));
+      return (async () => {
+        const end = Date.now() + timeout;
+        let seen = null;
+        for (;;) {
+          const names = readdirSync(downloads);
+          const name = names.find((n) => !before.has(n) && !n.endsWith('.part'));
+          if (name && !names.some((n) => n.endsWith('.part'))) {
+            const size = statSync(join(downloads, name)).size;
+            if (seen && seen.name === name && seen.size === size) {
+              return { path: async () => join(downloads, name), suggestedFilename: () => name };
+            }
+            seen = { name, size };
+          }
+          if (Date.now() > end) throw new Error(`no download in ${timeout / 1000} s`);
+          await pause(50);
+        }
+      })();
+    },
     evaluate: (source) => page.evaluate(source),
     goto: (url) => page.goto(url),
     reload: () => page.reload(),
