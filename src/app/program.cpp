@@ -6,7 +6,7 @@
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
-#include "shell/shell.h"
+#include "widgets/widgets.h"
 #include "texts/texts.h"
 #include "vocabulary/object_lessons.h"
 #include "vocabulary/theme_menu.h"
