@@ -8,7 +8,7 @@
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
-#include "shell/shell.h"
+#include "widgets/widgets.h"
 
 namespace {
 
