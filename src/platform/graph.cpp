@@ -516,6 +516,5 @@ uint32_t PaletteColour(int mode, int index) {
   return kPalettes[mode == CGAC1 ? 1 : 0][index & 3];
 }
 
-bool GraphicsOpen() { return g.open; }
 
 void ResetGraphicsForTest() { g = GraphState{}; }

@@ -57,4 +57,3 @@ int RegisterBGIfont(int font);
 // --- for backends, tests and tools -------------------------------------
 const uint8_t* FrameBuffer();  // ScreenWidth*ScreenHeight palette indices
 uint32_t PaletteColour(int mode, int index);  // 0xRRGGBB
-bool GraphicsOpen();  // between InitGraph and CloseGraph

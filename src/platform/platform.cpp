@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
@@ -25,6 +26,10 @@
 namespace {
 
 Backend* activeBackend = nullptr;
+// The last frame handed to the backend.
+bool presentedOnce = false;
+uint8_t presented[ScreenWidth * ScreenHeight];
+uint32_t presentedPalette[4];
 std::string shotsDir;
 int shotCount = 0;
 
@@ -41,7 +46,7 @@ void WriteShot(const std::string& name) {
   uint32_t palette[4];
   CurrentPalette(palette);
   std::string error;
-  if (!WritePngShot(shotsDir + "/" + name, FrameBuffer(), palette, error))
+  if (!WriteShotFile(shotsDir + "/" + name, FrameBuffer(), palette, error))
     std::fprintf(stderr, "lexitut: %s\n", error.c_str());
 }
 
@@ -50,15 +55,15 @@ void OnTerminate(int) { terminateRequested = 1; }
 // SIGTERM, SIGINT and SIGHUP (a closed terminal) end the program at its next
 // key read or Delay, so files are closed and the trace gets its exit line;
 // installed without SA_RESTART so that a blocking read of a key script
-// returns at once. A window run leaves SIGTERM and SIGINT to the window
-// library, which turns them into a quit event, and catches SIGHUP only.
-void CatchTerminate(bool window) {
+// returns at once. A backend whose host library turns SIGTERM and SIGINT
+// into a quit event (the window's) keeps them, and SIGHUP only is caught.
+void CatchTerminate(bool backendTakesThem) {
   struct sigaction action {};
   action.sa_handler = OnTerminate;
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;
   sigaction(SIGHUP, &action, nullptr);
-  if (window) return;
+  if (backendTakesThem) return;
   sigaction(SIGTERM, &action, nullptr);
   sigaction(SIGINT, &action, nullptr);
 }
@@ -92,9 +97,17 @@ void PresentScreen() {
   if (activeBackend == nullptr) return;
   uint32_t palette[4];
   CurrentPalette(palette);
-  const int frames = activeBackend->FramesPresented();
-  activeBackend->Present(FrameBuffer(), palette);
-  if (activeBackend->FramesPresented() != frames) TraceFrame();
+  // A frame goes to the host only when the screen or its palette changed:
+  // a course left on a menu shows nothing new and costs nothing.
+  const uint8_t* screen = FrameBuffer();
+  if (presentedOnce && std::memcmp(palette, presentedPalette, sizeof presentedPalette) == 0 &&
+      std::memcmp(screen, presented, sizeof presented) == 0)
+    return;
+  presentedOnce = true;
+  std::memcpy(presented, screen, sizeof presented);
+  std::memcpy(presentedPalette, palette, sizeof presentedPalette);
+  activeBackend->Present(screen, palette);
+  if (activeBackend->TracesFrames()) TraceFrame();
 }
 
 void ShowScreenAndTraceWait() {
@@ -139,7 +152,14 @@ int PlatformMain(int argc, char** argv, void (*program)()) {
   std::signal(SIGPIPE, SIG_IGN);
   shotCount = 0;
   shotsDir = Env("LEXITUT_SHOTS");
-  const bool window = keysPath.empty() || Env("LEXITUT_VIDEO") == "window";
+  // The backend: the one LEXITUT_VIDEO names, else the edition's screen at
+  // the keyboard and the quiet one for a key script.
+  const std::string video = Env("LEXITUT_VIDEO");
+  if (!video.empty() && !HasBackend(video)) {
+    std::fprintf(stderr, "lexitut: LEXITUT_VIDEO=%s: no such backend (there are: %s)\n",
+                 video.c_str(), BackendNames().c_str());
+    return 2;
+  }
 
   std::unique_ptr<KeyScript> script;
   if (!keysPath.empty()) {
@@ -160,24 +180,20 @@ int PlatformMain(int argc, char** argv, void (*program)()) {
     return 2;
   }
 
-  std::unique_ptr<Backend> backend;
-  if (window) {
-    std::string error;
-    backend = MakeWindowBackend(error, options.fullScreen);
-    if (backend == nullptr) {
-      std::fprintf(stderr,
-                   "lexitut: no display to open a window on (%s); to run without one, set "
-                   "LEXITUT_KEYS to a key script file\n",
-                   error.c_str());
-      TraceClose();
-      return 1;
-    }
-    CatchTerminate(true);
-  } else {
-    backend = MakeHeadlessBackend();
-    CatchTerminate(false);
+  std::string error;
+  std::unique_ptr<Backend> backend =
+      OpenBackend(video, !keysPath.empty(), BackendOptions{options.fullScreen}, error);
+  if (backend == nullptr) {
+    std::fprintf(stderr,
+                 "lexitut: no display to open a window on (%s); to run without one, set "
+                 "LEXITUT_KEYS to a key script file\n",
+                 error.c_str());
+    TraceClose();
+    return 1;
   }
+  CatchTerminate(backend->TakesTerminateSignals());
   activeBackend = backend.get();
+  presentedOnce = false;
 
   int64_t seed = -1;
   const std::string seedText = Env("LEXITUT_SEED");

@@ -99,8 +99,6 @@ void EndProgram(int code) {
   throw ProgramEnd{code};
 }
 
-void Halt(int code) { EndProgram(code); }
-
 void RunError(int code, const char* place, const Text& path) {
   std::string message = "Runtime error " + std::to_string(code) + " at " + place + ": " +
                         Reason(code);

@@ -28,9 +28,6 @@ struct LessonScope {
   LessonScope& operator=(const LessonScope&) = delete;
 };
 
-// Ends the program: unwinds to the entry point (closing every file), restores
-// the screen and exits with `code`.
-[[noreturn]] void Halt(int code);
 // The run-time error report: restores the screen, prints
 // "Runtime error N at PLACE" with the reason and the DOS path on standard
 // error, and ends with exit code N.

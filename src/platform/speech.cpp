@@ -79,8 +79,6 @@ void ToggleSpeech() {
   if (backend != nullptr) backend->ShowAutoSpeech(autoSpeech);
 }
 
-bool AutoSpeech() { return autoSpeech; }
-
 void SetSpokenText(const Text& english) {
   if (english == current) return;
   current = english;

@@ -6,6 +6,7 @@
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
 #include "shell/shell.h"
+#include "shell/line_steps.h"
 
 // Restarting the screen is the only way to change the palette; it also
 // clears the screen and resets the drawing state.
@@ -51,25 +52,9 @@ void DrawTextBox(int x, int y, int colour, int charWidth, const Text& text) {
 }
 
 void ToggleLine(int x1, int y1, int x2, int y2) {
-  int dx = x2 - x1, dy = y2 - y1;
-  int px = x1, py = y1;
-  do {
-    PutPixel(px, py, GetPixel(px, py) == ColourBlack ? ColourPaper : ColourBlack);
-    if (dx > 0) {
-      ++px;
-      --dx;
-    } else if (dx < 0) {
-      --px;
-      ++dx;
-    }
-    if (dy < 0) {
-      --py;
-      ++dy;
-    } else if (dy > 0) {
-      ++py;
-      --dy;
-    }
-  } while (dx != 0 || dy != 0);
+  WalkPointerLine(x1, y1, x2, y2, [](int x, int y) {
+    PutPixel(x, y, GetPixel(x, y) == ColourBlack ? ColourPaper : ColourBlack);
+  });
 }
 
 void ShowBackdrop() {

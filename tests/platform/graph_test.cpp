@@ -81,9 +81,7 @@ TEST_F(GraphTest, InitGraphClearsAndResetsTheDrawingState) {
   InitGraph(driver, mode, "");
   LineRel(5, 0);  // from the position 0,0, one pixel thick
   EXPECT_EQ(InkOf(), Rect(0, 0, 5, 0));
-  EXPECT_TRUE(GraphicsOpen());
   CloseGraph();
-  EXPECT_FALSE(GraphicsOpen());
 }
 
 TEST_F(GraphTest, BarIncludesBothCornersAndIsClipped) {

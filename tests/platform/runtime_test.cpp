@@ -115,7 +115,7 @@ TEST(Heap, ScopesGiveBackWhatWasTakenInThem) {
   try {
     LessonScope lesson;
     GetMem(1000);
-    Halt(3);
+    EndProgram(3);
   } catch (const ProgramEnd& end) {
     EXPECT_EQ(end.code, 3);
   }

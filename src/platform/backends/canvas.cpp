@@ -4,9 +4,10 @@
 // around it (web/index.html, page.js, setup.js) starts the program, keeps
 // its files in IndexedDB and offers export, import and scripted runs.
 //
-// In the web edition this backend is the course's "window": PlatformMain
+// In the web edition this backend is the course's screen: PlatformMain
 // opens it as it opens the SDL window on the desktop, and scripted runs use
-// it the same way, so the browser runs the very code the desktop runs.
+// it the same way (LEXITUT_VIDEO=canvas), so the browser runs the very code
+// the desktop runs.
 #include <emscripten.h>
 
 #include <cstdint>
@@ -106,14 +107,7 @@ class Canvas final : public Backend {
  public:
   void Present(const uint8_t* indices, const uint32_t palette[4]) override {
     if (closed_) return;
-    for (int i = 0; i < ScreenWidth * ScreenHeight; ++i) {
-      const uint32_t rgb = palette[indices[i] & 3];
-      uint8_t* pixel = &rgba_[i * 4];
-      pixel[0] = static_cast<uint8_t>(rgb >> 16);
-      pixel[1] = static_cast<uint8_t>(rgb >> 8);
-      pixel[2] = static_cast<uint8_t>(rgb);
-      pixel[3] = 255;
-    }
+    PaletteToPixels(indices, palette, PixelOrder::Rgba, rgba_);
     lexitut_present(rgba_);
   }
 
@@ -164,11 +158,23 @@ class WebVoice final : public Voice {
   void Stop() override { lexitut_stop_speech(); }
 };
 
-}  // namespace
-
-std::unique_ptr<Backend> MakeWindowBackend(std::string& error, bool fullScreen) {
+std::unique_ptr<Backend> MakeCanvas(const BackendOptions&, std::string&) {
   return std::make_unique<Canvas>();
 }
+
+// The screen at a wait of a scripted run goes to the page, which hands it
+// to whoever drives the run (as RGB bytes, the colours a PNG would have).
+bool WritePageShot(const std::string& path, const uint8_t* rgb, std::string&) {
+  const std::size_t slash = path.rfind('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  lexitut_shot(name.c_str(), rgb, ScreenWidth * ScreenHeight * 3);
+  return true;
+}
+
+const BackendRegistration registered{"canvas", BackendRole::Screen, &MakeCanvas};
+const ShotWriterRegistration shots{&WritePageShot};
+
+}  // namespace
 
 std::unique_ptr<Voice> Canvas::MakeVoice(std::string& error) {
   if (!lexitut_speech_available()) {
@@ -187,23 +193,6 @@ bool Canvas::LoadSetting(const std::string& name, std::string& value) {
 
 void Canvas::SaveSetting(const std::string& name, const std::string& value) {
   lexitut_save_setting(name.c_str(), value.c_str());
-}
-
-// The screen at a wait of a scripted run goes to the page, which hands it
-// to whoever drives the run (as RGB bytes, the colours a PNG would have).
-bool WritePngShot(const std::string& path, const uint8_t* indices, const uint32_t palette[4],
-                  std::string& error) {
-  static uint8_t rgb[ScreenWidth * ScreenHeight * 3];
-  for (int i = 0; i < ScreenWidth * ScreenHeight; ++i) {
-    const uint32_t colour = palette[indices[i] & 3];
-    rgb[i * 3] = static_cast<uint8_t>(colour >> 16);
-    rgb[i * 3 + 1] = static_cast<uint8_t>(colour >> 8);
-    rgb[i * 3 + 2] = static_cast<uint8_t>(colour);
-  }
-  const std::size_t slash = path.rfind('/');
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  lexitut_shot(name.c_str(), rgb, static_cast<int>(sizeof rgb));
-  return true;
 }
 
 // A text file brought in by the page's "Importer des textes": the name is

@@ -18,6 +18,10 @@ class Headless final : public Backend {
   void Close() override {}
 };
 
-}  // namespace
+std::unique_ptr<Backend> MakeHeadless(const BackendOptions&, std::string&) {
+  return std::make_unique<Headless>();
+}
 
-std::unique_ptr<Backend> MakeHeadlessBackend() { return std::make_unique<Headless>(); }
+const BackendRegistration registered{"headless", BackendRole::Quiet, &MakeHeadless};
+
+}  // namespace

@@ -9,8 +9,9 @@
 #include "platform/private/backend.h"
 #include "platform/graph.h"
 
-bool WritePngShot(const std::string& path, const uint8_t* indices, const uint32_t palette[4],
-                  std::string& error) {
+namespace {
+
+bool WritePngShot(const std::string& path, const uint8_t* rgb, std::string& error) {
   std::FILE* out = std::fopen(path.c_str(), "wb");
   if (out == nullptr) {
     error = "cannot write " + path + ": " + std::strerror(errno);
@@ -24,18 +25,9 @@ bool WritePngShot(const std::string& path, const uint8_t* indices, const uint32_
     error = "cannot start libpng";
     return false;
   }
-  std::vector<png_byte> rows(std::size_t(ScreenWidth) * ScreenHeight * 3);
   std::vector<png_bytep> rowPointers(ScreenHeight);
-  for (int y = 0; y < ScreenHeight; ++y) {
-    png_byte* row = &rows[std::size_t(y) * ScreenWidth * 3];
-    rowPointers[std::size_t(y)] = row;
-    for (int x = 0; x < ScreenWidth; ++x) {
-      const uint32_t rgb = palette[indices[y * ScreenWidth + x] & 3];
-      row[x * 3] = png_byte(rgb >> 16);
-      row[x * 3 + 1] = png_byte(rgb >> 8);
-      row[x * 3 + 2] = png_byte(rgb);
-    }
-  }
+  for (int y = 0; y < ScreenHeight; ++y)
+    rowPointers[std::size_t(y)] = const_cast<png_bytep>(rgb + std::size_t(y) * ScreenWidth * 3);
   // libpng reports failures by jumping back here; nothing with a destructor
   // is created between setjmp and the end.
   if (setjmp(png_jmpbuf(png))) {
@@ -53,3 +45,7 @@ bool WritePngShot(const std::string& path, const uint8_t* indices, const uint32_
   png_destroy_write_struct(&png, &info);
   return std::fclose(out) == 0;
 }
+
+const ShotWriterRegistration registered{&WritePngShot};
+
+}  // namespace

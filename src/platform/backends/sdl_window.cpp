@@ -171,23 +171,19 @@ class Window final : public Backend {
 
   void Present(const uint8_t* indices, const uint32_t palette[4]) override {
     if (window_ == nullptr) return;
-    if (!shown_.empty() && std::memcmp(palette, shownPalette_, sizeof shownPalette_) == 0 &&
-        std::memcmp(indices, shown_.data(), shown_.size()) == 0)
-      return;
     shown_.assign(indices, indices + ScreenWidth * ScreenHeight);
     std::memcpy(shownPalette_, palette, sizeof shownPalette_);
-    ++frames_;
     if (renderer_ == nullptr) {
       DrawSurface();
       return;
     }
-    for (int i = 0; i < ScreenWidth * ScreenHeight; ++i)
-      pixels_[i] = 0xFF000000u | palette[indices[i] & 3];
+    PaletteToPixels(indices, palette, PixelOrder::Argb32, pixels_);
     SDL_UpdateTexture(screen_, nullptr, pixels_, ScreenWidth * 4);
     Render();
   }
 
-  int FramesPresented() const override { return frames_; }
+  bool TracesFrames() const override { return true; }
+  bool TakesTerminateSignals() const override { return true; }
 
   HostEvent WaitEvent(int timeoutMs) override {
     if (window_ == nullptr) {
@@ -442,7 +438,6 @@ class Window final : public Backend {
   // The last frame presented.
   std::vector<uint8_t> shown_;
   uint32_t shownPalette_[4] = {};
-  int frames_ = 0;
   // Our own scaling.
   ScreenScaler scaler_;
   SDL_Surface* surface_ = nullptr;
@@ -451,10 +446,12 @@ class Window final : public Backend {
   std::string pendingText_;
 };
 
-}  // namespace
-
-std::unique_ptr<Backend> MakeWindowBackend(std::string& error, bool fullScreen) {
+std::unique_ptr<Backend> MakeWindow(const BackendOptions& options, std::string& error) {
   auto window = std::make_unique<Window>();
-  if (!window->Open(error, fullScreen)) return nullptr;
+  if (!window->Open(error, options.fullScreen)) return nullptr;
   return window;
 }
+
+const BackendRegistration registered{"window", BackendRole::Screen, &MakeWindow};
+
+}  // namespace

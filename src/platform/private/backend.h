@@ -60,7 +60,9 @@ class Backend {
   virtual ~Backend() = default;
 
   // Shows the framebuffer: ScreenWidth * ScreenHeight palette indices 0..3,
-  // row by row, with `palette` giving index -> 0xRRGGBB. The backend keeps
+  // row by row, with `palette` giving index -> 0xRRGGBB (PaletteToPixels
+  // turns them into the host's pixels). The platform calls it only when the
+  // screen or its palette changed since the last call. The backend keeps
   // what it needs to show it again (after a resize or an expose) by itself.
   virtual void Present(const uint8_t* indices, const uint32_t palette[4]) = 0;
 
@@ -82,9 +84,14 @@ class Backend {
   // bar, the page beside the screen. Headless: nothing.
   virtual void ShowAutoSpeech(bool on) {}
 
-  // How many frames the backend has shown so far: a frame is shown only
-  // when the screen changed since the last one. Headless: none.
-  virtual int FramesPresented() const { return 0; }
+  // Whether each frame shown is a trace line ({"ev":"frame"}): the window's,
+  // whose cost the tests count in frames. The others' traces stay those of a
+  // run with nothing shown, so the browser's trace equals the headless one.
+  virtual bool TracesFrames() const { return false; }
+
+  // Whether the host library turns SIGTERM and SIGINT into a Quit event
+  // (SDL does): the platform then leaves those signals to it.
+  virtual bool TakesTerminateSignals() const { return false; }
 
   // What a host may lack. These defaults do without, so a backend with no
   // voice and nothing kept between runs (headless) writes none of them.
@@ -103,16 +110,69 @@ class Backend {
   virtual void SaveSetting(const std::string& name, const std::string& value) {}
 };
 
-// Each made by the backend the program links in: the window's factory by
-// the window on the desktop and by the canvas in the browser, the shots by
-// png_shot and by the canvas.
-std::unique_ptr<Backend> MakeHeadlessBackend();
-// Null, with a one-line reason in `error`, when no display can be opened.
-// `fullScreen`: the window opens in the desktop's full-screen mode (the one
-// F11 and Alt+Enter toggle).
-std::unique_ptr<Backend> MakeWindowBackend(std::string& error, bool fullScreen = false);
+// --- choosing a backend --------------------------------------------------
+//
+// Each backend file registers itself under a name with one line at its end:
+//
+//   static const BackendRegistration registered{"headless", BackendRole::Quiet, &MakeHeadless};
+//
+// and the program picks one by that name: LEXITUT_VIDEO=NAME, or, when it
+// is unset, the edition's screen (the one registered as BackendRole::Screen:
+// the SDL window on the desktop, the canvas in the browser) for a run at the
+// keyboard and the quiet one for a scripted run. Adding a backend is its
+// file, its line in src/platform/CMakeLists.txt and its name in
+// LEXITUT_BACKENDS; nothing in the platform changes.
 
-// Writes a 320 x 200 PNG of the indices in real colours. False, with the
-// reason in `error`, when the file cannot be written.
-bool WritePngShot(const std::string& path, const uint8_t* indices, const uint32_t palette[4],
-                  std::string& error);
+// What the command line asks of the backend being opened.
+struct BackendOptions {
+  bool fullScreen = false;  // open in the desktop's full-screen mode (F11, Alt+Enter)
+};
+
+// Null, with a one-line reason in `error`, when the backend cannot open
+// (no display, say).
+using BackendFactory = std::unique_ptr<Backend> (*)(const BackendOptions& options,
+                                                    std::string& error);
+
+enum class BackendRole {
+  Screen,  // shows the course to someone at the keyboard: the default of interactive runs
+  Quiet,   // shows nothing: the default of scripted runs
+  Other,   // chosen only by name (a test's, a later host's)
+};
+
+struct BackendRegistration {
+  BackendRegistration(const char* name, BackendRole role, BackendFactory factory);
+};
+
+// The backend registered under `name` ("" for the role's default: the screen
+// when `scripted` is false, the quiet one when true). Null with the reason in
+// `error` when there is none of that name (the reason lists the names there
+// are) or it cannot open.
+std::unique_ptr<Backend> OpenBackend(const std::string& name, bool scripted,
+                                     const BackendOptions& options, std::string& error);
+// Whether a backend of this name is registered; and the names, in order.
+bool HasBackend(const std::string& name);
+std::string BackendNames();
+
+// Screenshots are written by the one shot writer the edition registers
+// (PNG files on the desktop, the page in the browser), whatever backend
+// shows the screen. `rgb`: ScreenWidth * ScreenHeight pixels of three bytes.
+using ShotWriter = bool (*)(const std::string& path, const uint8_t* rgb, std::string& error);
+struct ShotWriterRegistration {
+  explicit ShotWriterRegistration(ShotWriter writer);
+};
+// False with the reason when no writer is registered or it fails.
+bool WriteShotFile(const std::string& path, const uint8_t* indices, const uint32_t palette[4],
+                   std::string& error);
+
+// --- the screen's pixels in the host's byte order -------------------------
+//
+// Every backend and the shots turn the palette indices into colours the same
+// way; each host wants its own byte order.
+enum class PixelOrder {
+  Rgb,     // three bytes a pixel: red, green, blue (PNG files, the page's shots)
+  Rgba,    // four bytes: red, green, blue, 255 (a browser's ImageData)
+  Argb32,  // one uint32_t a pixel, 0xFFRRGGBB in the machine's order (SDL's ARGB8888)
+};
+// Writes ScreenWidth * ScreenHeight pixels into `out`.
+void PaletteToPixels(const uint8_t* indices, const uint32_t palette[4], PixelOrder order,
+                     void* out);

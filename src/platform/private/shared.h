@@ -67,7 +67,6 @@ void SpeechStart(Backend* backend, bool interactive);
 void SpeechStop();
 void SpeakAgain();    // F2
 void ToggleSpeech();  // F3
-bool AutoSpeech();
 // The text as the voice and the trace get it: UTF-8, blanks collapsed.
 std::string SpokenForm(const Text& english);
 

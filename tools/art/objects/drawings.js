@@ -95,19 +95,30 @@ const DRAWINGS = {
     <circle cx="21" cy="42" r="1.3" fill="${BK}"/>
     <path ${line(0.7)} d="M8.5 46h5M22.5 46h5"/>`),
 
-  // A buttoned shirt with collar, long sleeves and a pocket.
-  shirt: svg([0, 0, 36, 36], `
-    <path fill="${WH}" d="M9.5 6L2.5 10 0 30h5.5L9 16zM26.5 6l7 4L36 30h-5.5L27 16z"/>
-    <path fill="${MG}" d="M0 27.5h5.5V30H0zM30.5 27.5H36V30h-5.5z"/>
-    <path fill="${WH}" d="M9.5 6L14 4h8l4.5 2 .5 30H9z"/>
-    <path ${line(0.7)} d="M9 16l.5 20M27 16l-.5 20M18 10v26"/>
-    <path fill="${MG}" d="M14 3.5L18 9l-5 3.5-1.5-6.5zM22 3.5L18 9l5 3.5 1.5-6.5z"/>
-    <path ${line(0.6)} d="M14 3.5L18 9l-5 3.5-1.5-6.5zM22 3.5L18 9l5 3.5 1.5-6.5z"/>
-    <circle cx="18" cy="15" r="0.9" fill="${BK}"/>
-    <circle cx="18" cy="21" r="0.9" fill="${BK}"/>
-    <circle cx="18" cy="27" r="0.9" fill="${BK}"/>
-    <circle cx="18" cy="33" r="0.9" fill="${BK}"/>
-    <path ${line(0.6)} d="M20.5 15h4v4.5h-4z"/>`),
+  // A buttoned shirt, white checked with light magenta: a pointed
+  // turned-down collar open at the neck, a white placket with a column of
+  // black buttons, a pocket, long sleeves with buttoned cuffs, a curved
+  // tail; no tie or bow at the neck.
+  shirt: (() => {
+    const outline = 'M11 5L3 9 0 32h6l3.5-16L10 36h16l.5-20L30 32h6L33 9l-8-4-3-1h-8z';
+    return svg([0, 0, 36, 38], `
+      <defs><clipPath id="shirt-cloth"><path d="${outline}"/></clipPath></defs>
+      <path fill="${WH}" d="${outline}"/>
+      <path fill="${WH}" d="M10 34c4 2.5 12 2.5 16 0v2c-4 2.5-12 2.5-16 0z"/>
+      <g clip-path="url(#shirt-cloth)" fill="${MG}">
+        ${[1, 5, 9, 12.5, 21, 24.5, 28, 32].map((x) => `<rect x="${x}" y="0" width="1.6" height="40"/>`).join('')}
+        ${[9, 13.5, 18, 22.5, 27, 31.5].map((y) => `<rect x="0" y="${y}" width="40" height="1.6"/>`).join('')}
+      </g>
+      <path fill="${WH}" d="M16 8h4v28h-4z"/>
+      <path ${line(0.6)} d="M16 9v27M20 9v27M9.5 16L10 36M26.5 16L26 36"/>
+      <path fill="${MG}" d="M0 29h6v3H0zM30 29h6v3h-6z"/>
+      <path ${line(0.6)} d="M0 29h6M30 29h6"/>
+      <circle cx="3" cy="30.6" r=".8" fill="${BK}"/><circle cx="33" cy="30.6" r=".8" fill="${BK}"/>
+      <path fill="${MG}" d="M14 3.5h8L18 8z"/>
+      <path fill="${WH}" stroke="${BK}" stroke-width=".8" stroke-linejoin="round" d="M14 3.5L18 8l-3.5 4.5L11 5zM22 3.5L18 8l3.5 4.5L25 5z"/>
+      ${[12, 17, 22, 27, 32].map((y) => `<circle cx="18" cy="${y}" r="1.1" fill="${BK}"/>`).join('')}
+      <path fill="${WH}" stroke="${BK}" stroke-width=".6" d="M21.5 15h4v4.5c-.7.8-3.3.8-4 0z"/>`);
+  })(),
 
   // A knitted pullover: round neck, ribbed cuffs and hem, a zigzag band.
   pullover: svg([0, 0, 40, 36], `
@@ -122,31 +133,31 @@ const DRAWINGS = {
     <path ${line(0.6)} d="M10 30h20M0 28h6M34 28h6M10 17l.4-2M30 17l-.4-2"/>
     <path ${line(0.45)} d="M13 30.5v3M16 30.5v3M19 30.5v3M22 30.5v3M25 30.5v3M28 30.5v3"/>`),
 
-  // A knitted cap: a fluffy pompom, a dome with a broad stripe, a
-  // turned-up ribbed brim in the same wool.
-  beanie: svg([0, 0, 27, 27], `
-    <path fill="${WH}" d="${fluff(13.5, 5, 4.8, 3.4, 12)}"/>
-    <path fill="${MG}" d="M3 20c0-7.5 4.2-12 10.5-12S24 12.5 24 20z"/>
-    <path fill="${WH}" d="M4.6 13.2h17.8c.6 1 1 2 1.3 3.2H3.3c.3-1.2.7-2.2 1.3-3.2z"/>
-    <rect x="1" y="19" width="25" height="7.5" rx="1.5" fill="${MG}"/>
-    <path ${line(0.9)} d="M1.5 19.2h24M4.5 21v3.5M8 21v3.5M11.5 21v3.5M15.5 21v3.5M19 21v3.5M22.5 21v3.5"/>`),
+  // A knitted bonnet: no peak, a ribbed body whose long tip flops over to
+  // one side and ends in a small pompom, a turned-up ribbed white brim;
+  // the floppy tip is what no cake has.
+  beanie: svg([0, 0, 28, 25], `
+    <path fill="${MG}" d="M3 17C2.5 9 5.5 2 12 1c5-.8 9.5 1 11.5 5 .8 1.5 1 3 .8 4.5-.2 1.3-1.8 1.6-2.4.3-.5-1.2-1.3-2.2-2.4-2.5C22 11 25 14 25 17z"/>
+    <path ${line(0.8)} d="M7 16.5c0-5 1.5-9.5 4.5-12.5M11.5 16.5c0-4.5 1-8 3-11M16 16.5c.2-3 .8-5.5 2.5-8M20.5 16.5c0-1.5 0-3-.6-4.5"/>
+    <circle cx="23.8" cy="12" r="3.4" fill="${WH}"/>
+    <rect x="1" y="16.5" width="26" height="7.5" rx="1.5" fill="${MG}"/>
+    <path ${line(0.8)} d="M1.5 16.8h25M4 18.5v4M7 18.5v4M10 18.5v4M13 18.5v4M16 18.5v4M19 18.5v4M22 18.5v4M25 18.5v4"/>`),
 
-  // A flared skirt worn, so that it cannot pass for a lampshade: a white
-  // waistband with a bow, pleats fanning out to a white frilled hem,
-  // and under it two legs in white socks and black shoes.
-  skirt: svg([0, 0, 32, 58], `
-    <path fill="${MG}" d="M9 36h3.6v12H9zM19.4 36H23v12h-3.6z"/>
-    <path fill="${WH}" d="M8.8 46.5h4v4.5h-4zM19.2 46.5h4v4.5h-4z"/>
-    <path ${line(0.7)} d="M8.8 46.8h4M19.2 46.8h4"/>
-    <path fill="${BK}" d="M8.4 51h4.8v3.2c0 1.4-.8 2.3-2.2 2.3H4.8c-1.1 0-1.5-1-.8-1.8zM18.8 51h4.8l3.6 3.7c.7.8.3 1.8-.8 1.8H21c-1.4 0-2.2-.9-2.2-2.3z"/>
-    <path fill="${MG}" d="M10.5 4.5h11c1.5 1 2.3 2.5 2.8 4.5l6.2 24.5H1.5L7.7 9c.5-2 1.3-3.5 2.8-4.5z"/>
-    <path fill="${WH}" d="M1.5 33h29l.5 1.5${'c-1.2 3-2.4 3-3.6 0'.repeat(8)}.7-1.5z"/>
-    <path ${line(0.8)} d="M1.5 33h29"/>
-    <rect x="9.5" y="0.5" width="13" height="5" rx="0.8" fill="${WH}"/>
-    <path ${line(0.8)} d="M10.3 5.5h11.4"/>
-    <path ${line(0.8)} d="M12.3 6.5L6.5 33M14.6 6.5l-2.8 26.5M17.4 6.5l2.8 26.5M19.7 6.5L25.5 33"/>
-    <path fill="${BK}" d="M16 3l-3.5-2.2v4.4zM16 3l3.5-2.2v4.4z"/>
-`),
+  // A pleated skirt on a hanger: the hook and bar hold its white waistband
+  // by two clips; the pleats fan out to a white hem band. On its hanger,
+  // and with nobody in it, it reads as a garment, not a lampshade or a girl.
+  skirt: svg([0, 0, 32, 52], `
+    <path ${line(1.4)} d="M16 9V6.5c0-1.2 2.5-1.5 2.5-3.5S17 0 16 0s-2.2.8-2.2 2"/>
+    <path ${line(1.2)} d="M16 9l-3.5 2.5h7z M5 11.5h22"/>
+    <path ${line(0.7)} d="M9.5 11.5v2.5M22.5 11.5v2.5"/>
+    <path fill="${MG}" d="M9 18h14l9 27c-10 4-22 4-32 0z"/>
+    <path fill="${WH}" d="M1 42c10 4 20 4 30 0l1 3c-10 4-22 4-32 0z"/>
+    <path ${line(0.8)} d="M1 42c10 4 20 4 30 0"/>
+    <path ${line(0.8)} d="M11.5 19.5L6 43M14 19.5L11.5 44.5M16 19.5V45M18 19.5l2.5 25M20.5 19.5L26 43"/>
+    <rect x="8.5" y="14.5" width="15" height="4.5" rx="0.6" fill="${WH}"/>
+    <path ${line(0.8)} d="M8.8 19h14.4"/>
+    <circle cx="20" cy="16.7" r="1.1" fill="${BK}"/>
+    <path fill="${BK}" d="M8.2 13.8h2.6v3H8.2zM21.2 13.8h2.6v3h-2.6z"/>`),
 
   // The moon at night: a white crescent and stars on a patch of black sky.
   moon: svg([0, 0, 40, 31.5], `
@@ -156,7 +167,8 @@ const DRAWINGS = {
     ${[[31, 7, 3.6], [32, 22, 2.6], [23, 27, 1.8]].map(([x, y, r]) => `<path fill="${WH}" d="${star(x, y, r)}"/>`).join('')}
     <g fill="${WH}"><rect x="5" y="3.5" width="1.2" height="1.2"/><rect x="25.5" y="15" width="1.2" height="1.2"/><rect x="36" y="13.5" width="1.2" height="1.2"/><rect x="4" y="27" width="1.2" height="1.2"/></g>`),
 
-  // A zipped jacket: a turned-down white collar, the zip with its pull,
+  // A zipped jacket: a turned-down white collar, the white zip with its
+  // teeth and a big black pull (what a pullover has not),
   // two flap pockets, ribbed cuffs and waistband.
   jacket: svg([0, 0, 48, 46], `
     <path fill="${MG}" d="M15 3L5 7.5 1 38h7l3.5-24zM33 3l10 4.5L47 38h-7l-3.5-24z"/>
@@ -165,11 +177,14 @@ const DRAWINGS = {
     <path fill="${MG}" d="M15 3h18l3.5 11L37 39H11l.5-25z"/>
     <path fill="${WH}" d="M11 38h26v6H11z"/>
     <path ${line(0.8)} d="M11 38h26M14 39.5v3M17 39.5v3M20 39.5v3M23 39.5v3M26 39.5v3M29 39.5v3M32 39.5v3M35 39.5v3"/>
-    <path ${line(1)} d="M24 5v33M11.5 14l.5 24M36.5 14l-.5 24"/>
+    <path ${line(1)} d="M11.5 14l.5 24M36.5 14l-.5 24"/>
+    <path fill="${WH}" d="M22.6 8h2.8v30h-2.8z"/>
+    <path ${line(0.7)} d="M22.6 8v30M25.4 8v30M24 9v29"/>
+    <path ${line(0.6)} d="${Array.from({ length: 15 }, (_, k) => `M22.8 ${10 + 2 * k}h2.4`).join('')}"/>
     <path fill="${WH}" d="M14.5 2.5L24 5l-3.5 7-7-5zM33.5 2.5L24 5l3.5 7 7-5z"/>
     <path ${line(0.8)} d="M14.5 2.5L24 5l-3.5 7-7-5zM33.5 2.5L24 5l3.5 7 7-5z"/>
-    <rect x="22.5" y="12.5" width="3" height="4.5" fill="${WH}"/>
-    <path ${line(0.7)} d="M22.5 12.5h3v4.5h-3z"/>
+    <rect x="21.5" y="11" width="5" height="6" rx="1" fill="${BK}"/>
+    <rect x="23" y="12.5" width="2" height="3" fill="${WH}"/>
     <path fill="${WH}" d="M13.5 24h7v2.5h-7zM27.5 24h7v2.5h-7z"/>
     <path ${line(0.8)} d="M13.5 24h7v8h-7zM27.5 24h7v8h-7zM13.5 26.5h7M27.5 26.5h7"/>`),
 
@@ -217,8 +232,9 @@ const DRAWINGS = {
     <circle cx="22" cy="13" r="1.8"/>
     <path ${line(0.9)} d="M19.5 9.5c1.5-1 3.5-1 5 0"/>`),
 
-  // A mallard drake standing: dark head, yellow bill, white collar (in
-  // yellow), chestnut breast, curled tail, webbed feet.
+  // A mallard drake standing: green head (the background's green, held by
+  // its outline), a long flat yellow bill, white collar (in yellow),
+  // chestnut breast, curled tail, webbed feet.
   duck: svg([0, 0, 63, 84], `
     <path ${line(2.4, RD)} d="M30 60l-1 15M40 60l1.5 15"/>
     <path fill="${RD}" d="M28.5 74l-7 5c-1 1 0 2 1 2h12zM41 74l-5 7h12c1 0 2-1 1-2z"/>
@@ -229,30 +245,35 @@ const DRAWINGS = {
     <path fill="${YE}" stroke="${BK}" stroke-width="1.1" d="M29 44c9-4 20-4 28-1-3 9-11 14-21 13-5-1-8-6-7-12z"/>
     <path ${line(0.9)} d="M38 45.5c5-.5 10 0 14 1.5M36 50c5 0 9 .5 13-.5"/>
     <path fill="${RD}" d="M15 50c0-8 4-13 11-14 4 6 4 16-2 24-6-1-9-5-9-10z"/>
-    <path fill="${BK}" d="M17.5 38L19 20h10l1.5 18z"/>
-    <path fill="${YE}" d="M17.5 31h12.5l.3 3H17.3z"/>
-    <ellipse cx="21" cy="13.5" rx="10" ry="9"/>
-    <path fill="${YE}" stroke="${BK}" stroke-width="1" d="M12.5 11C8 11 3 12 1 14.5c-1 2 0 4 2.5 4.5H13.5z"/>
-    <path ${line(0.8)} d="M2 16.5h11"/>
-    <circle cx="17" cy="10.5" r="2.4" fill="${YE}"/>
-    <circle cx="16.6" cy="10.5" r="1.1"/>`),
+    <path fill="${RD}" d="M17.3 33h13l.3 5H17z"/>
+    <path fill="${GR}" stroke="${BK}" stroke-width="1" d="M17.7 32L19 18h10l1.3 14z"/>
+    <ellipse cx="21" cy="13.5" rx="10" ry="9" fill="${GR}" stroke="${BK}" stroke-width="1"/>
+    <path fill="${GR}" d="M18.5 18h10v6h-10z"/>
+    <path fill="${YE}" stroke="${BK}" stroke-width="1" d="M17.3 31h13l.3 3.5H17z"/>
+    <path fill="${YE}" stroke="${BK}" stroke-width="1" d="M12.5 10.5C8 10.5 2 11.5 0 14c-1 2.5.5 4.5 3 4.5l10.5-.5z"/>
+    <path ${line(0.8)} d="M1 16h12"/>
+    <circle cx="16.6" cy="10.5" r="1.5"/>`),
 
-  // A frog sitting, seen from the front: bulging eyes on top, a wide
-  // mouth, folded hind legs, a pale belly.
-  frog: svg([0, 0, 48, 39], `
-    <path fill="${RD}" stroke="${BK}" stroke-width="1" d="M4 34c-3-6 0-13 6-13 4 0 6 4 6 9l-3 6zM44 34c3-6 0-13-6-13-4 0-6 4-6 9l3 6z"/>
-    <path fill="${RD}" d="M1 37.5l3-3.5 4 1 4-1 2 3.5zM47 37.5L44 34l-4 1-4-1-2 3.5z"/>
-    <path ${line(0.8)} d="M4 34l-1.5 3.5M8 35v2.5M12 34l1.5 3.5M44 34l1.5 3.5M40 35v2.5M36 34l-1.5 3.5"/>
-    <ellipse cx="24" cy="24" rx="15" ry="12.5" fill="${RD}"/>
-    <ellipse cx="24" cy="30" rx="8" ry="5.5" fill="${YE}"/>
-    <path ${line(2.2, RD)} d="M18 30l-1.5 6M30 30l1.5 6"/>
-    <path fill="${RD}" d="M12.5 37.5l4-2 4 2zM27.5 37.5l4-2 4 2z"/>
-    <path ${line(1.2)} d="M13.5 19c4 4 17 4 21 0"/>
-    <circle cx="21.5" cy="15.5" r=".9"/><circle cx="26.5" cy="15.5" r=".9"/>
-    <circle cx="14" cy="9" r="7.5" fill="${RD}"/><circle cx="34" cy="9" r="7.5" fill="${RD}"/>
-    <circle cx="14" cy="8.5" r="5" fill="${YE}" stroke="${BK}" stroke-width="1"/>
-    <circle cx="34" cy="8.5" r="5" fill="${YE}" stroke="${BK}" stroke-width="1"/>
-    <circle cx="14.5" cy="9" r="2.4"/><circle cx="33.5" cy="9" r="2.4"/>`),
+  // A frog sitting, seen from the front, in the green of the background
+  // held by its black outline: wide folded hind legs with webbed feet, a
+  // wide body, a yellow belly, big bulging eyes on top, a wide smile.
+  frog: svg([0, 0, 56, 40], `
+    <g fill="${GR}" stroke="${BK}" stroke-width="1.1" stroke-linejoin="round">
+      <path d="M9 36c-6-1-9-6-7-12 2-6 9-8 13-4 3 3 3 9 1 14z"/>
+      <path d="M47 36c6-1 9-6 7-12-2-6-9-8-13-4-3 3-3 9-1 14z"/>
+      <path d="M1 39l4-5 3 1 3-1 4 1 2 4zM55 39l-4-5-3 1-3-1-4 1-2 4z"/>
+      <ellipse cx="28" cy="24" rx="17" ry="13"/>
+      <circle cx="17" cy="10" r="7.5"/><circle cx="39" cy="10" r="7.5"/>
+      <path d="M21 31l-2 6-5 2.5h9.5l1.5-8zM35 31l2 6 5 2.5h-9.5l-1.5-8z"/>
+    </g>
+    <path fill="${GR}" d="M14 14h28v8H14z"/>
+    <ellipse cx="28" cy="29" rx="9" ry="6.5" fill="${YE}" stroke="${BK}" stroke-width=".9"/>
+    <path ${line(1.3)} d="M13 19.5c6 5.5 24 5.5 30 0"/>
+    <circle cx="17" cy="9.5" r="5" fill="${YE}" stroke="${BK}" stroke-width=".9"/>
+    <circle cx="39" cy="9.5" r="5" fill="${YE}" stroke="${BK}" stroke-width=".9"/>
+    <circle cx="17.5" cy="10" r="2.5"/><circle cx="38.5" cy="10" r="2.5"/>
+    <circle cx="25.5" cy="16.5" r=".8"/><circle cx="30.5" cy="16.5" r=".8"/>
+    <path ${line(0.8)} d="M4 36.5l1.5-2.5M8 37.5V35M12 37.5l-.5-2.5M52 36.5L50.5 34M48 37.5V35M44 37.5l.5-2.5"/>`),
 
   // An ostrich standing: black plumage with white (yellow) plumes on the
   // tail and the wing, a long bare neck, a small head with a beak, long
@@ -273,40 +294,41 @@ const DRAWINGS = {
     </g>
     <path ${line(0.9)} d="M12 22c-3 1-5 3-6 5.5M13 27c-2.5 1-4 3-4.5 5.5M20 33.5c0 1.5.5 2.5 1.5 3.5M25.5 33.5c0 1.5.5 2.5 1.5 3.5"/>`),
 
-  // A gazelle standing alert, side-on: a slender fawn body with the black
-  // side stripe over a pale belly, a pale rump with a short black tail, big
-  // ears, lyre-shaped ringed horns, long thin legs. No antlers, no spots,
-  // no beard, so it is neither a deer nor a goat.
+  // A gazelle in full leap, side-on: a slender fawn body with the black
+  // side stripe over a pale belly, the front legs tucked and the hind legs
+  // stretched out, long black lyre-shaped horns ringed in yellow, big ears,
+  // the pale face stripes, a short black tail. The leap and the long horns
+  // (no antlers, no beard) keep it from a deer or a goat.
   gazelle: (() => {
-    const body = 'M12.5 30c0-3.5 3-5.5 7.5-5.5h13c4 0 7.5-.5 10.5 1.5 3 2 3.5 6.5 1.5 9.5-2 2.6-5.5 3.4-9.5 2.4-5-1.2-9.5-1.6-14-.6-4.5.8-8-1.9-8-7.3z';
-    const horns = 'M48.6 9C46.6 5.5 45.3 1.5 46-3c.5-3.3 2.6-5.8 4.8-7.8M51.2 8.6c-1.4-3.6-2-7.4-1.2-11.4.6-3 2.5-5.3 4.5-7';
-    return svg([0, -14, 64, 74], `
+    const body = 'M12.5 36c-1.5-4.5 2-8 7.5-9l15-3c5-1 9.5-2 12.5.2 3 2.2 3 6.8.8 9.8-2 3-6.3 4.2-10.3 4.2l-15 2.3c-5.5.5-9.5-1-10.5-4.5z';
+    return svg([0, -6, 64, 66], `
       <defs><clipPath id="gazelle-body"><path d="${body}"/></clipPath></defs>
-      <path ${line(1.4, RD)} d="M20 33l2.8 7.4-3.4 7 .4 9.6M37.5 35l.5 10.5-.4 11"/>
-      <path ${line(0.6)} d="M19.2 57.6h1.4M37 57.6h1.4"/>
-      <path ${line(1.9, RD)} d="M15.5 33l2.6 7.4-4 7 .6 9.6M42 35.5l.3 10.5-.2 11"/>
-      <path ${line(1.4)} d="M14 57.6h1.8M41.3 57.6h1.8"/>
-      <path ${line(1.7)} d="M12.8 28.5c-1.8.7-2.6 2.5-2.5 4.8"/>
+      <path ${line(2.2, RD)} d="M17 38l-7 6-8 4"/>
+      <path ${line(1.8, RD)} d="M20 38l-6 8-8 6"/>
+      <path ${line(2.2, RD)} d="M42 34l5 6-4 5"/>
+      <path ${line(1.8, RD)} d="M39 35l3 7-5 3"/>
+      <path ${line(1.2)} d="M1.5 48.5l-1 .8M5.5 52.5l-1 .8M42.6 45.3l-.8 1M36.6 45.2l-.9.9"/>
+      <path fill="${BK}" d="M13.5 31c-2.5-.5-5 .5-6 2.5 2 .5 4 0 6-.8z"/>
       <path fill="${RD}" d="${body}"/>
       <g clip-path="url(#gazelle-body)">
-        <path fill="${YE}" d="M0 33.4c10-1 25-1 60 0v14H0z"/>
-        <path fill="${BK}" d="M17 31.4c9-.8 19-.8 28 0v2.2c-9-.8-19-.8-28 0z"/>
-        <ellipse cx="13" cy="31" rx="3.4" ry="6" fill="${YE}"/>
+        <path fill="${YE}" d="M0 37c15-4 30-6 60-7v20H0z"/>
+        <path fill="${BK}" d="M15 35.5c10-2.5 20-4 32-5v2.2c-12 1-22 2.5-32 5z"/>
+        <ellipse cx="14" cy="33" rx="3" ry="5" fill="${YE}"/>
       </g>
-      <path ${line(0.8)} d="M16.6 26c.2 3.5-.3 6.5-2 9"/>
-      <path fill="${RD}" d="M37 27c2.5-6 5.5-11.5 9.5-16l5 2.5c-2.5 4.5-4 9-4.2 13.5-.1 2.2-.6 4-1.6 5.5z"/>
-      <path ${line(2.3, YE)} d="${horns}"/>
-      <path ${line(0.8)} d="M46.2 5l1.8-.7M45.5 2l2-.4M45.6-1.2l2 .1M46.5-4.4l1.8.6M49.8 4.6l1.8-.7M49.4 1.4l2-.3M49.8-1.9l2 .3M50.9-5l1.7.7"/>
-      <path fill="${RD}" d="M45.6 13c0-3 2.2-5 5-5 2 0 3.2 1 4.2 2.6l3.4 4.1c.6 1-.1 2.2-1.5 2.2h-3.5c-1.8 0-3-.5-4-1.4-2.2 0-3.6-.6-3.6-2.5z"/>
-      <path ${line(0.9, YE)} d="M50.2 10.1c1.8.1 3.3 1 4.5 2.6l2.6 3"/>
-      <path ${line(0.8)} d="M50.3 12.5c2 .3 3.8 1.3 5.3 3.4"/>
-      <circle cx="50.5" cy="11.4" r="1.05" fill="${BK}"/>
-      <path fill="${RD}" d="M48 11.5c-3.4-.2-6.6-1.6-8.8-4.2 3.2-1.2 6.6-.6 9.4 1.6z"/>
-      <path ${line(0.7)} d="M47.2 10c-1.8-.4-3.6-1.2-5.2-2.4"/>
-      <circle cx="57.3" cy="16" r=".55" fill="${BK}"/>`);
+      <path fill="${RD}" d="M40 27c2-6 5-11 9-15l5 3c-2.5 4-4 8-4.5 12.5-.2 2-1 3.5-2.5 4.5z"/>
+      <path ${line(1.8)} d="M49 8c-3-3-4.5-7-4.5-11 0-3 1.5-5 4-6.5M52.5 7.5c0-4 1-8 3-11 1.3-2 3-3 5-3.5"/>
+      <path ${line(0.6, YE)} d="M46.6 4.6l1.5-.9M45.6 1.2l1.7-.5M45.6-2.3l1.7-.1M52.3 4.3l1.7.2M53 .8l1.6.5M54.4-2.4l1.4.8"/>
+      <path fill="${RD}" d="M46.5 12c0-3 2.2-5 5-5 2 0 3.2 1 4.2 2.6l3.6 4c.7 1 0 2.4-1.5 2.4h-3.6c-1.8 0-3-.5-4-1.4-2.3 0-3.7-.7-3.7-2.6z"/>
+      <path ${line(0.9, YE)} d="M51 9.2c1.8.1 3.3 1 4.6 2.6l2.7 3"/>
+      <path ${line(0.8)} d="M51.2 11.6c2 .3 3.8 1.3 5.4 3.4"/>
+      <circle cx="51.4" cy="10.5" r="1.1" fill="${BK}"/>
+      <path fill="${RD}" d="M48.5 10.5c-3.4-.4-6.5-2-8.6-4.6 3.3-1 6.6-.2 9.3 2.1z"/>
+      <path ${line(0.7)} d="M47.7 9c-1.8-.5-3.6-1.3-5.1-2.6"/>
+      <circle cx="58.4" cy="15.1" r=".55" fill="${BK}"/>`);
   })(),
 
-  // A goat side-on: curved horns swept back, a beard, ears out sideways,
+  // A goat side-on: two thin horns rising and swept back to a point (not
+  // a ram's curl), a long beard, ears out sideways,
   // a short upturned tail, thin legs with hooves.
   goat: svg([0, -4, 67, 53], `
     <path fill="${YE}" stroke="${BK}" stroke-width="1" d="M26 30h4.5v15H26zM53 30h4.5v15H53z"/>
@@ -317,10 +339,10 @@ const DRAWINGS = {
     <path fill="${BK}" d="M19 44h4.5v3H19zM58.5 44H63v3h-4.5z"/>
     <path ${line(0.9)} d="M23.5 33v10M58.5 32v10"/>
     <path fill="${YE}" d="M12 6l7-1 7 10-5 10c-3 2-6 1-8-2z"/>
-    <path ${line(3, BK)} d="M14 5c0-5 5-8 10-7 3 .5 4.5 3 4.5 6"/>
+    <path ${line(1.6, BK)} d="M12.5 5c.5-4.5 3-8 7.5-10.5M17 6c1.5-4 4.5-7 10-8.5"/>
     <path fill="${YE}" stroke="${BK}" stroke-width="1" d="M17 7c3-1 6 0 8 2-2 1.5-6 1.5-8 .5z"/>
     <path fill="${YE}" d="M9 5c3-1.5 7-1 8.5 2 1.5 3 1 6-.5 9L12 21c-2 2-6 2.5-8 1-2-1.5-2-4-1-6z"/>
-    <path fill="${BK}" d="M4 19.5c2 1 5 1 7 0l-2.5 10z"/>
+    <path fill="${BK}" d="M3.5 19.5c2.5 1 5.5 1 8 0l-4 13.5z"/>
     <circle cx="11" cy="9.5" r="1.4"/>
     <circle cx="4.2" cy="17.3" r=".7"/>`),
 
@@ -441,20 +463,112 @@ const DRAWINGS = {
     <path ${line(0.9)} d="M-5 2.5c2.6 3.6 7.4 3.6 10 0"/>
     <circle cx="-6.3" cy="1.8" r="1.4" fill="${WH}"/><circle cx="6.3" cy="1.8" r="1.4" fill="${WH}"/>`),
 
-  // A woollen glove: four fingers, the thumb, a ribbed cuff.
-  glove: svg([0, 0, 36, 36], `
+  // A woollen glove, back of the hand: four fingers and the thumb as
+  // knitted tubes, three stitched seams on the back, a white snowflake,
+  // and a wide flared ribbed cuff, so that it is worn wool, not a hand.
+  glove: svg([0, 0, 36, 42], `
     <g fill="${MG}">
-      <rect x="10.5" y="4.5" width="3.8" height="14" rx="1.9"/>
-      <rect x="14.3" y="2.5" width="3.8" height="15" rx="1.9"/>
-      <rect x="18.1" y="3.5" width="3.8" height="15" rx="1.9"/>
-      <rect x="21.9" y="6.5" width="3.5" height="12" rx="1.75"/>
-      <path d="M10.5 14h14.9v8c0 3-.8 5.5-1.3 6H11.6c-.7-1-1.3-3-1.3-6z"/>
-      <path d="M11.5 22.5c-2.6-2-5.2-4.6-6.8-6.8-.9-1.2.7-2.8 2-1.8 2 1.5 4 3.3 5.3 4.5z"/>
+      <rect x="9.5" y="6" width="4.4" height="14" rx="2"/>
+      <rect x="13.9" y="2.5" width="4.4" height="16" rx="2"/>
+      <rect x="18.3" y="3.5" width="4.4" height="16" rx="2"/>
+      <rect x="22.7" y="7.5" width="4" height="13" rx="2"/>
+      <path d="M9.5 15h17.2v9c0 2.5-.6 4.5-1.2 5.5H10.7c-.7-1-1.2-3-1.2-5.5z"/>
+      <path d="M10.5 25.5c-3-2-6-5-7.8-7.6-1-1.4.8-3.2 2.3-2 2.3 1.7 4.5 3.8 6 5.3z"/>
     </g>
-    <path ${line(0.6)} d="M14.3 8.5v8M18.1 7v9M21.9 9v7.5M11 18.8c.6 1.2 1 2.3.8 3.5"/>
-    <rect x="10.6" y="27.5" width="14.4" height="6.5" fill="${WH}"/>
-    <path ${line(0.6)} d="M10.6 27.5h14.4"/>
-    <path ${line(0.45)} d="M13.3 28.8v4M16.1 28.8v4M18.9 28.8v4M21.7 28.8v4"/>`),
+    <path ${line(0.6)} d="M13.9 9v8M18.3 7v9M22.7 10v7"/>
+    <path ${line(0.5)} d="M14.5 22v5M18 21.5v5.5M21.5 22v5"/>
+    <path ${line(0.9, WH)} d="M18 18.5v6M15.4 20l5.2 3M15.4 23l5.2-3"/>
+    <path fill="${WH}" d="M10.5 29h15l3 11.5H7.5z"/>
+    <path ${line(0.6)} d="M10.5 29h15"/>
+    <path ${line(0.5)} d="M12.5 30v10M15.5 30v10.3M18 30v10.3M20.5 30v10.3M23.5 30v10"/>`),
+
+
+  // A hen standing side-on, a russet hen with a golden neck: a big red
+  // comb and wattle on the yellow head, a short yellow beak, a black
+  // tail, yellow legs, and her egg beside her.
+  hen: svg([0, 0, 64, 60], `
+    <path fill="${BK}" d="M45 30c1-5 4-9 8-11 3-1.5 6-1 7.5 1 .5 4-2 9-6 12z"/>
+    <path ${line(2.2, YE)} d="M28 46v9M36 46v9"/>
+    <path ${line(1.4, YE)} d="M28 55l-4 2.5M28 55l.5 3M28 55l4 2M36 55l-4 2.5M36 55l.5 3M36 55l4 2"/>
+    <path fill="${RD}" d="M12 32c0-7 6-11 14-11h14c8 0 14 4 14 10 0 10-9 17-21 17h-6c-9 0-15-6-15-16z"/>
+    <path fill="${YE}" stroke="${BK}" stroke-width="1" d="M13 31c-3-5-3-10-2-14l10-2c1 5 1 9 4 12-3 4-8 6-12 4z"/>
+    <path ${line(0.9)} d="M27 30c6-2 13-2 18 1M29 35c5-1 10-1 14 1M31 40c4-.5 8 0 10 1.5"/>
+    <circle cx="14" cy="12" r="7.5" fill="${YE}"/>
+    <path fill="${RD}" stroke="${BK}" stroke-width=".9" d="M8 6c-1-3 1-5 3-4 0-2.5 3-3.5 4.5-1.5C17 -1.5 20.5-.5 20 2.5c2.5 0 3.5 2.5 1.5 4.5-4-1.5-9-2-13.5-1z"/>
+    <path fill="${RD}" stroke="${BK}" stroke-width=".9" d="M8.5 16c-1 3-.5 6 1.5 7 2-.5 2.5-3.5 1.5-7z"/>
+    <path fill="${YE}" stroke="${BK}" stroke-width=".9" stroke-linejoin="round" d="M7 11l-6 2.5 6 2z"/>
+    <circle cx="12" cy="10.5" r="1.4"/>
+    <ellipse cx="52" cy="53" rx="5" ry="6.5" fill="${YE}" stroke="${BK}" stroke-width="1"/>`),
+
+  // A monkey sitting, seen from the front, holding up a banana: a round face
+  // with big round ears, a pale face and muzzle, long arms, a pale belly,
+  // the long tail curled up beside it.
+  monkey: svg([0, 0, 52, 50], `
+    <path ${line(2.6, RD)} d="M35 44c8 1 13-3 13-10s-6-9-8-5c-2 4 3 6 4 3"/>
+    <ellipse cx="25" cy="35" rx="11" ry="12" fill="${RD}"/>
+    <ellipse cx="25" cy="37" rx="6.5" ry="8" fill="${YE}" stroke="${BK}" stroke-width=".8"/>
+    <path fill="${RD}" stroke="${BK}" stroke-width="1" d="M15 42c-4 0-7 2-7 5h9c1-1 2-3 2-5zM35 42c4 0 7 2 7 5h-9c-1-1-2-3-2-5z"/>
+    <path ${line(3.4)} d="M15 30c-4 4-5 9-2 12"/>
+    <path ${line(2, RD)} d="M15 30c-4 4-5 9-2 12"/>
+    <path ${line(3.4)} d="M34 29c5-1 8-5 9-11"/>
+    <path ${line(2, RD)} d="M34 29c5-1 8-5 9-11"/>
+    <path fill="${YE}" stroke="${BK}" stroke-width="1" stroke-linejoin="round" d="M36.5 4.5c6-1 11 3.5 11.5 11-2-4-6.5-7-11.5-7.5z"/>
+    <path fill="${BK}" d="M35.5 3.5l2-1 .8 3-2 .8z"/>
+    <circle cx="43" cy="17.5" r="2.3" fill="${RD}" stroke="${BK}" stroke-width=".8"/>
+    <circle cx="13" cy="14" r="5" fill="${RD}" stroke="${BK}" stroke-width="1"/>
+    <circle cx="37" cy="14" r="5" fill="${RD}" stroke="${BK}" stroke-width="1"/>
+    <circle cx="13" cy="14" r="2.6" fill="${YE}"/><circle cx="37" cy="14" r="2.6" fill="${YE}"/>
+    <circle cx="25" cy="13" r="11" fill="${RD}"/>
+    <path fill="${YE}" d="M25 10c-2-3-8-3-8.5 2-.5 3 1 5 2.5 6-1 4 2 7 6 7s7-3 6-7c1.5-1 3-3 2.5-6-.5-5-6.5-5-8.5-2z"/>
+    <circle cx="21.3" cy="11.5" r="1.6"/><circle cx="28.7" cy="11.5" r="1.6"/>
+    <circle cx="23.8" cy="17.5" r=".6"/><circle cx="26.2" cy="17.5" r=".6"/>
+    <path ${line(0.9)} d="M21.5 20.5c2 1.8 5 1.8 7 0"/>`),
+
+  // A hippopotamus side-on, its huge head with the mouth wide open: black
+  // inside, a light red tongue, yellow tusks; small ears and eyes on top
+  // of the head, nostrils on the snout, a barrel body on short legs.
+  hippo: svg([0, 0, 80, 56], `
+    <path ${line(1.6, RD)} d="M77 26c2 2 3 5 2 8"/>
+    <path fill="${RD}" stroke="${BK}" stroke-width="1" d="M47 40h8v15h-8zM68 38h8v17h-8z"/>
+    <ellipse cx="54" cy="29" rx="25" ry="16" fill="${RD}"/>
+    <path fill="${RD}" d="M40 38h9v17h-9zM61 38h9v17h-9z"/>
+    <path ${line(0.9)} d="M49 42v12M61 42v12M42 55v-2M45.5 55v-2M63 55v-2M66.5 55v-2"/>
+    <path fill="${BK}" d="M33 27L5 14 3 42z"/>
+    <path fill="${RD}" stroke="${BK}" stroke-width="1" stroke-linejoin="round" d="M33 30L6 38c-4 1-5 4-4 7 1 2 5 3 9 2l22-5c5-1.5 7-6 6-9.5z"/>
+    <path fill="${RD}" stroke="${BK}" stroke-width=".8" d="M9 37c5-2 13-4 19-4-3 3-11 5.5-19 5z"/>
+    <path fill="${RD}" d="M40 26c0-14-8-22-19-23L9 2C4 2 0 5 0 9.5 0 13 2 15.5 5 16l28 11c3 1 7 1 7-1z"/>
+    <path ${line(0.9)} d="M5 16l28 11"/>
+    <path fill="${YE}" stroke="${BK}" stroke-width=".7" stroke-linejoin="round" d="M8 17l1.5 6 2-5zM17 20.5l1.5 5.5 2-4.5zM8 39l1.5-6 2 5.5zM17 36.5l1.5-5.5 2 4.5z"/>
+    <path fill="${RD}" stroke="${BK}" stroke-width="1" d="M30 4c-.5-3 1.5-4.5 3.5-4 2 .6 2.2 3 .7 5z"/>
+    <circle cx="25" cy="5.5" r="3" fill="${RD}" stroke="${BK}" stroke-width=".9"/>
+    <circle cx="25" cy="5.3" r="1.3"/>
+    <ellipse cx="4" cy="6.5" rx="1.3" ry=".9"/><ellipse cx="9" cy="5" rx="1.3" ry=".9"/>
+    <path ${line(0.9)} d="M36 15c2 4 2.5 9 1 14"/>`),
+
+  // A woollen scarf worn round a neck, seen from the front: the loop
+  // round the (unseen) neck, its two striped ends hanging down in front,
+  // one crossed over the other, with their fringes.
+  scarf: (() => {
+    const stripes = (id, ys) => `<g clip-path="url(#${id})" fill="${WH}">${ys.map((y) => `<rect x="-10" y="${y}" width="70" height="3"/>`).join('')}</g>`;
+    const loop = 'M24 1c11 0 20 4 20 10 0 6-9 11-20 11S4 17 4 11 13 1 24 1zm0 2.5c-8 0-14 1.8-14 4.5s6 4.8 14 4.8 14-2 14-4.8-6-4.5-14-4.5z';
+    const endA = 'M13 17l10 3-2.5 24H10z';
+    const endB = 'M25 19l9-3 5 24-9 2z';
+    return svg([0, 0, 48, 50], `
+      <defs><clipPath id="scarf-a"><path d="${endA}"/></clipPath><clipPath id="scarf-b"><path d="${endB}"/></clipPath>
+      <clipPath id="scarf-loop"><path fill-rule="evenodd" d="${loop}"/></clipPath></defs>
+      <path fill="${MG}" fill-rule="evenodd" d="${loop}"/>
+      <g clip-path="url(#scarf-loop)" fill="${WH}">${[7, 15, 33, 41].map((x) => `<rect x="${x}" y="0" width="2.6" height="30"/>`).join('')}</g>
+      <path ${line(0.8)} d="M10 8c0 2.7 6 4.8 14 4.8S38 10.7 38 8"/>
+      <path fill="${MG}" d="${endB}"/>
+      ${stripes('scarf-b', [23, 30, 37])}
+      <path ${line(0.9)} d="${endB}"/>
+      <path ${line(0.7, WH)} d="M31 42.5l.3 3M33 42l.3 3.3M35 41.6l.4 3.2M37 41.1l.4 3"/>
+      <path fill="${MG}" d="${endA}"/>
+      ${stripes('scarf-a', [24, 31, 38])}
+      <path ${line(0.9)} d="${endA}"/>
+      <path ${line(0.7, WH)} d="M11 44.5v4M13.3 44.5v4M15.6 44.5v4M17.9 44.5v4"/>
+      <path fill="${MG}" stroke="${BK}" stroke-width=".8" d="M17 16c4 2 10 2 14 0l1 4.5c-4 2.5-12 2.5-16 0z"/>`);
+  })(),
 
   // A pair of shoes: the emoji shoe twice, the second one behind.
   shoes: (emojiDir) => {

@@ -7,6 +7,7 @@
 #include "persons.h"
 
 #include "lessons/body_pointers.h"
+#include "shell/line_steps.h"
 
 namespace persons {
 
@@ -161,17 +162,9 @@ void Head(Canvas& c) {
 void MendUnderPointerLines(Canvas& c) {
   std::vector<int> toggles(std::size_t(c.width) * c.height, 0);
   for (const PointerLine& line : PointerLines) {
-    // The same steps as the lesson's ToggleLine: x and y each move one pixel
-    // at a time towards the line's end, which itself is not toggled.
-    int dx = line.x2 - line.x1, dy = line.y2 - line.y1;
-    int x = line.x1, y = line.y1;
-    do {
+    WalkPointerLine(line.x1, line.y1, line.x2, line.y2, [&](int x, int y) {
       if (x >= 0 && y >= 0 && x < c.width && y < c.height) ++toggles[std::size_t(y) * c.width + x];
-      x += (dx > 0) - (dx < 0);
-      dx -= (dx > 0) - (dx < 0);
-      y += (dy > 0) - (dy < 0);
-      dy -= (dy > 0) - (dy < 0);
-    } while (dx != 0 || dy != 0);
+    });
   }
   const Canvas drawn = c;
   for (int y = 0; y < c.height; ++y)

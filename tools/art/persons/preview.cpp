@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "persons.h"
+#include "shell/line_steps.h"
 #include "platform/graph.h"
 
 namespace persons {
@@ -50,24 +51,8 @@ void EllipseOutline(Canvas& c, int cx, int cy, int rx, int ry) {
 // The body lesson's pointer line: each pixel toggled between 0 and 3, the
 // end point left alone.
 void ToggleLine(Canvas& c, int x1, int y1, int x2, int y2) {
-  int dx = x2 - x1, dy = y2 - y1, px = x1, py = y1;
-  do {
-    SetPixel(c, px, py, GetPixel(c, px, py) == 0 ? 3 : 0);
-    if (dx > 0) {
-      ++px;
-      --dx;
-    } else if (dx < 0) {
-      --px;
-      ++dx;
-    }
-    if (dy < 0) {
-      --py;
-      ++dy;
-    } else if (dy > 0) {
-      ++py;
-      --dy;
-    }
-  } while (dx != 0 || dy != 0);
+  WalkPointerLine(x1, y1, x2, y2,
+                  [&](int x, int y) { SetPixel(c, x, y, GetPixel(c, x, y) == 0 ? 3 : 0); });
 }
 
 Canvas BodyScreen(const Canvas& body) {

@@ -39,7 +39,7 @@ Module['preRun'].push(function() {
     ENV['LEXITUT_TRACE'] = '/scripted/trace';
     if (!('LEXITUT_SEED' in env)) ENV['LEXITUT_SEED'] = String(run.seed === undefined ? 1 : run.seed);
     if (run.shots) ENV['LEXITUT_SHOTS'] = '/scripted/shots';
-    ENV['LEXITUT_VIDEO'] = 'window';  // keys from the script, the screen on the page
+    ENV['LEXITUT_VIDEO'] = 'canvas';  // keys from the script, the screen on the page
     var files = run.files || [];
     for (var f = 0; f < files.length; f++) {
       var path = '/scripted/run/' + files[f][0];
