@@ -15,7 +15,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -442,11 +441,22 @@ std::string FolderOf(const std::string& host) {
   return slash == std::string::npos ? "." : slash == 0 ? "/" : host.substr(0, slash);
 }
 
+// Takes the lock that tells a live run's typing file from a dead one's. The
+// browser's file system belongs to one page, and has no locks to take.
+bool LockFile(int fd) {
+#ifdef __EMSCRIPTEN__
+  (void)fd;
+  return true;
+#else
+  return flock(fd, LOCK_EX | LOCK_NB) == 0;
+#endif
+}
+
 // A token for a file name no other run picks: random bits, and the process
 // id should the host give none.
 std::string UniqueToken() {
   uint32_t bits = 0;
-  if (getrandom(&bits, sizeof bits, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bits)) {
+  if (getentropy(&bits, sizeof bits) != 0) {
     static uint32_t counter = 0;
     bits = static_cast<uint32_t>(getpid()) * 2654435761u ^
            static_cast<uint32_t>(std::time(nullptr)) ^ ++counter * 40503u;
@@ -482,7 +492,7 @@ void RemoveDeadRunsFiles(const std::string& dir, const std::u32string& stem) {
     const int fd = open(host.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
     struct stat opened {}, named {};
-    if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+    if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && LockFile(fd) &&
         lstat(host.c_str(), &named) == 0 && named.st_ino == opened.st_ino &&
         named.st_dev == opened.st_dev)
       unlink(host.c_str());
@@ -658,7 +668,7 @@ int DosCreateUnique(const Text& path, DosFile& file) {
     // Locked before anything is written; should a cleaner have taken the
     // new file away in between, it is given up and another one made.
     struct stat opened {}, now {};
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0 || fstat(fd, &opened) != 0 ||
+    if (!LockFile(fd) || fstat(fd, &opened) != 0 ||
         lstat(host.c_str(), &now) != 0 || now.st_ino != opened.st_ino || now.st_dev != opened.st_dev) {
       close(fd);
       continue;

@@ -276,7 +276,9 @@ TEST(SharedTextsFolder, ATextIsSyncedBeforeAndAfterItTakesItsName) {
   const RunResult run = RunProgram(
       "/usr/bin/strace",
       {.seed = Seed::Fixed(1), .keys = ToTexts + Write("essai", MakeText("sync")) + Leave + "\n",
-       .dir = dir.string(), .data = SourceDataDir(), .timeoutSeconds = 60},
+       .dir = dir.string(), .data = SourceDataDir(),
+       // A leak checker cannot work under a tracer.
+       .env = {{"ASAN_OPTIONS", "detect_leaks=0"}}, .timeoutSeconds = 60},
       {"-f", "-qq", "-e", "trace=fsync,fdatasync,rename,renameat,renameat2", "-o", log, LexitutBinary()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<std::string> calls = Lines(Slurp(log));
