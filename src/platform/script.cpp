@@ -203,8 +203,10 @@ bool KeyScript::ParseCompleteLines(bool atEnd, std::string& error) {
     const std::string_view line = rest.substr(0, end - start);
     ScriptError fault;
     ++lineNumber_;
-    if (line.size() > ScriptLineMax ? FailTooLong(line, lineNumber_, fault)
-                                    : !ParseScriptLine(line, lineNumber_, parsed, fault)) {
+    const bool sound = line.size() > ScriptLineMax
+                           ? FailTooLong(line, lineNumber_, fault)
+                           : ParseScriptLine(line, lineNumber_, parsed, fault);
+    if (!sound) {
       error = FormatScriptError(path_, fault);
       ok = false;
       break;

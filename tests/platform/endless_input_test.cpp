@@ -71,6 +71,12 @@ TEST(EndlessInput, AKeyScriptWithoutLineEndsOrUnreadableIsAScriptFault) {
       {"a folder",
        [](const std::string& dir, std::unique_ptr<Feeder>&) { return dir; },
        "cannot read the key script"},
+      {"a file whose second line is over the limit",
+       [](const std::string& dir, std::unique_ptr<Feeder>&) {
+         std::ofstream(dir + "/long.keys") << "x\n" << std::string(70000, 'a') << "\n";
+         return dir + "/long.keys";
+       },
+       "line 2, column 65537: line longer than 65536 bytes"},
   };
   for (const EndlessScript& c : cases) {
     SCOPED_TRACE(c.name);
