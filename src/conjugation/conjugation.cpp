@@ -38,55 +38,49 @@ void WipeField(int line) {
   Bar(150, FieldY(line), 196, FieldY(line) + 8);
 }
 
-void DrawGuide(int verb) {
-  if (verb == 1) {
-    DrawPhoneticBe();
-  } else {
-    DrawPhoneticForms(verb);
+// The lines of one verb, asked in turn: the verb and the line of the question.
+struct VerbLineQuestions final : Quiz {
+  explicit VerbLineQuestions(int askedVerb) : verb(askedVerb) {}
+
+  int verb;
+  int line = 0;
+
+  RightAnswers StartQuestion(int n) override {
+    line = n;
+    return ConjugationAnswers(verb, n);
   }
-  DrawFrenchForms(verb);
-}
 
-// The verb being asked and the line of the question.
-int quizVerb = 0;
-int quizLine = 0;
+  AnswerEntry ReadAnswer() override {
+    DrawTitlePanel(VerbTitles[verb], 105);
+    SetFillStyle(SolidFill, ColourPaper);
+    OutTextXY(150, FieldY(line), "......");
+    return ReadWordAnswer(150, FieldY(line), 6);
+  }
 
-RightAnswers StartLineQuestion(int n) {
-  quizLine = n;
-  return ConjugationAnswers(quizVerb, n);
-}
+  bool ShowTranslation() override {
+    DrawVerbGuide(verb);
+    return true;
+  }
 
-AnswerEntry ReadVerbForm() {
-  DrawTitlePanel(VerbTitles[quizVerb], 105);
-  SetFillStyle(SolidFill, ColourPaper);
-  OutTextXY(150, FieldY(quizLine), "......");
-  return ReadWordAnswer(150, FieldY(quizLine), 6);
-}
+  void ShowRight() override {
+    DrawTitlePanel("BRAVO", 135);
+    Delay(1000);
+  }
 
-void ShowAskedVerbGuide() { DrawGuide(quizVerb); }
+  void ShowWrong(const AnswerEntry&) override {
+    DrawTitlePanel("NON", 135);
+    Delay(1000);
+    WipeField(line);
+  }
 
-void ShowFormRight() {
-  DrawTitlePanel("BRAVO", 135);
-  Delay(1000);
-}
-
-void ShowFormWrong(const AnswerEntry&) {
-  DrawTitlePanel("NON", 135);
-  Delay(1000);
-  WipeField(quizLine);
-}
-
-// The form in capitals, whichever was typed.
-void ShowFormAnswer(bool givenUp) {
-  WipeField(quizLine);
-  SetColor(givenUp ? ColourHighlight : ColourBlack);
-  OutTextXY(150, FieldY(quizLine), ConjugationAnswers(quizVerb, quizLine).first);
-  SetSpokenText(SpokenLine(quizVerb, quizLine));
-}
-
-const QuizParts VerbLineParts = {.startQuestion = StartLineQuestion, .readAnswer = ReadVerbForm,
-                                 .showTranslation = ShowAskedVerbGuide, .showRight = ShowFormRight,
-                                 .showWrong = ShowFormWrong, .showAnswer = ShowFormAnswer};
+  // The form in capitals, whichever was typed.
+  void ShowAnswer(bool givenUp) override {
+    WipeField(line);
+    SetColor(givenUp ? ColourHighlight : ColourBlack);
+    OutTextXY(150, FieldY(line), ConjugationAnswers(verb, line).first);
+    SetSpokenText(SpokenLine(verb, line));
+  }
+};
 
 }  // namespace
 
@@ -109,12 +103,12 @@ QuizScore ConjugationQuiz() {
     SetFillStyle(SolidFill, ColourPaper);
     Bar(1, 164, 172, 172);  // hides "<ENTER> prochain objet" while a verb is asked
     const int verb = DrawUnasked(verbUsed, 1, VerbCount);
-    quizVerb = verb;
     SetColor(ColourBlack);
     SetTextStyle(DefaultFont, HorizDir, 1);
     SetFillStyle(SolidFill, ColourPaper);
     for (int n = 1; n <= PersonCount; ++n) OutTextXY(112, FieldY(n), EnglishPronoun(n));
-    AddQuizScore(score, RunQuiz(VerbLineParts, PersonCount));
+    VerbLineQuestions lines(verb);
+    AddQuizScore(score, RunQuiz(lines, PersonCount));
     if (score.left) return score;
     ShowLessonHelp();
     do {
@@ -123,7 +117,7 @@ QuizScore ConjugationQuiz() {
         score.left = true;
         return score;
       }
-      if (LastKey == KeyTab) DrawGuide(verb);
+      if (LastKey == KeyTab) DrawVerbGuide(verb);
     } while (LastKey != KeyEnter);
   }
   return score;
@@ -141,11 +135,7 @@ void ConjugationMenu() {
       do {
         ShowBackdrop();
         verb = RunMenu(160, 0, 9, VerbMenu);
-        if (verb == 1) {
-          ShowBeTable();
-        } else if (verb >= 2 && verb <= 7) {
-          ShowVerbTable(verb);
-        }
+        if (verb >= 1 && verb <= VerbCount) ShowVerbTable(verb);
       } while (verb != 8);
     } else if (mode == 2) {
       ShowQuizScore(ConjugationQuiz());

@@ -103,6 +103,15 @@ void DrawPhoneticForms(int verb) {
   for (int n = 1; n <= PersonCount; ++n) OutTextXY(5, 10 * n, PhoneticLine(verb, n));
 }
 
+void DrawVerbGuide(int verb) {
+  if (verb == 1) {
+    DrawPhoneticBe();
+  } else {
+    DrawPhoneticForms(verb);
+  }
+  DrawFrenchForms(verb);
+}
+
 void DrawVerbBubble() {
   SetLineStyle(SolidLn, 0, NormWidth);
   SetColor(ColourBlack);
@@ -111,9 +120,7 @@ void DrawVerbBubble() {
   Line(212, 85, 232, 75);
 }
 
-namespace {
-
-void ShowTable(int verb) {
+void ShowVerbTable(int verb) {
   ShowBodyPicture();
   DrawVerbBubble();
   SetTextStyle(DefaultFont, HorizDir, 1);
@@ -123,18 +130,6 @@ void ShowTable(int verb) {
   ShowLessonHelp();
   do {
     WaitKey();
-    if (LastKey == KeyTab) {
-      if (verb == 1) {
-        DrawPhoneticBe();
-      } else {
-        DrawPhoneticForms(verb);
-      }
-      DrawFrenchForms(verb);
-    }
+    if (LastKey == KeyTab) DrawVerbGuide(verb);
   } while (LastKey != KeyEnter && LastKey != KeyEsc);
 }
-
-}  // namespace
-
-void ShowBeTable() { ShowTable(1); }
-void ShowVerbTable(int verb) { ShowTable(verb); }

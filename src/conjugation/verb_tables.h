@@ -23,6 +23,9 @@ Text FrenchLine(int verb, int line);
 void DrawFrenchForms(int verb);
 void DrawPhoneticBe();
 void DrawPhoneticForms(int verb);
+// Tab's help: the pronunciation and the French forms of verb 1..7.
+void DrawVerbGuide(int verb);
 void DrawVerbBubble();
-void ShowBeTable();
+// The table of verb 1..7 until Enter or Esc; Tab adds the pronunciation and
+// the French forms.
 void ShowVerbTable(int verb);

@@ -10,9 +10,8 @@
 #include "platform/runtime.h"
 #include "platform/speech.h"
 
-WordEntry BodyTable[81];
-BodyLabel BodyLabels[21];
-BodyLabel CurrentBodyLabel;
+BodyWords BodyTable;
+BodyLabel BodyLabels[BodyPartCount + 1];
 MenuItems BodyMenuItems;
 
 namespace {
@@ -28,7 +27,7 @@ struct BodyPart {
 
 // "la tête " keeps its trailing blank and "l' épaule" the blank after the
 // apostrophe: the translations are shown exactly as written.
-const BodyPart BodyParts[16] = {
+const BodyPart BodyParts[BodyPartCount + 1] = {
     {},
     {"THE HEAD", "the head", "la tête ", "zi hèd", "1 THE HEAD", 160, 10},
     {"THE HAIR", "the hair", "les cheveux", "zi hèeur", "2 THE HAIR", 300, 30},
@@ -50,7 +49,7 @@ const BodyPart BodyParts[16] = {
 }  // namespace
 
 void LoadBodyLabels() {
-  for (int i = 1; i <= 15; ++i) {
+  for (int i = 1; i <= BodyPartCount; ++i) {
     BodyLabels[i].x = BodyParts[i].labelX;
     BodyLabels[i].y = BodyParts[i].labelY;
     BodyLabels[i].text = std::to_string(i);
@@ -58,15 +57,13 @@ void LoadBodyLabels() {
 }
 
 void FillBodyTable() {
-  for (int i = 1; i <= 15; ++i) {
+  for (int i = 1; i <= BodyPartCount; ++i) {
     const BodyPart& part = BodyParts[i];
     BodyTable[i] = MakeWordEntry(part.lower, part.upper, part.french, part.phonetic);
     SetMenuItem(BodyMenuItems, i, BodyParts[i].menuEntry);
   }
   SetMenuItem(BodyMenuItems, 16, "LE CORPS");
 }
-
-void SelectBodyLabel(int i) { CurrentBodyLabel = BodyLabels[i]; }
 
 void DrawBodyLabel(BodyLabel label, bool lit) {
   SetFillStyle(SolidFill, lit ? ColourBackground : ColourHighlight);
@@ -76,20 +73,19 @@ void DrawBodyLabel(BodyLabel label, bool lit) {
 }
 
 void DrawAllBodyLabels() {
-  for (int i = 1; i <= 15; ++i) {
-    SelectBodyLabel(i);
-    DrawBodyLabel(CurrentBodyLabel, false);
+  for (int i = 1; i <= BodyPartCount; ++i) {
+    DrawBodyLabel(BodyLabels[i], false);
   }
 }
 
 void DrawQuizLabels(const BodyPartFlags& chosen) {
   int n = 0;
-  for (int i = 1; i <= 80 && n < 6; ++i) {
-    if (chosen[i] != 1) continue;
+  for (int i = 1; i <= BodyPartCount && n < 6; ++i) {
+    if (!chosen[i]) continue;
     ++n;
-    SelectBodyLabel(i);
-    CurrentBodyLabel.text = Text(1, static_cast<char>('0' + n));
-    DrawBodyLabel(CurrentBodyLabel, false);
+    BodyLabel label = BodyLabels[i];
+    label.text = Text(1, static_cast<char>('0' + n));
+    DrawBodyLabel(label, false);
   }
 }
 
@@ -130,7 +126,8 @@ void DrawBodyMenu(int x, int y, int count, int current, int previous, const Menu
   }
 }
 
-void MoveBodyCursor(uint8_t key, int count, int& current, int& previous) {
+void MoveBodyCursor(uint8_t typed, int count, int& current, int& previous) {
+  const uint8_t key = MenuDigitKey(typed);  // 8 4 2 6 from a French keyboard's top row too
   if ((key == ScanUp || key == ScanLeft || key == '8' || key == '4') && current != 1) {
     previous = current;
     --current;
@@ -156,7 +153,7 @@ void ClearBodyHelp() {
   Bar(5, 155, 170, 200);
 }
 
-void ShowBodyTranslation(int i, const WordEntry (&table)[81]) {
+void ShowBodyTranslation(int i, const BodyWords& table) {
   SetColor(ColourBlack);
   SetTextStyle(DefaultFont, HorizDir, 1);
   SetLineStyle(SolidLn, 0, NormWidth);
@@ -166,7 +163,7 @@ void ShowBodyTranslation(int i, const WordEntry (&table)[81]) {
   OutTextXY(20, 180, table[i].phonetic);
 }
 
-void BodyConsultation(int x, int y, int count, const MenuItems& items, const WordEntry (&table)[81]) {
+void BodyConsultation(int x, int y, int count, const MenuItems& items, const BodyWords& table) {
   DrawBodyMenu(x, y, count, 0, 0, items);
   int current = 1;
   int previous = 2;
@@ -177,13 +174,9 @@ void BodyConsultation(int x, int y, int count, const MenuItems& items, const Wor
   do {
     if (current != shown) {
       DrawBodyMenu(x, y, count, current, previous, items);
-      if (shown != 0) {
-        SelectBodyLabel(shown);
-        DrawBodyLabel(CurrentBodyLabel, false);
-      }
+      if (shown != 0) DrawBodyLabel(BodyLabels[shown], false);
     }
-    SelectBodyLabel(current);
-    DrawBodyLabel(CurrentBodyLabel, true);
+    DrawBodyLabel(BodyLabels[current], true);
     SetSpokenText(table[current].english);
     if (!pending) LastKey = ReadKey();
     pending = false;

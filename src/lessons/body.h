@@ -7,25 +7,25 @@
 #include "shell/shell.h"
 #include "vocabulary/word_table.h"
 
-// Parts 1..15 (room for 80, index 0 unused): `english` the name with its
-// article in small letters, `englishUpper` the same in capitals, `french`
-// the French name with its article, `phonetic` the pronunciation.
-extern WordEntry BodyTable[81];
+constexpr int BodyPartCount = 15;
+// Parts 1..15 (index 0 unused): `english` the name with its article in small
+// letters, `englishUpper` the same in capitals, `french` the French name with
+// its article, `phonetic` the pronunciation.
+using BodyWords = WordEntry[BodyPartCount + 1];
+extern BodyWords BodyTable;
 
 struct BodyLabel {
   int16_t x = 0;  // top left of the label text
   int16_t y = 0;
   Text text;
 };
-extern BodyLabel BodyLabels[21];  // 1..15 used, set once at start-up
-extern BodyLabel CurrentBodyLabel;
+extern BodyLabel BodyLabels[BodyPartCount + 1];  // 1..15, set once at start-up
 extern MenuItems BodyMenuItems;  // the fifteen names, title "LE CORPS" in slot 16
 
-// One 16-bit flag per body part, numbered from 1 (room for 80).
-using BodyPartFlags = int[81];
+// One flag per body part, numbered from 1 (index 0 unused).
+using BodyPartFlags = bool[BodyPartCount + 1];
 
 void FillBodyTable();
-void SelectBodyLabel(int i);
 // Normal: paper-coloured text on the highlight colour; lit (the part being
 // shown): black on the ground colour.
 void DrawBodyLabel(BodyLabel label, bool lit);
@@ -33,10 +33,10 @@ void DrawAllBodyLabels();
 void DrawQuizLabels(const BodyPartFlags& chosen);
 void DrawBodyPointers();
 void DrawBodyMenu(int x, int y, int count, int current, int previous, const MenuItems& items);
-void BodyConsultation(int x, int y, int count, const MenuItems& items, const WordEntry (&table)[81]);
+void BodyConsultation(int x, int y, int count, const MenuItems& items, const BodyWords& table);
 void ShowBodyHelp();
 void ClearBodyHelp();
-void ShowBodyTranslation(int i, const WordEntry (&table)[81]);
+void ShowBodyTranslation(int i, const BodyWords& table);
 
 // Both halves of the quiz; the counts for the score screen.
 QuizScore BodyQuiz();

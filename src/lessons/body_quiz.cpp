@@ -28,31 +28,6 @@ void DrawQuizHeading(const char* what) {
   OutTextXY(25, 70, what);
 }
 
-// The half being asked: its six parts (chosen 1) with their rows (order,
-// written with each chosen part and read only where chosen is 1), the row
-// and the part of the question.
-BodyPartFlags quizChosen = {};
-BodyPartFlags quizOrder = {};
-int quizRow = 0;
-int quizPart = 0;
-
-// Draws six different parts at random and lists them, row n for the n-th
-// drawn: by name in the first half, by label digit in the second.
-void ChooseQuizParts(bool byName) {
-  for (int i = 1; i <= 15; ++i) quizChosen[i] = 0;
-  int n = 0;
-  do {
-    int p = Random(15) + 1;
-    if (quizChosen[p] != 0) continue;
-    quizChosen[p] = 1;
-    ++n;
-    quizOrder[p] = n;
-    if (byName) OutTextXY(35, RowY(n), BodyTable[p].englishUpper);
-    else OutTextXY(20, RowY(n), Text(1, static_cast<char>('0' + n)));
-  } while (n < 6);
-  DrawQuizLabels(quizChosen);
-}
-
 void ClearDigitCell(int q) {
   SetFillStyle(SolidFill, ColourPaper);
   Bar(20, RowY(q) - 5, 34, RowY(q) + 7);
@@ -63,93 +38,110 @@ void ClearNameField(int q) {
   Bar(35, RowY(q) - 5, 147, RowY(q) + 9);
 }
 
-// First half: the learner gives the label digit of each listed name.
-RightAnswers StartDigitQuestion(int q) {
-  int p = 1;
-  while (!(quizChosen[p] == 1 && quizOrder[p] == q)) ++p;
-  quizRow = q;
-  quizPart = p;
-  return BodyDigitAnswers(quizChosen, p);
-}
+// A half of the quiz: its six parts (chosen) with their rows (order, 1..6
+// for the chosen parts), the row and the part of the question.
+struct BodyHalf : Quiz {
+  BodyPartFlags chosen = {};
+  int order[BodyPartCount + 1] = {};
+  int row = 0;
+  int part = 0;
 
-// Only the digits of the labels are judged; anything else is asked again.
-AnswerEntry ReadLabelDigit() {
-  AnswerEntry typed;
-  do {
-    SetColor(ColourBlack);
-    ClearDigitCell(quizRow);
-    OutTextXY(20, RowY(quizRow), ".");
-    typed = ReadNumberAnswer(20, RowY(quizRow), 1);
-  } while (typed.key != KeyEsc && !(!typed.text.empty() && typed.text[0] >= '1' && typed.text[0] <= '6'));
-  return typed;
-}
-
-void ShowDigitRight() { FlashBodyMessage("bravo"); }
-
-void ShowDigitWrong(const AnswerEntry&) {
-  FlashBodyMessage("NON");
-  ClearDigitCell(quizRow);
-}
-
-// A digit found stays as typed; one given up is written in colour 2.
-void ShowDigitAnswer(bool givenUp) {
-  if (givenUp) {
-    SetColor(ColourHighlight);
-    SetTextStyle(DefaultFont, HorizDir, 1);
-    OutTextXY(20, RowY(quizRow), BodyDigitAnswers(quizChosen, quizPart).first);
+  // Draws six different parts at random and lists them, row n for the n-th
+  // drawn: by name in the first half, by label digit in the second.
+  void ChooseParts(bool byName) {
+    for (int n = 1; n <= 6; ++n) {
+      const int p = DrawUnasked(chosen, 1, BodyPartCount);
+      order[p] = n;
+      if (byName) OutTextXY(35, RowY(n), BodyTable[p].englishUpper);
+      else OutTextXY(20, RowY(n), Text(1, static_cast<char>('0' + n)));
+    }
+    DrawQuizLabels(chosen);
   }
-  SetSpokenText(BodyTable[quizPart].english);
-}
+};
 
-// No translation, so Tab ends an entry like Enter and is judged like it; the
+// First half: the learner gives the label digit of each listed name. No
+// translation, so Tab ends an entry like Enter and is judged like it; the
 // next question follows each answer at once.
-const QuizParts DigitQuizParts = {.startQuestion = StartDigitQuestion, .readAnswer = ReadLabelDigit,
-                                  .showRight = ShowDigitRight, .showWrong = ShowDigitWrong,
-                                  .showAnswer = ShowDigitAnswer};
+struct BodyDigitQuestions final : BodyHalf {
+  RightAnswers StartQuestion(int q) override {
+    int p = 1;
+    while (!(chosen[p] && order[p] == q)) ++p;
+    row = q;
+    part = p;
+    return BodyDigitAnswers(chosen, p);
+  }
+
+  // Only the digits of the labels are judged; anything else is asked again.
+  AnswerEntry ReadAnswer() override {
+    AnswerEntry typed;
+    do {
+      SetColor(ColourBlack);
+      ClearDigitCell(row);
+      OutTextXY(20, RowY(row), ".");
+      typed = ReadNumberAnswer(20, RowY(row), 1);
+    } while (typed.key != KeyEsc && !(!typed.text.empty() && typed.text[0] >= '1' && typed.text[0] <= '6'));
+    return typed;
+  }
+
+  void ShowRight() override { FlashBodyMessage("bravo"); }
+
+  void ShowWrong(const AnswerEntry&) override {
+    FlashBodyMessage("NON");
+    ClearDigitCell(row);
+  }
+
+  // A digit found stays as typed; one given up is written in colour 2.
+  void ShowAnswer(bool givenUp) override {
+    if (givenUp) {
+      SetColor(ColourHighlight);
+      SetTextStyle(DefaultFont, HorizDir, 1);
+      OutTextXY(20, RowY(row), BodyDigitAnswers(chosen, part).first);
+    }
+    SetSpokenText(BodyTable[part].english);
+  }
+};
 
 // Second half: the learner types the name, article included, of each label,
 // the labels asked in the order of their digits.
-RightAnswers StartNameQuestion(int q) {
-  int p = 0;
-  for (int found = 0; found < q;)
-    if (quizChosen[++p] == 1) ++found;
-  quizRow = q;
-  quizPart = p;
-  return BodyNameAnswers(p);
-}
+struct BodyNameQuestions final : BodyHalf {
+  RightAnswers StartQuestion(int q) override {
+    int p = 0;
+    for (int found = 0; found < q;)
+      if (chosen[++p]) ++found;
+    row = q;
+    part = p;
+    return BodyNameAnswers(p);
+  }
 
-AnswerEntry ReadBodyName() {
-  SetColor(ColourBlack);
-  SetFillStyle(SolidFill, ColourPaper);
-  OutTextXY(35, RowY(quizRow), "............?");
-  return ReadWordAnswer(35, RowY(quizRow), 14);
-}
+  AnswerEntry ReadAnswer() override {
+    SetColor(ColourBlack);
+    SetFillStyle(SolidFill, ColourPaper);
+    OutTextXY(35, RowY(row), "............?");
+    return ReadWordAnswer(35, RowY(row), 14);
+  }
 
-void ShowNameRight() { FlashBodyMessage("BRAVO"); }
+  void ShowRight() override { FlashBodyMessage("BRAVO"); }
 
-void ShowNameWrong(const AnswerEntry& typed) {
-  FlashBodyMessage("NON");
-  if (!HasBodyArticle(typed.text)) FlashBodyMessage("N'OUBLIE PAS L'ARTICLE");
-  ClearNameField(quizRow);
-}
+  void ShowWrong(const AnswerEntry& typed) override {
+    FlashBodyMessage("NON");
+    if (!HasBodyArticle(typed.text)) FlashBodyMessage("N'OUBLIE PAS L'ARTICLE");
+    ClearNameField(row);
+  }
 
-void ShowNameAnswer(bool givenUp) {
-  ClearNameField(quizRow);
-  SetColor(givenUp ? ColourHighlight : ColourBlack);
-  OutTextXY(35, RowY(quizRow), BodyTable[quizPart].englishUpper);
-  SetSpokenText(BodyTable[quizPart].english);
-}
-
-const QuizParts NameQuizParts = {.startQuestion = StartNameQuestion, .readAnswer = ReadBodyName,
-                                 .showRight = ShowNameRight, .showWrong = ShowNameWrong,
-                                 .showAnswer = ShowNameAnswer};
+  void ShowAnswer(bool givenUp) override {
+    ClearNameField(row);
+    SetColor(givenUp ? ColourHighlight : ColourBlack);
+    OutTextXY(35, RowY(row), BodyTable[part].englishUpper);
+    SetSpokenText(BodyTable[part].english);
+  }
+};
 
 }  // namespace
 
 int QuizLabelDigit(const BodyPartFlags& chosen, int p) {
   int digit = 0;
   for (int i = 1; i <= p; ++i)
-    if (chosen[i] == 1) ++digit;
+    if (chosen[i]) ++digit;
   return digit;
 }
 
@@ -162,7 +154,7 @@ void ShowBodyMessage(const Text& text) {
   DrawPanel(1, 175, 177, 195, ColourBackground);
   SetTextStyle(DefaultFont, HorizDir, 1);
   SetColor(ColourBlack);
-  OutTextXY(91 - static_cast<int>(static_cast<unsigned>(TextWidth(text)) / 2), 181, text);
+  OutTextXY(CentredTextX(91, text), 181, text);
   SetFillStyle(SolidFill, ColourPaper);
 }
 
@@ -179,16 +171,18 @@ QuizScore BodyQuiz() {
   SetSpokenText("");
   Randomize();
   DrawQuizHeading("NUMERO EXACT");
-  ChooseQuizParts(true);
-  QuizScore score = RunQuiz(DigitQuizParts, 6);
+  BodyDigitQuestions digits;
+  digits.ChooseParts(true);
+  QuizScore score = RunQuiz(digits, 6);
   if (score.left) return score;
 
   ShowBodyPicture();
   DrawBodyPointers();
   DrawQuizHeading("NOM EXACT");
   SetColor(ColourBlack);
-  ChooseQuizParts(false);
-  AddQuizScore(score, RunQuiz(NameQuizParts, 6));
+  BodyNameQuestions names;
+  names.ChooseParts(false);
+  AddQuizScore(score, RunQuiz(names, 6));
   if (!score.left) WaitKey();
   return score;
 }

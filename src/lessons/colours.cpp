@@ -9,7 +9,7 @@
 #include "shell/quiz.h"
 #include "shell/shell.h"
 
-WordEntry ColourTable[11];
+WordEntry ColourTable[ColourCount + 1];
 uint8_t* GuitarImage = nullptr;
 
 namespace {
@@ -109,7 +109,7 @@ void ShowGuitarMessage(const Text& text) {
   DrawPanel(100, 140, 210, 160, ColourBackground);
   SetTextStyle(DefaultFont, HorizDir, 1);
   SetColor(ColourBlack);
-  OutTextXY(155 - static_cast<int>(static_cast<unsigned>(TextWidth(text)) / 2), 146, text);
+  OutTextXY(CentredTextX(155, text), 146, text);
 }
 
 void ShowColourWord(const Text& text) {
@@ -129,7 +129,7 @@ void ShowColourTranslation(int n) {
 }
 
 void ColourConsultation() {
-  for (int n = 1; n <= 10; ++n) {
+  for (int n = 1; n <= ColourCount; ++n) {
     PaintGuitar(n);
     WriteGuitarCaption();
     ShowColourWord(ColourTable[n].english + ".");
@@ -140,49 +140,48 @@ void ColourConsultation() {
 
 namespace {
 
-// The quiz's run: the colours asked so far and the current one.
-bool quizAsked[11];
-int quizColour = 0;
+// One run of the quiz: the colours asked so far and the current one.
+struct ColourQuestions final : Quiz {
+  bool asked[ColourCount + 1] = {};
+  int colour = 0;
 
-RightAnswers StartColourQuestion(int k) {
-  const int n = DrawUnasked(quizAsked, 1, 10);
-  quizColour = n;
-  PaintGuitar(n);
-  SetSpokenText("");  // the answer is heard only after the verdict
-  SetFillStyle(SolidFill, ColourPaper);  // also the background of the answer cells
-  WriteGuitarCaption();
-  return ColourQuizAnswers(n);
-}
+  RightAnswers StartQuestion(int) override {
+    colour = DrawUnasked(asked, 1, ColourCount);
+    PaintGuitar(colour);
+    SetSpokenText("");  // the answer is heard only after the verdict
+    SetFillStyle(SolidFill, ColourPaper);  // also the background of the answer cells
+    WriteGuitarCaption();
+    return ColourQuizAnswers(colour);
+  }
 
-AnswerEntry ReadColourAnswer() {
-  ShowColourWord("........?");
-  return ReadWordAnswer(200, 45, 6);
-}
+  AnswerEntry ReadAnswer() override {
+    ShowColourWord("........?");
+    return ReadWordAnswer(200, 45, 6);
+  }
 
-void ShowAskedColourTranslation() { ShowColourTranslation(quizColour); }
+  bool ShowTranslation() override {
+    ShowColourTranslation(colour);
+    return true;
+  }
 
-void ShowColourRight() { ShowGuitarMessage("BRAVO!"); }
+  void ShowRight() override { ShowGuitarMessage("BRAVO!"); }
 
-void ShowColourWrong(const AnswerEntry&) {
-  ShowGuitarMessage("NON");
-  ClearAnswerField();
-}
+  void ShowWrong(const AnswerEntry&) override {
+    ShowGuitarMessage("NON");
+    ClearAnswerField();
+  }
 
-void ShowColourAnswer(bool givenUp) {
-  if (givenUp) ShowGuitarMessage("UN AUTRE..?");
-  SetTextStyle(DefaultFont, HorizDir, 1);
-  ClearAnswerField();
-  SetColor(givenUp ? ColourHighlight : ColourBlack);
-  OutTextXY(200, 45, ColourTable[quizColour].english + ".");
-  SetSpokenText(ColourTable[quizColour].english);
-}
+  void ShowAnswer(bool givenUp) override {
+    if (givenUp) ShowGuitarMessage("UN AUTRE..?");
+    SetTextStyle(DefaultFont, HorizDir, 1);
+    ClearAnswerField();
+    SetColor(givenUp ? ColourHighlight : ColourBlack);
+    OutTextXY(200, 45, ColourTable[colour].english + ".");
+    SetSpokenText(ColourTable[colour].english);
+  }
 
-bool WaitNextColour(bool) { return WaitEnterOrEsc(quizColour) != KeyEsc; }
-
-const QuizParts ColourQuizParts = {.startQuestion = StartColourQuestion, .readAnswer = ReadColourAnswer,
-                                   .showTranslation = ShowAskedColourTranslation, .showRight = ShowColourRight,
-                                   .showWrong = ShowColourWrong, .showAnswer = ShowColourAnswer,
-                                   .afterAnswer = WaitNextColour};
+  bool AfterAnswer(bool) override { return WaitEnterOrEsc(colour) != KeyEsc; }
+};
 
 }  // namespace
 
@@ -190,8 +189,8 @@ RightAnswers ColourQuizAnswers(int n) { return {ColourTable[n].english, ColourTa
 
 QuizScore ColourQuiz() {
   Randomize();
-  for (bool& asked : quizAsked) asked = false;
-  return RunQuiz(ColourQuizParts, 10);
+  ColourQuestions quiz;
+  return RunQuiz(quiz, ColourCount);
 }
 
 void ColoursLesson() {

@@ -5,8 +5,9 @@
 #include "shell/quiz.h"
 #include "vocabulary/word_table.h"
 
+constexpr int ColourCount = 10;
 // Colours 1..10 (index 0 unused), filled on every entry to the lesson.
-extern WordEntry ColourTable[11];
+extern WordEntry ColourTable[ColourCount + 1];
 // The decoded guitar picture (an ImageBuffer), held while the lesson runs.
 extern uint8_t* GuitarImage;
 

@@ -35,6 +35,7 @@ void DrawEmptyCounter() {
   for (int box = 0; box < 3; ++box) DrawDigitBox(box);
 }
 
+constexpr int LargestRange = 100;
 constexpr int QuizRangeLimit = 99;  // the score screen shows two digits
 
 }  // namespace
@@ -178,82 +179,81 @@ void NumberConsultation() {
 
 namespace {
 
-// The quiz's run: the range asked, the numbers asked so far, the current one.
-bool quizAsked[101];
-int quizRange = 0;
-int quizNumber = 0;
+// One run of the quiz: the numbers asked so far, from 1 to the range chosen,
+// and the current one.
+struct NumberQuestions final : Quiz {
+  explicit NumberQuestions(int askedRange) : range(askedRange) {}
 
-RightAnswers StartNumberQuestion(int k) {
-  const int n = DrawUnasked(quizAsked, 1, quizRange);
-  quizNumber = n;
+  int range;
+  bool asked[LargestRange + 1] = {};
+  int number = 0;
 
-  SetSpokenText("");  // the answer is heard only after the verdict
-  SetFillStyle(SolidFill, ColourPaper);
-  ClearNumberTranslation();
-  ShowLessonHelp();
-  RollNumberDigits(n);
-  SetColor(ColourBlack);
-  SetTextStyle(DefaultFont, HorizDir, 1);
-  OutTextXY(160, 35, "This number is ");
-  return NumberQuizAnswers(n);
-}
-
-AnswerEntry ReadNumberWordsAnswer() {
-  SetFillStyle(SolidFill, ColourPaper);
-  Bar(149, 43, 315, 60);
-  OutTextXY(150, 51, "...................................");
-  return ReadWordAnswer(150, 51, 30);
-}
-
-void ShowAskedNumberTranslation() {
-  ClearNumberTranslation();
-  ShowNumberTranslation(quizNumber);
-}
-
-void ShowNumberRight() {
-  ShowLessonMessage("BRAVO!");
-  Delay(1000);
-  ClearNumberMessage();
-}
-
-void ShowNumberWrong(const AnswerEntry&) {
-  ShowLessonMessage("NON");
-  Delay(1000);
-  ClearNumberMessage();
-  SetFillStyle(SolidFill, ColourPaper);
-  Bar(149, 43, 300, 53);
-}
-
-void ShowNumberAnswer(bool givenUp) {
-  ShowLessonMessage("UN AUTRE:<ENTER>");
-  SetFillStyle(SolidFill, ColourPaper);
-  Bar(149, 43, 315, 62);
-  SetColor(givenUp ? ColourHighlight : ColourBlack);
-  SetTextStyle(DefaultFont, HorizDir, 1);
-  OutTextXY(160, 53, NumberWords(quizNumber, 'a') + ".");
-  SetSpokenText(NumberWords(quizNumber, 'a'));
-}
-
-// Enter goes on, Esc leaves; any key on the way puts the help back, Tab
-// with the translation.
-bool WaitNextNumber(bool) {
-  do {
-    WaitKey();
+  RightAnswers StartQuestion(int) override {
+    number = DrawUnasked(asked, 1, range);
+    SetSpokenText("");  // the answer is heard only after the verdict
     SetFillStyle(SolidFill, ColourPaper);
     ClearNumberTranslation();
     ShowLessonHelp();
-    if (LastKey == KeyTab) ShowAskedNumberTranslation();
-  } while (LastKey != KeyEnter && LastKey != KeyEsc);
-  ClearNumberTranslation();
-  ClearNumberMessage();
-  ShowLessonHelp();
-  return LastKey != KeyEsc;
-}
+    RollNumberDigits(number);
+    SetColor(ColourBlack);
+    SetTextStyle(DefaultFont, HorizDir, 1);
+    OutTextXY(160, 35, "This number is ");
+    return NumberQuizAnswers(number);
+  }
 
-const QuizParts NumberQuizParts = {.startQuestion = StartNumberQuestion, .readAnswer = ReadNumberWordsAnswer,
-                                   .showTranslation = ShowAskedNumberTranslation, .showRight = ShowNumberRight,
-                                   .showWrong = ShowNumberWrong, .showAnswer = ShowNumberAnswer,
-                                   .afterAnswer = WaitNextNumber};
+  AnswerEntry ReadAnswer() override {
+    SetFillStyle(SolidFill, ColourPaper);
+    Bar(149, 43, 315, 60);
+    OutTextXY(150, 51, "...................................");
+    return ReadWordAnswer(150, 51, 30);
+  }
+
+  bool ShowTranslation() override {
+    ClearNumberTranslation();
+    ShowNumberTranslation(number);
+    return true;
+  }
+
+  void ShowRight() override {
+    ShowLessonMessage("BRAVO!");
+    Delay(1000);
+    ClearNumberMessage();
+  }
+
+  void ShowWrong(const AnswerEntry&) override {
+    ShowLessonMessage("NON");
+    Delay(1000);
+    ClearNumberMessage();
+    SetFillStyle(SolidFill, ColourPaper);
+    Bar(149, 43, 300, 53);
+  }
+
+  void ShowAnswer(bool givenUp) override {
+    ShowLessonMessage("UN AUTRE:<ENTER>");
+    SetFillStyle(SolidFill, ColourPaper);
+    Bar(149, 43, 315, 62);
+    SetColor(givenUp ? ColourHighlight : ColourBlack);
+    SetTextStyle(DefaultFont, HorizDir, 1);
+    OutTextXY(160, 53, NumberWords(number, 'a') + ".");
+    SetSpokenText(NumberWords(number, 'a'));
+  }
+
+  // Enter goes on, Esc leaves; any key on the way puts the help back, Tab
+  // with the translation.
+  bool AfterAnswer(bool) override {
+    do {
+      WaitKey();
+      SetFillStyle(SolidFill, ColourPaper);
+      ClearNumberTranslation();
+      ShowLessonHelp();
+      if (LastKey == KeyTab) ShowTranslation();
+    } while (LastKey != KeyEnter && LastKey != KeyEsc);
+    ClearNumberTranslation();
+    ClearNumberMessage();
+    ShowLessonHelp();
+    return LastKey != KeyEsc;
+  }
+};
 
 }  // namespace
 
@@ -265,14 +265,14 @@ QuizScore NumberQuiz() {
   ShowBackdrop();
   int choice = RunMenu(160, 10, 5, items);
   if (choice == 4) return {};
-  quizRange = choice == 1 ? 12 : choice == 2 ? 50 : 100;
+  const int range = choice == 1 ? 12 : choice == 2 ? 50 : LargestRange;
 
   Randomize();
-  for (bool& asked : quizAsked) asked = false;
+  NumberQuestions quiz(range);
   SetFillStyle(SolidFill, ColourPaper);
   DrawTeacherScene();
   DrawPanel(2, 75, 131, 145, ColourHighlight);
-  return RunQuiz(NumberQuizParts, quizRange < QuizRangeLimit ? quizRange : QuizRangeLimit);
+  return RunQuiz(quiz, range < QuizRangeLimit ? range : QuizRangeLimit);
 }
 
 void NumbersLesson() {

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "platform/dos.h"
-#include "platform/keyboard.h"
 #include "platform/runtime.h"
 
 namespace {
@@ -132,15 +131,13 @@ int DecodePcc(const Text& name, uint8_t* image, uint8_t* fileBuffer, int& width,
   return DecodeFile(name, image, fileBuffer, PccBufferLast, width, height);
 }
 
-void ShowPcxPicture(const Text& name, uint8_t* image, uint8_t* fileBuffer) {
-  RefreshVideoState();
+void ReadPcxPicture(const Text& name, uint8_t* image, uint8_t* fileBuffer) {
   int width = 0;
   int height = 0;
   Load(DecodePcx(name, image, fileBuffer, width, height), name);
 }
 
-void ShowPccPicture(const Text& name, uint8_t* image, uint8_t* fileBuffer) {
-  RefreshVideoState();
+void ReadPccPicture(const Text& name, uint8_t* image, uint8_t* fileBuffer) {
   int width = 0;
   int height = 0;
   Load(DecodePcc(name, image, fileBuffer, width, height), name);
@@ -149,13 +146,13 @@ void ShowPccPicture(const Text& name, uint8_t* image, uint8_t* fileBuffer) {
 uint8_t* LoadPcxPicture(const Text& name) {
   uint8_t* image = GetMem(ImageBufferSize);
   uint8_t* fileBuffer = GetMem(ImageBufferSize);
-  ShowPcxPicture(name, image, fileBuffer);
+  ReadPcxPicture(name, image, fileBuffer);
   return image;
 }
 
 uint8_t* LoadPccPicture(const Text& name) {
   uint8_t* image = GetMem(SmallImageBufferSize);
   uint8_t* fileBuffer = GetMem(SmallImageBufferSize);
-  ShowPccPicture(name, image, fileBuffer);
+  ReadPccPicture(name, image, fileBuffer);
   return image;
 }

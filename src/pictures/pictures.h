@@ -9,11 +9,11 @@
 constexpr std::size_t ImageBufferSize = 16006;      // ".pcx" pictures
 constexpr std::size_t SmallImageBufferSize = 2501;  // ".pcc" pictures
 
-// Load and decode; return only on success (a missing, unreadable or damaged
+// Read and decode into `image`, drawing nothing; return only on success (a missing, unreadable or damaged
 // picture ends the program with a message and exit code 2, 3 for a missing
 // directory).
-void ShowPcxPicture(const Text& name, uint8_t* image, uint8_t* fileBuffer);
-void ShowPccPicture(const Text& name, uint8_t* image, uint8_t* fileBuffer);
+void ReadPcxPicture(const Text& name, uint8_t* image, uint8_t* fileBuffer);
+void ReadPccPicture(const Text& name, uint8_t* image, uint8_t* fileBuffer);
 // The same, taking the image and its file buffer from the heap (so from the
 // innermost open scope); returns the image.
 uint8_t* LoadPcxPicture(const Text& name);

@@ -22,9 +22,10 @@ constexpr NamedHostKey kKeys[] = {
     {"End", nullptr, {HostKey::Extended, ScanEnd}},
     {"PageUp", "PgUp", {HostKey::Extended, ScanPgUp}},
     {"PageDown", "PgDn", {HostKey::Extended, ScanPgDn}},
-    // Ctrl+Pause reaches a browser as "Cancel"; Pause alone breaks too.
-    {"Pause", "Break", {HostKey::Break, KeyCtrlBreak}},
-    {"Cancel", nullptr, {HostKey::Break, KeyCtrlBreak}},
+    // Ctrl+Pause reaches a browser as "Cancel" or as "Pause" with Ctrl held;
+    // Pause alone is no key of the course.
+    {"Pause", nullptr, {HostKey::Pause, KeyCtrlBreak}},
+    {"Cancel", "Break", {HostKey::Break, KeyCtrlBreak}},
     // The function keys: F2 and F3 are the platform's speech keys, F11 the
     // full screen; the others are not in the table and stay the host's (a
     // browser's F5 reloads).
@@ -52,6 +53,11 @@ HostKey HostKeyNamed(std::string_view name) {
   return HostKey{};
 }
 
+HostKey HostKeyHeld(const HostKey& key, bool ctrl) {
+  if (key.kind != HostKey::Pause) return key;
+  return ctrl ? HostKey{HostKey::Break, KeyCtrlBreak} : HostKey{};
+}
+
 bool HostKeyEvent(const HostKey& key, HostEvent& event) {
   event = HostEvent{};
   switch (key.kind) {
@@ -65,7 +71,8 @@ bool HostKeyEvent(const HostKey& key, HostEvent& event) {
     case HostKey::SpeakAgain: event.kind = HostEvent::SpeakAgain; return true;
     case HostKey::ToggleSpeech: event.kind = HostEvent::ToggleSpeech; return true;
     case HostKey::NotOurs:
-    case HostKey::FullScreen: return false;
+    case HostKey::FullScreen:
+    case HostKey::Pause: return false;
   }
   return false;
 }

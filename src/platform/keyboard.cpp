@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <deque>
+#include <vector>
 
 #include "platform/private/backend.h"
 #include "platform/codes.h"
@@ -22,6 +23,7 @@ std::deque<uint8_t> buffer;  // the codes ReadKey will return, in order
 bool breakPending = false;   // Ctrl-Break seen, not yet acted on by the menu
 bool quitRequested = false;  // the window was closed
 constexpr std::size_t BufferRoom = 32;
+std::vector<TapTarget> taps;  // offered for the next key read
 
 void CheckQuit() {
   if (quitRequested || terminateRequested) EndProgram(0);
@@ -108,10 +110,12 @@ void WaitForKey() {
       }
     }
   }
+  if (!taps.empty()) backend->ShowTapTargets(taps);
   while (buffer.empty()) {
     Handle(backend->WaitEvent(-1));
     CheckQuit();
   }
+  if (!taps.empty()) backend->ShowTapTargets({});
 }
 
 }  // namespace
@@ -122,6 +126,7 @@ void KeyboardStart(Backend* host, KeyScript* keys, bool virtualClockOn) {
   virtualTime = virtualClockOn;
   virtualClock = 12LL * 60 * 60 * 1000;
   buffer.clear();
+  taps.clear();
   breakPending = false;
   quitRequested = false;
 }
@@ -149,8 +154,13 @@ uint8_t ReadKey() {
   if (buffer.empty()) WaitForKey();
   const uint8_t code = buffer.front();
   buffer.pop_front();
+  taps.clear();
   TraceKey(code);
   return code;
+}
+
+void OfferTaps(const TapTarget* targets, int count) {
+  taps.assign(targets, targets + (count > 0 ? count : 0));
 }
 
 namespace {
@@ -192,8 +202,6 @@ void Delay(unsigned milliseconds) {
     CheckQuit();
   }
 }
-
-void RefreshVideoState() {}
 
 void TextMode(int mode) {
   if (backend != nullptr) backend->Close();

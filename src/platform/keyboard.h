@@ -10,10 +10,19 @@ uint8_t ReadKey();
 // The menu's keyboard layer: as ReadKey, but Ctrl-Break empties the buffer,
 // writes "^C" and a line break to standard output and ends with exit code 255.
 uint8_t MenuReadKey();
+// Taps on the screen (a touch screen, a mouse on the page). Until the next
+// key is read, a tap inside one of these rectangles (screen pixels, both
+// corners included) types its `key`, then its `thenKey` if not 0, as if
+// typed on the keyboard; the first target that holds the tap wins. Hosts
+// without a pointer, and scripted runs, ignore the offer; it is never
+// traced, so it changes no run.
+struct TapTarget {
+  int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  uint8_t key = 0, thenKey = 0;
+};
+void OfferTaps(const TapTarget* targets, int count);
 // Sleeps (virtual time in scripted runs).
 void Delay(unsigned milliseconds);
-// Re-reads the video state before a picture load; nothing depends on it.
-void RefreshVideoState();
 
 enum { CO80 = 3 };
 // Back to the 80 x 25 text screen: the window closes.

@@ -24,7 +24,9 @@ bool ScriptKeyNamed(std::string_view name, ScriptKey& key) {
       key.code = host.code;
       key.extended = true;
       return true;
+    // A script holds no Ctrl: its <Pause> is the Ctrl+Pause it names.
     case HostKey::Break:
+    case HostKey::Pause:
       key.code = host.code;
       key.brk = true;
       return true;

@@ -122,5 +122,5 @@ void ShowScore(int errors, int questions) {
   }
   SetColor(ColourBlack);
   CentredScoreLine(130, sheet.verdict);
-  WaitKey();
+  WaitKeyOrTap();
 }

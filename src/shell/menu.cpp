@@ -25,6 +25,14 @@ void DrawMenuLine(int x, int textWidth, int bandTop, int bandColour, const Text&
 
 }  // namespace
 
+uint8_t MenuDigitKey(uint8_t key) {
+  // The top row of a French keyboard without Shift, from 1 to 9.
+  static constexpr uint8_t FrenchTopRow[9] = {'&', 130, '"', '\'', '(', '-', 138, '_', 135};
+  for (int k = 0; k < 9; ++k)
+    if (key == FrenchTopRow[k]) return static_cast<uint8_t>('1' + k);
+  return key;
+}
+
 void SetMenuItem(MenuItems& items, int k, const Text& text) {
   if (k < 1 || k > LastSlot) return;
   items.slot[k] = CutText(text, MenuTextMax);
@@ -44,6 +52,18 @@ int MenuTextWidth(int n, const MenuItems& items) {
 int MenuTextLeft(int x, int textWidth, int length) { return x + 10 + (textWidth - 8 * length) / 2; }
 
 int MenuTextRight(int x, int textWidth, int length) { return x + 10 + (textWidth + 8 * length) / 2 + 2; }
+
+int MenuTapTargets(int x, int y, int n, const MenuItems& items, TapTarget targets[29]) {
+  const int right = x + MenuTextWidth(n, items) + 19;
+  int count = 0;
+  for (int k = 1; k <= std::min(n - 1, LastSlot - 1); ++k) {
+    const int bandTop = y + 15 + 20 * k;
+    targets[count++] = TapTarget{static_cast<int16_t>(x + 1), static_cast<int16_t>(bandTop - 2),
+                                 static_cast<int16_t>(right), static_cast<int16_t>(bandTop + 17),
+                                 static_cast<uint8_t>(('0' + k) % 256), KeyEnter};
+  }
+  return count;
+}
 
 void DrawMenu(int x, int y, int n, int current, int previous, MenuItems items) {
   SetColor(ColourBlack);
@@ -66,9 +86,12 @@ int RunMenu(int x, int y, int n, MenuItems items) {
   // The digit of the last item, as the key code compares (past "9" with ten
   // items or more: ":" ";" "<" ...).
   int lastDigit = ('0' + n - 1) % 256;
+  TapTarget taps[LastSlot - 1];
+  const int tapCount = MenuTapTargets(x, y, n, items, taps);
   uint8_t key = 0;
   do {
     if (current != shown) DrawMenu(x, y, n, current, previous, items);
+    OfferTaps(taps, tapCount);
     key = MenuReadKey();
     LastKey = key;
     shown = current;
@@ -82,9 +105,10 @@ int RunMenu(int x, int y, int n, MenuItems items) {
       previous = current;
       current = current + 1;
     }
-    if (key >= '1' && key <= lastDigit) {
+    const uint8_t digit = MenuDigitKey(key);
+    if (digit >= '1' && digit <= lastDigit) {
       previous = current;
-      current = key - '0';
+      current = digit - '0';
     }
   } while (key != KeyEnter && key != KeyEsc);
   if (key == KeyEsc) current = n - 1;

@@ -4,20 +4,21 @@
 #include "lessons/lessons.h"
 #include "pictures/pictures.h"
 #include "platform/graph.h"
+#include "platform/host_files.h"
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
 #include "shell/shell.h"
+#include "texts/text_import.h"
 #include "texts/texts.h"
 #include "vocabulary/object_lessons.h"
+#include "vocabulary/theme_menu.h"
 #include "vocabulary/word_table.h"
 
 uint8_t LastKey = 0;
 int GraphDriver = CGA;
 int GraphMode = CGAC1;
-int MaxX = 319, MaxY = 199, CentreX = 159, CentreY = 99;
 uint8_t* BackdropImage = nullptr;
 uint8_t* BackdropFileBuffer = nullptr;
-MenuItems DictionaryItems;
 
 namespace {
 
@@ -32,17 +33,15 @@ void CheckGraphicsStarted() {
 
 void ProgramMain() {
   HeapMark startOfRun = MarkHeap();
+  // Files the page brings in become texts by the course's own rules.
+  SetHostFileHandler(ImportHostFile);
   LoadBodyLabels();
   Randomize();
   GraphDriver = CGA;
   GraphMode = CGAC1;
   InitGraph(GraphDriver, GraphMode, "");
   CheckGraphicsStarted();
-  MaxX = GetMaxX();
-  MaxY = GetMaxY();
-  CentreX = MaxX / 2;
-  CentreY = MaxY / 2;
-  LoadWordTable(pictureMode, plural, takesAn, feminine, takesThe, WordTable);
+  LoadWordTable();
   ShowTitleScreen();
   RunMainMenu();
   TextMode(CO80);
@@ -52,15 +51,17 @@ void ProgramMain() {
 }
 
 void DrawFlag() {
+  constexpr int right = ScreenWidth - 1, bottom = ScreenHeight - 1;
+  constexpr int centreX = right / 2, centreY = bottom / 2;
   SetFillStyle(SolidFill, ColourBackground);
-  Bar(0, 0, MaxX, MaxY);
+  Bar(0, 0, right, bottom);
   SetFillStyle(SolidFill, ColourHighlight);
-  Bar(CentreX - 9, 0, CentreX + 9, MaxY);
-  Bar(0, CentreY - 5, MaxX, CentreY + 5);
+  Bar(centreX - 9, 0, centreX + 9, bottom);
+  Bar(0, centreY - 5, right, centreY + 5);
   SetColor(ColourHighlight);
   SetLineStyle(SolidLn, 0, ThickWidth);
-  Line(0, 0, MaxX, MaxY);
-  Line(0, MaxY, MaxX, 0);
+  Line(0, 0, right, bottom);
+  Line(0, bottom, right, 0);
 }
 
 void ShowTitleScreen() {
@@ -76,7 +77,7 @@ void ShowTitleScreen() {
   // comes out in the 8x8 font, centred in the flag's horizontal band.
   SetColor(ColourBlack);
   SetTextStyle(TriplexFont, HorizDir, 0);
-  OutTextXY(CentreX - 30, CentreY - 3, Text("PRESENTE"));
+  OutTextXY((ScreenWidth - 1) / 2 - 30, (ScreenHeight - 1) / 2 - 3, Text("PRESENTE"));
   // The flag, the logo and "PRESENTE" stay up for a second before the
   // presentation picture covers them; a key typed meanwhile is dropped by
   // WaitKey's flush below.
@@ -85,12 +86,11 @@ void ShowTitleScreen() {
     LessonScope presentationScope;
     PutImage(0, 0, LoadPcxPicture(Text("anglpic\\pres.pcx")), NormalPut);
   }
-  WaitKey();
+  WaitKeyOrTap();
   RegisterBGIfont(GothicFont);
   RegisterBGIfont(SansSerifFont);
   RegisterBGIfont(SmallFont);
   RegisterBGIfont(TriplexFont);
-  RefreshVideoState();
   // Kept for the whole run: every menu is drawn on this picture.
   BackdropImage = GetMem(ImageBufferSize);
   BackdropFileBuffer = GetMem(ImageBufferSize);
@@ -122,34 +122,27 @@ void RunMainMenu() {
   } while (choice != 5);
 }
 
+namespace {
+
+// The dictionary's lessons that are not object themes, at their places.
+constexpr FixedLesson DictionaryLessons[] = {{1, "LES COULEURS"}, {2, "LES NOMBRES"}, {5, "LE CORPS"}};
+void (*const DictionaryLessonRuns[])() = {ColoursLesson, NumbersLesson, BodyLesson};
+static_assert(PlacesFit(DictionaryLessons, &ObjectTheme::menuPlace), "the dictionary's places each hold one lesson");
+
+}  // namespace
+
 void RunDictionaryMenu() {
-  SetMenuItems(DictionaryItems, {"1 LES COULEURS", "2 LES NOMBRES", "3 LES ANIMAUX", "4 LES VETEMENTS",
-                                 "5 LE CORPS", "6 DIVERS", "7 RETOUR MENU", "DICTIONNAIRE"});
+  const ThemedMenu menu = MakeThemedMenu(DictionaryLessons, &ObjectTheme::menuPlace, "DICTIONNAIRE");
+  const int back = menu.lessonCount + 1;
   int choice = 0;
   do {
     ShowBackdrop();
-    choice = RunMenu(160, 10, 8, DictionaryItems);
-    switch (choice) {
-      case 1:
-        ColoursLesson();
-        break;
-      case 2:
-        NumbersLesson();
-        break;
-      case 3:
-        AnimalsLesson();
-        break;
-      case 4:
-        ClothesLesson();
-        break;
-      case 5:
-        BodyLesson();
-        break;
-      case 6:
-        MiscObjectsLesson();
-        break;
-      default:
-        break;
+    choice = RunMenu(160, 10, back + 1, menu.items);
+    if (choice >= 1 && choice <= menu.lessonCount) {
+      if (menu.theme[std::size_t(choice)] != nullptr)
+        RunObjectLesson(*menu.theme[std::size_t(choice)]);
+      else
+        DictionaryLessonRuns[menu.fixed[std::size_t(choice)]]();
     }
-  } while (choice != 7);
+  } while (choice != back);
 }

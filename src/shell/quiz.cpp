@@ -8,21 +8,20 @@ namespace {
 
 enum class Outcome { Found, GivenUp, Left };
 
-Outcome AskQuestion(const QuizParts& parts, const RightAnswers& right) {
+Outcome AskQuestion(Quiz& quiz, const RightAnswers& right) {
   int wrongTries = 0;
   for (;;) {
-    const AnswerEntry entry = parts.readAnswer();
+    const AnswerEntry entry = quiz.ReadAnswer();
     if (entry.key == KeyEsc) return Outcome::Left;
-    const bool translation = entry.key == KeyTab && parts.showTranslation != nullptr;
-    if (translation) parts.showTranslation();
+    const bool translation = entry.key == KeyTab && quiz.ShowTranslation();
     if (IsRightAnswer(right, entry)) {
-      parts.showRight();
+      quiz.ShowRight();
       return Outcome::Found;
     }
     if (translation) continue;  // the field is offered again
     ++wrongTries;
-    parts.showWrong(entry);
-    if (wrongTries > 1) return Outcome::GivenUp;
+    quiz.ShowWrong(entry);
+    if (wrongTries >= TriesPerQuestion) return Outcome::GivenUp;
   }
 }
 
@@ -41,19 +40,22 @@ int DrawUnasked(bool asked[], int first, int last) {
   return n;
 }
 
-QuizScore RunQuiz(const QuizParts& parts, int questionCount) {
+QuizScore RunQuiz(Quiz& quiz, int questionCount) {
   QuizScore score;
   for (int k = 1; k <= questionCount; ++k) {
-    const RightAnswers right = parts.startQuestion(k);
-    const Outcome outcome = AskQuestion(parts, right);
+    const RightAnswers right = quiz.StartQuestion(k);
+    const Outcome outcome = AskQuestion(quiz, right);
     if (outcome == Outcome::Left) {
       score.left = true;
       return score;
     }
     const bool givenUp = outcome == Outcome::GivenUp;
-    if (givenUp) ++score.errors;
-    parts.showAnswer(givenUp);
-    const bool goOn = parts.afterAnswer == nullptr || parts.afterAnswer(k < questionCount);
+    if (givenUp) {
+      ++score.errors;
+      score.givenUp.push_back(quiz.AnswerShown(right));
+    }
+    quiz.ShowAnswer(givenUp);
+    const bool goOn = quiz.AfterAnswer(k < questionCount);
     ++score.questions;
     if (!goOn) {
       score.left = true;
@@ -67,6 +69,7 @@ void AddQuizScore(QuizScore& total, const QuizScore& part) {
   total.errors += part.errors;
   total.questions += part.questions;
   total.left = total.left || part.left;
+  total.givenUp.insert(total.givenUp.end(), part.givenUp.begin(), part.givenUp.end());
 }
 
 void ShowQuizScore(const QuizScore& score) {

@@ -1,9 +1,11 @@
 // The two-try question loop that every quiz of the course runs: ask, judge,
 // "NON" or praise, a second try, the answer given, the count. Each quiz
-// brings only what is its own: how a question is drawn and read, what it
-// takes as right, its messages.
+// brings only what is its own, as an object: how a question is drawn and
+// read, what it takes as right, its messages.
 #pragma once
 #include <cstdint>
+#include <vector>
+
 #include "platform/text.h"
 
 // What an answer field gives back: the typed text and the key that ended the
@@ -32,43 +34,55 @@ struct RightAnswers {
 };
 bool IsRightAnswer(const RightAnswers& right, const AnswerEntry& entry);
 
+// The tries a question allows: the last wrong one gives it up.
+constexpr int TriesPerQuestion = 2;
+
 // How a quiz ended, for the score screen.
 struct QuizScore {
   int errors = 0;     // questions given up
   int questions = 0;  // questions completed, found or given up
   bool left = false;  // the learner left with Esc
+  // The answers of the questions given up, in the order asked, each as the
+  // quiz shows it.
+  std::vector<Text> givenUp;
 };
 
-// What a quiz brings to the loop. Each part draws with the quiz's own
-// places and colours; the question being asked is the quiz's to remember.
-struct QuizParts {
+// A quiz as the loop sees it: each quiz derives its own, holding the state of
+// one run (what it has asked, the question open) and drawing with its own
+// places and colours.
+struct Quiz {
+  virtual ~Quiz() = default;
   // Draws question k (1, 2, ...) and tells which texts are right.
-  RightAnswers (*startQuestion)(int k) = nullptr;
+  virtual RightAnswers StartQuestion(int k) = 0;
   // Writes the prompt and reads one entry.
-  AnswerEntry (*readAnswer)() = nullptr;
-  // Tab shows the translation; the entry is still judged, but a wrong one
-  // costs no try. Null where the quiz offers none: Tab then ends the entry
-  // like Enter and is judged like it.
-  void (*showTranslation)() = nullptr;
-  void (*showRight)() = nullptr;
+  virtual AnswerEntry ReadAnswer() = 0;
+  // On Tab: shows the translation and returns true; the entry is still
+  // judged, but a wrong one costs no try. A quiz that offers none returns
+  // false: Tab then ends the entry like Enter and is judged like it.
+  virtual bool ShowTranslation() { return false; }
+  virtual void ShowRight() = 0;
   // After each wrong try, the one that gives the question up included.
-  void (*showWrong)(const AnswerEntry& entry) = nullptr;
+  virtual void ShowWrong(const AnswerEntry& entry) = 0;
   // The right answer, in colour 0 when found, colour 2 when given up.
-  void (*showAnswer)(bool givenUp) = nullptr;
+  virtual void ShowAnswer(bool givenUp) = 0;
+  // The answer of the open question as the quiz shows it, for the score's
+  // list of answers given up: as a rule the first right text.
+  virtual Text AnswerShown(const RightAnswers& right) { return right.first; }
   // Waits for the learner after the answer; false when Esc leaves the quiz
   // (the question still counts). `more` tells whether a question follows.
-  // Null where the next question follows at once.
-  bool (*afterAnswer)(bool more) = nullptr;
+  // By default the next question follows at once.
+  virtual bool AfterAnswer(bool /*more*/) { return true; }
 };
 
 // Draws numbers from 1 to last at random until one from first to last is not
 // yet asked, marks it asked and returns it; asked has last + 1 places. Every
-// quiz draws its questions so, one Random(last) per try.
+// random order of the course is drawn so, one Random(last) per try.
 int DrawUnasked(bool asked[], int first, int last);
 
-// Asks questions 1 to questionCount, two wrong tries giving a question up.
-// Esc in an answer leaves at once without counting the open question.
-QuizScore RunQuiz(const QuizParts& parts, int questionCount);
+// Asks questions 1 to questionCount, TriesPerQuestion wrong tries giving a
+// question up. Esc in an answer leaves at once without counting the open
+// question.
+QuizScore RunQuiz(Quiz& quiz, int questionCount);
 
 // Adds a part of a quiz (a half, a verb) to the whole; left when it was left.
 void AddQuizScore(QuizScore& total, const QuizScore& part);

@@ -32,6 +32,13 @@ void WaitKey() {
   LastKey = ReadKey();
 }
 
+void WaitKeyOrTap() {
+  FlushKeys();
+  const TapTarget wholeScreen{0, 0, 319, 199, KeyEnter, 0};
+  OfferTaps(&wholeScreen, 1);
+  LastKey = ReadKey();
+}
+
 void DrawCharAt(int x, int y, int colour, uint8_t ch) {
   SetColor(colour);
   OutTextXY(x, y, Text(1, static_cast<char>(ch)));
@@ -51,6 +58,8 @@ void DrawTextBox(int x, int y, int colour, int charWidth, const Text& text) {
   OutTextXY(x, y, text);
 }
 
+int CentredTextX(int x, const Text& text) { return x - TextWidth(text) / 2; }
+
 void ToggleLine(int x1, int y1, int x2, int y2) {
   WalkPointerLine(x1, y1, x2, y2, [](int x, int y) {
     PutPixel(x, y, GetPixel(x, y) == ColourBlack ? ColourPaper : ColourBlack);
@@ -62,7 +71,7 @@ void ShowBackdrop() {
   // In palette 0 the kept image is still the backdrop; any other mode means
   // a lesson had the screen, so decode the picture again.
   if (GetGraphMode() != CGAC0) {
-    ShowPcxPicture(Text("anglpic\\quimbel.pcx"), BackdropImage, BackdropFileBuffer);
+    ReadPcxPicture(Text("anglpic\\quimbel.pcx"), BackdropImage, BackdropFileBuffer);
     RestartGraphics(CGAC0);
   }
   FlushKeys();
@@ -77,13 +86,12 @@ void ShowBodyPicture() {
   uint8_t* middleImage = LoadPccPicture(Text("anglpic\\milieu_c.pcc"));
   uint8_t* bottomImage = LoadPccPicture(Text("anglpic\\bas_corp.pcc"));
   if (GetGraphMode() != CGAC1) RestartGraphics(CGAC1);
-  MaxX = GetMaxX();
-  MaxY = GetMaxY();
+  constexpr int right = ScreenWidth - 1, bottom = ScreenHeight - 1;
   SetFillStyle(SolidFill, ColourPaper);
-  Bar(0, 0, MaxX, MaxY);
+  Bar(0, 0, right, bottom);
   PutImage(224, 0, topImage, NormalPut);
   PutImage(200, 90, middleImage, NormalPut);
   PutImage(210, 134, bottomImage, NormalPut);
   // White over the right-hand edge of the middle and bottom parts.
-  Bar(MaxX - 40, MaxY - 120, MaxX, MaxY);
+  Bar(right - 40, bottom - 120, right, bottom);
 }

@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <initializer_list>
 #include "platform/codes.h"
+#include "platform/keyboard.h"
 #include "platform/text.h"
 
 // --- globals -------------------------------------------------------------
 extern uint8_t LastKey;
 extern int GraphDriver;
 extern int GraphMode;
-extern int MaxX, MaxY, CentreX, CentreY;
 extern uint8_t* BackdropImage;       // ImageBuffer, whole run
 extern uint8_t* BackdropFileBuffer;  // ImageBuffer, whole run
 
@@ -30,10 +30,12 @@ void DrawFlag();
 void RunMainMenu();
 void RunDictionaryMenu();
 
-// The dictionary menu's items, filled on every entry to it.
-extern MenuItems DictionaryItems;
-
 int RunMenu(int x, int y, int n, MenuItems items);
+// The key as a menu reads a digit: the unshifted top row of a French
+// keyboard (& é " ' ( - è _ ç, CP437 codes) gives the digits 1 to 9, as
+// the digit keys do; every other key is itself. Only the menus read keys
+// this way: the answer fields keep what the key types.
+uint8_t MenuDigitKey(uint8_t key);
 void DrawMenu(int x, int y, int n, int current, int previous, MenuItems items);
 
 // Menu geometry, all in the default 8x8 font. W is 8 times the longest text
@@ -43,15 +45,27 @@ void DrawMenu(int x, int y, int n, int current, int previous, MenuItems items);
 int MenuTextWidth(int n, const MenuItems& items);
 int MenuTextLeft(int x, int textWidth, int length);
 int MenuTextRight(int x, int textWidth, int length);
+// The rows a tap chooses an item by: item k (1 .. n - 1) is the box's width
+// inside its outline, 20 pixels high around its band, and types the item's
+// digit (as RunMenu compares it) and Enter. Returns how many were written
+// into `targets` (room for 29).
+int MenuTapTargets(int x, int y, int n, const MenuItems& items, TapTarget targets[29]);
 
 // --- screen helpers --------------------------------------------------------
 // CloseGraph, then InitGraph with driver 1 and `mode` (0 or 1), recorded in
 // GraphDriver and GraphMode: clears the screen and resets the drawing state.
 void RestartGraphics(int mode);
 void WaitKey();
+// WaitKey at a screen that waits for any key (the title, the score): a tap
+// anywhere on the screen is Enter. Fields and lists keep WaitKey, where a
+// stray tap must type nothing.
+void WaitKeyOrTap();
 void DrawCharAt(int x, int y, int colour, uint8_t ch);
 void DrawPanel(int x1, int y1, int x2, int y2, int colour);
 void DrawTextBox(int x, int y, int colour, int charWidth, const Text& text);
+// Where a text starts to be centred on x in the current font. The width,
+// halved, rounds down; in the 8x8 font it is a whole number of cells, even.
+int CentredTextX(int x, const Text& text);
 void ToggleLine(int x1, int y1, int x2, int y2);
 void ShowBackdrop();
 void ShowBodyPicture();

@@ -5,6 +5,7 @@
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
 #include "platform/speech.h"
+#include "shell/quiz.h"
 #include "shell/shell.h"
 #include "texts/text_files.h"
 #include "texts/text_library.h"
@@ -36,10 +37,11 @@ int SelectPiece(const Text (&shownPieces)[PieceCount]) {
     // letters with the arrows' codes move the marker too.
     LastKey = ReadKey();
     previous = current;
-    if (LastKey == ScanUp || LastKey == ScanLeft || LastKey == '8') {
+    const uint8_t key = MenuDigitKey(LastKey);  // 8 and 2 from a French keyboard's top row too
+    if (key == ScanUp || key == ScanLeft || key == '8') {
       if (current != 0) --current;
     }
-    if (LastKey == ScanRight || LastKey == ScanDown || LastKey == '2') {
+    if (key == ScanRight || key == ScanDown || key == '2') {
       if (current != 3) ++current;
     }
   } while (LastKey != KeyEnter && LastKey != KeyEsc);
@@ -47,24 +49,68 @@ int SelectPiece(const Text (&shownPieces)[PieceCount]) {
   return current + 1;
 }
 
-void RunReorderExercise() {
-  const Text name = LoadTextDialog();
-  if (LastKey == KeyEsc) return;
+namespace {
+
+Text PickText(int frame) { return Text(1, static_cast<char>('0' + frame)); }
+
+// The pieces asked in the order of the text: piece p is found by picking the
+// frame that shows it. A pick is the frame's number; no translation, and the
+// next piece is asked at once.
+struct PieceQuestions final : Quiz {
+  PieceQuestions(const TextPieces& textPieces, const int (&frameOrder)[PieceCount + 1],
+                 const Text (&framePieces)[PieceCount])
+      : pieces(textPieces), order(frameOrder), shownPieces(framePieces) {}
+
+  const TextPieces& pieces;
+  const int (&order)[PieceCount + 1];  // order[frame]: the piece the frame shows
+  const Text (&shownPieces)[PieceCount];
+  int piece = 0;  // from 0
+
+  RightAnswers StartQuestion(int k) override {
+    piece = k - 1;
+    int frame = 1;
+    while (order[frame] != k) ++frame;
+    return {PickText(frame), PickText(frame)};
+  }
+
+  // The pick made with Esc is judged like any other before the exercise is
+  // left.
+  AnswerEntry ReadAnswer() override {
+    const int frame = SelectPiece(shownPieces);
+    if (LastKey == KeyEsc) ShowVerdict(Text(order[frame] == piece + 1 ? "BRAVO !" : "REFLECHIS !"));
+    return {PickText(frame), LastKey};
+  }
+
+  void ShowRight() override { ShowVerdict(Text("BRAVO !")); }
+  void ShowWrong(const AnswerEntry&) override { ShowVerdict(Text("REFLECHIS !")); }
+
+  void ShowAnswer(bool givenUp) override {
+    SetColor(givenUp ? ColourHighlight : ColourBlack);
+    for (int l = 0; l < PieceLines; ++l) OutTextXY(178, 15 + 40 * piece + 10 * l, pieces.line[piece][l]);
+  }
+
+  // The piece's lines, as the voice says them.
+  Text AnswerShown(const RightAnswers&) override {
+    Text text;
+    for (int l = 0; l < PieceLines; ++l) text += " " + pieces.line[piece][l];
+    return text;
+  }
+};
+
+}  // namespace
+
+QuizScore RunReorderExercise() {
+  const std::optional<Text> name = LoadTextDialog();
+  if (!name) return {};
   Randomize();
-  // Each of the four pieces is a question; a piece given up is an error.
-  int errors = 0;
 
   TextPieces pieces;
-  ReadTextFile(name, pieces);
+  ReadTextFile(*name, pieces);
 
+  // order[frame]: the piece shown in the frame, 1 to 4.
   int order[PieceCount + 1] = {};
-  for (int k = 1; k <= PieceCount; ++k) {
-    int f = 0;
-    do {
-      f = Random(PieceCount) + 1;
-    } while (order[f] != 0);
-    order[f] = k;
-  }
+  bool frameTaken[PieceCount + 1] = {};
+  for (int k = 1; k <= PieceCount; ++k) order[DrawUnasked(frameTaken, 1, PieceCount)] = k;
 
   ShowGenePicture();
   SetTextStyle(DefaultFont, HorizDir, 1);
@@ -95,31 +141,9 @@ void RunReorderExercise() {
   SetFillStyle(SolidFill, ColourPaper);
   Bar(180, 40, 300, 170);
 
-  for (int p = 0; p < PieceCount; ++p) {
-    bool solved = false;
-    bool givenUp = false;
-    int wrongPicks = 0;
-    do {
-      const int k = SelectPiece(shownPieces);
-      // The pick made with Esc is judged like any other.
-      if (order[k] == p + 1) {
-        solved = true;
-        ShowVerdict(Text("BRAVO !"));
-      } else {
-        ++wrongPicks;
-        givenUp = wrongPicks > 1;
-        ShowVerdict(Text("REFLECHIS !"));
-      }
-    } while (LastKey != KeyEsc && !solved && !givenUp);
-    if (LastKey == KeyEsc) return;
-    if (solved) {
-      SetColor(ColourBlack);
-    } else {
-      SetColor(ColourHighlight);
-      ++errors;
-    }
-    for (int l = 0; l < PieceLines; ++l) OutTextXY(178, 15 + 40 * p + 10 * l, pieces.line[p][l]);
-  }
-  WaitKey();
-  ShowScore(errors, PieceCount);
+  // Each of the four pieces is a question; a piece given up is an error.
+  PieceQuestions quiz(pieces, order, shownPieces);
+  const QuizScore score = RunQuiz(quiz, PieceCount);
+  if (!score.left) WaitKey();
+  return score;
 }

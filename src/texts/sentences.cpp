@@ -12,12 +12,16 @@
 #include "shell/quiz.h"
 #include "shell/shell.h"
 #include "texts/texts.h"
+#include "vocabulary/theme_menu.h"
 
 SentenceTable SentenceTables;
 
 namespace {
 
-const char* const Themes[] = {"", "couleurs", "animaux", "nombres", "vetements", "corps", "divers"};
+// The exercises that are not object themes, at their places, and their files.
+constexpr FixedLesson SentenceLessons[] = {{1, "LES COULEURS"}, {3, "LES NOMBRES"}, {5, "LE CORPS"}};
+const char* const SentenceLessonFiles[] = {"couleurs", "nombres", "corps"};
+static_assert(PlacesFit(SentenceLessons, &ObjectTheme::sentencePlace), "the menu's places each hold one exercise");
 
 int SentenceY(int n) { return 93 + 12 * (n - 1); }
 
@@ -45,58 +49,60 @@ void DrawWordList(const int order[SentenceCount + 1]) {
 
 void DrawSentenceLine(int n) { OutTextXY(10, SentenceY(n), SentenceLine(n)); }
 
-// The sentence being asked: its number, line and the start of its blank.
-int quizSentence = 0;
-int quizY = 0;
-int quizBlankX = 0;
+// The exercise's questions: the sentences in turn, the one being asked with
+// its line and the start of its blank.
+struct SentenceQuestions final : Quiz {
+  int sentence = 0;
+  int y = 0;
+  int blankX = 0;
 
-RightAnswers StartSentenceQuestion(int n) {
-  quizSentence = n;
-  quizY = SentenceY(n);
-  quizBlankX = 15 + 8 * Length(SentenceTables.before[n]);
-  return SentenceAnswers(n);
-}
-
-// The blank is highlighted and the line drawn again, the dots on the
-// highlight, before every try.
-AnswerEntry ReadSentenceAnswer() {
-  const Text& answer = SentenceTables.answer[quizSentence];
-  SetFillStyle(SolidFill, ColourBackground);
-  Bar(quizBlankX, quizY, quizBlankX + 8 * BlankCells(answer), quizY + 8);
-  DrawSentenceLine(quizSentence);
-  return ReadWordAnswer(quizBlankX, quizY, AnswerLetters(answer));
-}
-
-void ShowAskedSentenceTranslation() { ShowSentenceTranslation(quizSentence); }
-
-void ShowSentenceRight() { ShowStatusMessage("BRAVO!"); }
-
-void ShowSentenceWrong(const AnswerEntry&) { ShowStatusMessage("REFLECHIS"); }
-
-void ShowSentenceAnswer(bool givenUp) {
-  const int n = quizSentence;
-  const Text& answer = SentenceTables.answer[n];
-  if (givenUp) {
-    SetFillStyle(SolidFill, ColourPaper);
-    SetColor(ColourHighlight);
-  } else {
-    SetFillStyle(SolidFill, ColourBackground);
-    SetColor(ColourBlack);
+  RightAnswers StartQuestion(int n) override {
+    sentence = n;
+    y = SentenceY(n);
+    blankX = 15 + 8 * Length(SentenceTables.before[n]);
+    return SentenceAnswers(n);
   }
-  // Twelve cells, also where the blank was shorter.
-  Bar(quizBlankX, quizY, quizBlankX + 96, quizY + 8);
-  OutTextXY(quizBlankX, quizY, answer);
-  const int wordEnd = Length(SentenceTables.before[n]) + Length(answer);
-  SetColor(ColourBlack);
-  SetFillStyle(SolidFill, ColourPaper);
-  Bar(17 + 8 * wordEnd, quizY, 312, quizY + 8);
-  OutTextXY(23 + 8 * wordEnd, quizY, SentenceEnding(n));
-  SetSpokenText(SentenceTables.before[n] + " " + answer + " " + SentenceEnding(n));
-}
 
-const QuizParts SentenceQuizParts = {.startQuestion = StartSentenceQuestion, .readAnswer = ReadSentenceAnswer,
-                                     .showTranslation = ShowAskedSentenceTranslation, .showRight = ShowSentenceRight,
-                                     .showWrong = ShowSentenceWrong, .showAnswer = ShowSentenceAnswer};
+  // The blank is highlighted and the line drawn again, the dots on the
+  // highlight, before every try.
+  AnswerEntry ReadAnswer() override {
+    const Text& answer = SentenceTables.answer[sentence];
+    SetFillStyle(SolidFill, ColourBackground);
+    Bar(blankX, y, blankX + 8 * BlankCells(answer), y + 8);
+    DrawSentenceLine(sentence);
+    return ReadWordAnswer(blankX, y, AnswerLetters(answer));
+  }
+
+  bool ShowTranslation() override {
+    ShowSentenceTranslation(sentence);
+    return true;
+  }
+
+  void ShowRight() override { ShowStatusMessage("BRAVO!"); }
+
+  void ShowWrong(const AnswerEntry&) override { ShowStatusMessage("REFLECHIS"); }
+
+  void ShowAnswer(bool givenUp) override {
+    const int n = sentence;
+    const Text& answer = SentenceTables.answer[n];
+    if (givenUp) {
+      SetFillStyle(SolidFill, ColourPaper);
+      SetColor(ColourHighlight);
+    } else {
+      SetFillStyle(SolidFill, ColourBackground);
+      SetColor(ColourBlack);
+    }
+    // Twelve cells, also where the blank was shorter.
+    Bar(blankX, y, blankX + 96, y + 8);
+    OutTextXY(blankX, y, answer);
+    const int wordEnd = Length(SentenceTables.before[n]) + Length(answer);
+    SetColor(ColourBlack);
+    SetFillStyle(SolidFill, ColourPaper);
+    Bar(17 + 8 * wordEnd, y, 312, y + 8);
+    OutTextXY(23 + 8 * wordEnd, y, SentenceEnding(n));
+    SetSpokenText(SentenceTables.before[n] + " " + answer + " " + SentenceEnding(n));
+  }
+};
 
 }  // namespace
 
@@ -146,14 +152,9 @@ void ReadSentenceFile(const Text& theme) {
 }
 
 void ShuffleSentenceOrder(int order[SentenceCount + 1]) {
-  for (int s = 0; s <= SentenceCount; ++s) order[s] = 0;
-  for (int k = 1; k <= SentenceCount; ++k) {
-    int s = 0;
-    do {
-      s = Random(SentenceCount) + 1;
-    } while (order[s] != 0);
-    order[s] = k;
-  }
+  bool taken[SentenceCount + 1] = {};
+  order[0] = 0;
+  for (int k = 1; k <= SentenceCount; ++k) order[DrawUnasked(taken, 1, SentenceCount)] = k;
 }
 
 WordPlace WordListPlace(const int slotLength[SentenceCount + 1], int k) {
@@ -236,20 +237,24 @@ QuizScore RunSentenceExercise(const Text& theme) {
   for (int n = 1; n <= SentenceCount; ++n) DrawSentenceLine(n);
 
   SetFillStyle(SolidFill, ColourPaper);
-  const QuizScore score = RunQuiz(SentenceQuizParts, SentenceCount);
+  SentenceQuestions quiz;
+  const QuizScore score = RunQuiz(quiz, SentenceCount);
   if (!score.left) WaitKey();
   return score;
 }
 
 void SentenceMenu() {
   LessonScope scope;
-  MenuItems items;
-  SetMenuItems(items, {"1 LES COULEURS", "2 LES ANIMAUX", "3 LES NOMBRES", "4 LES VETEMENTS", "5 LE CORPS",
-                       "6 DIVERS", "7 RETOUR MENU", "LES PHRASES"});
+  const ThemedMenu menu = MakeThemedMenu(SentenceLessons, &ObjectTheme::sentencePlace, "LES PHRASES");
+  const int back = menu.lessonCount + 1;
   int choice = 0;
   do {
     ShowBackdrop();
-    choice = RunMenu(160, 10, 8, items);
-    if (choice >= 1 && choice <= 6) ShowQuizScore(RunSentenceExercise(Text(Themes[choice])));
-  } while (choice != 7);
+    choice = RunMenu(160, 10, back + 1, menu.items);
+    if (choice >= 1 && choice <= menu.lessonCount) {
+      const ObjectTheme* theme = menu.theme[std::size_t(choice)];
+      const char* file = theme != nullptr ? theme->sentenceFile : SentenceLessonFiles[menu.fixed[std::size_t(choice)]];
+      ShowQuizScore(RunSentenceExercise(Text(file)));
+    }
+  } while (choice != back);
 }

@@ -4,18 +4,17 @@
 #include "platform/text.h"
 #include "shell/quiz.h"
 
-constexpr int SentenceRoom = 15;   // records the tables hold
-constexpr int SentenceCount = 9;   // records an exercise reads and asks
+constexpr int SentenceCount = 9;  // records an exercise reads and asks
 constexpr int SentenceFieldCount = 5;
 constexpr std::size_t SentenceLineMax = 255;
 
-// Five parallel tables indexed by the sentence number 1..15 (index 0 unused).
+// Five parallel tables indexed by the sentence number 1..9 (index 0 unused).
 struct SentenceTable {
-  Text before[SentenceRoom + 1];
-  Text answer[SentenceRoom + 1];
-  Text altAnswer[SentenceRoom + 1];
-  Text after[SentenceRoom + 1];
-  Text translation[SentenceRoom + 1];
+  Text before[SentenceCount + 1];
+  Text answer[SentenceCount + 1];
+  Text altAnswer[SentenceCount + 1];
+  Text after[SentenceCount + 1];
+  Text translation[SentenceCount + 1];
 };
 extern SentenceTable SentenceTables;
 

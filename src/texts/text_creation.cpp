@@ -81,7 +81,7 @@ void CreateText() {
   if (DiskFree(0) < TextFileRoom) {
     SetFillStyle(SolidFill, ColourBlack);
     SetColor(ColourPaper);
-    Bar(0, 0, MaxX, MaxY);
+    Bar(0, 0, ScreenWidth - 1, ScreenHeight - 1);
     OutTextXY(30, 100, Text("PAS ASSEZ DE PLACE SUR LE DISQUE"));
     WaitKey();
     return;
@@ -144,9 +144,9 @@ void CreateText() {
 }
 
 void DeleteText() {
-  const Text name = DeleteTextDialog();
-  if (LastKey == KeyEsc) return;
-  const Text path = TextFilePath(name);
+  const std::optional<Text> name = DeleteTextDialog();
+  if (!name) return;
+  const Text path = TextFilePath(*name);
   const int erased = DosErase(path);
   if (erased != 0) RunError(erased, "DeleteText", path);
 }
@@ -160,7 +160,11 @@ void TextsMenu() {
     ShowBackdrop();
     choice = RunMenu(160, 10, 5, items);
     switch (choice) {
-      case 1: RunReorderExercise(); break;
+      case 1: {
+        const QuizScore score = RunReorderExercise();
+        if (!score.left) ShowQuizScore(score);
+        break;
+      }
       case 2: CreateText(); break;
       case 3: DeleteText(); break;
       default: break;

@@ -10,9 +10,15 @@
 #include "platform/runtime.h"
 #include "shell/shell.h"
 
-TextChooserState TextChooser;
-
 namespace {
+
+// The chooser's table and cursor while it runs (names numbered from 1).
+struct TextChooserState {
+  Text textNames[TextNameRoom + 1];
+  int entryCount = 0;
+  int cursorCol = 1;
+  int cursorRow = 1;
+};
 
 int NameX(int col) { return (col - 1) * 81 + 7; }
 int NameY(int row) { return (row - 1) * 10 + 52; }
@@ -24,7 +30,7 @@ void DrawCursorFrame(int col, int row, int colour) {
 
 void ClearToColour3() {
   SetFillStyle(SolidFill, ColourPaper);
-  Bar(0, 0, MaxX, MaxY);
+  Bar(0, 0, ScreenWidth - 1, ScreenHeight - 1);
 }
 
 // The arrows and the four corner keys, as their scan codes.
@@ -43,6 +49,15 @@ bool CursorStep(uint8_t scanCode, int& dCol, int& dRow) {
 }
 
 bool IsYesNo(uint8_t key) { return key == 'o' || key == 'O' || key == 'n' || key == 'N'; }
+
+void MoveListCursor(TextChooserState& chooser, int dCol, int dRow) {
+  DrawCursorFrame(chooser.cursorCol, chooser.cursorRow, ColourPaper);
+  const ListCursor to =
+      WrapListCursor(ListCursor{chooser.cursorCol, chooser.cursorRow}, dCol, dRow, chooser.entryCount);
+  chooser.cursorCol = to.col;
+  chooser.cursorRow = to.row;
+  DrawCursorFrame(to.col, to.row, ColourBlack);
+}
 
 }  // namespace
 
@@ -81,18 +96,10 @@ void EnsureTextDirectory() {
   if (made != 0) RunError(made, "EnsureTextDirectory", Text("STEXTE"));
 }
 
-void MoveListCursor(int dCol, int dRow, int count) {
-  DrawCursorFrame(TextChooser.cursorCol, TextChooser.cursorRow, ColourPaper);
-  const ListCursor to =
-      WrapListCursor(ListCursor{TextChooser.cursorCol, TextChooser.cursorRow}, dCol, dRow, count);
-  TextChooser.cursorCol = to.col;
-  TextChooser.cursorRow = to.row;
-  DrawCursorFrame(to.col, to.row, ColourBlack);
-}
-
-Text ChooseTextFile(int mode) {
+std::optional<Text> ChooseTextFile(int mode) {
+  TextChooserState chooser;
   for (;;) {
-    TextChooser.entryCount = 0;
+    chooser.entryCount = 0;
     EnsureTextDirectory();
     if (mode == 2) DrawTextBox(100, 10, ColourPaper, 8, Text("DESTRUCTION D'UN TEXTE"));
     DrawTextBox(100, 187, ColourBackground, 8, Text("ESC:retour au menu"));
@@ -118,19 +125,18 @@ Text ChooseTextFile(int mode) {
                             : Cp437("Il n'y a pas de texte à détruire."));
       OutTextXY(156, 117, Text("(appuie sur une touche)"));
       WaitKey();
-      LastKey = KeyEsc;
-      return Text();
+      return std::nullopt;
     }
 
     SetTextStyle(SmallFont, HorizDir, 4);
     SetColor(ColourHighlight);
     // The table holds the first 200 names; further files are not listed.
-    while (found == 0 && TextChooser.entryCount < TextNameRoom) {
+    while (found == 0 && chooser.entryCount < TextNameRoom) {
       const Text& fileName = rec.name;
       const Text name = fileName.size() > 4 ? fileName.substr(0, fileName.size() - 4) : Text();
-      ++TextChooser.entryCount;
-      TextChooser.textNames[TextChooser.entryCount] = CutText(name, 8);
-      OutTextXY(NameX(listCol), NameY(listRow), TextChooser.textNames[TextChooser.entryCount]);
+      ++chooser.entryCount;
+      chooser.textNames[chooser.entryCount] = CutText(name, 8);
+      OutTextXY(NameX(listCol), NameY(listRow), chooser.textNames[chooser.entryCount]);
       ++listCol;
       if (listCol > 4) {
         ++listRow;
@@ -139,15 +145,15 @@ Text ChooseTextFile(int mode) {
       found = FindNext(rec);
     }
 
-    TextChooser.cursorCol = 1;
-    TextChooser.cursorRow = 1;
+    chooser.cursorCol = 1;
+    chooser.cursorRow = 1;
     SetColor(ColourBlack);
     SetTextStyle(DefaultFont, HorizDir, 1);
     const int listBottom = ListBottom(listCol, listRow);
     OutTextXY(7, listBottom + 2, Cp437("Choisis ton texte à l'aide des flèches"));
     OutTextXY(7, listBottom + 12, Text("puis appuie sur ENTER."));
     SetTextStyle(SmallFont, HorizDir, 4);
-    MoveListCursor(0, 0, TextChooser.entryCount);
+    MoveListCursor(chooser, 0, 0);
 
     for (;;) {
       WaitKey();
@@ -156,13 +162,13 @@ Text ChooseTextFile(int mode) {
         LastKey = ReadKey();
         int dCol = 0;
         int dRow = 0;
-        if (CursorStep(LastKey, dCol, dRow)) MoveListCursor(dCol, dRow, TextChooser.entryCount);
+        if (CursorStep(LastKey, dCol, dRow)) MoveListCursor(chooser, dCol, dRow);
       }
     }
-    if (LastKey == KeyEsc) return Text();
+    if (LastKey == KeyEsc) return std::nullopt;
 
     const Text chosen =
-        TextChooser.textNames[(TextChooser.cursorRow - 1) * 4 + TextChooser.cursorCol];
+        chooser.textNames[(chooser.cursorRow - 1) * 4 + chooser.cursorCol];
     SetTextStyle(SmallFont, HorizDir, 4);
     SetColor(ColourHighlight);
     OutTextXY(35, listBottom + 24, chosen);
@@ -174,25 +180,25 @@ Text ChooseTextFile(int mode) {
     do {
       WaitKey();
     } while (!IsYesNo(LastKey) && LastKey != KeyEsc);
-    if (LastKey == KeyEsc) return Text();
+    if (LastKey == KeyEsc) return std::nullopt;
     if (LastKey == 'o' || LastKey == 'O') return chosen;
 
     // Refused: the list is read and drawn again, the refused name keeping a
     // frame of its own.
     SetFillStyle(SolidFill, ColourPaper);
     Bar(7, listBottom + 22, 310, 183);
-    DrawCursorFrame(TextChooser.cursorCol, TextChooser.cursorRow, ColourBackground);
+    DrawCursorFrame(chooser.cursorCol, chooser.cursorRow, ColourBackground);
   }
 }
 
-Text LoadTextDialog() {
+std::optional<Text> LoadTextDialog() {
   ClearToColour3();
   SetTextStyle(DefaultFont, HorizDir, 1);
   DrawTextBox(100, 10, ColourPaper, 8, Text("CHARGEMENT D'UN TEXTE"));
   return ChooseTextFile(1);
 }
 
-Text DeleteTextDialog() {
+std::optional<Text> DeleteTextDialog() {
   ClearToColour3();
   SetTextStyle(DefaultFont, HorizDir, 1);
   return ChooseTextFile(2);

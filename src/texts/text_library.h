@@ -1,26 +1,18 @@
 // The text library: the STEXTE directory and the file chooser.
 #pragma once
 
+#include <optional>
+
 #include "platform/text.h"
 
 constexpr int TextNameRoom = 200;
 
-// The chooser's table and cursor while it runs (names numbered from 1).
-struct TextChooserState {
-  Text textNames[TextNameRoom + 1];
-  int entryCount = 0;
-  int cursorCol = 1;
-  int cursorRow = 1;
-};
-extern TextChooserState TextChooser;
-
 void EnsureTextDirectory();
-// mode 1: choose a text to load, 2: a text to delete. LastKey 27: nothing
-// chosen; otherwise the learner confirmed the returned name.
-Text ChooseTextFile(int mode);
-void MoveListCursor(int dCol, int dRow, int count);
-Text LoadTextDialog();
-Text DeleteTextDialog();
+// mode 1: choose a text to load, 2: a text to delete. The name the learner
+// confirmed, or nothing when the learner left or there is no text.
+std::optional<Text> ChooseTextFile(int mode);
+std::optional<Text> LoadTextDialog();
+std::optional<Text> DeleteTextDialog();
 
 // The cursor's place after a move on a grid of `count` names four to a row:
 // the row wraps within the height of the column reached, then the column

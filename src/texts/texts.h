@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/text.h"
+#include "shell/quiz.h"
 #include "texts/text_files.h"
 
 // The sentence exercise (sentences.cpp).
@@ -18,8 +19,10 @@ void DrawPieceFrame(int piece, int colour);
 // The texts screen (picture only; its buffers are given back at once).
 void ShowGenePicture();
 
-// The reordering exercise (reorder.cpp).
-void RunReorderExercise();
+// The reordering exercise (reorder.cpp): a text chosen, its four pieces
+// picked back in order, then one key (none after Esc). Its counts are for
+// the score screen, which is not shown when the exercise was left.
+QuizScore RunReorderExercise();
 // Moves the marker over the four frames until Enter or Esc; returns the
 // frame's number (1 to 4). `shownPieces`: the text of each frame, which is
 // what F2 says while the marker is on it.

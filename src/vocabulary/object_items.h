@@ -1,8 +1,11 @@
-// The object items of the three object lessons, read from object_items.def:
-// their words and grammar flags, their lesson, and where their picture goes
-// with its eraser bars and frame.
+// The object lessons and their items, read from object_items.def: each
+// lesson's title, menu entry, captions, screen and quiz, and each item's
+// words and grammar flags, its lesson, and where its picture goes with its
+// eraser bars and frame.
 #pragma once
 #include <iterator>
+#include <span>
+#include <string_view>
 
 struct Point {
   int x, y;
@@ -12,80 +15,137 @@ struct Box {
   int x1, y1, x2, y2;
 };
 
-enum ThemeId { ClothesTheme, AnimalsTheme, MiscTheme };
-
-// The colour-1 bars that wipe columns or rows at a picture's edge.
-struct EraserBars {
+// Up to two boxes: the colour-1 bars that wipe columns or rows at a
+// picture's edge, the colour-3 wipes of a caption.
+struct Boxes {
   int count;
-  Box bars[2];
+  Box boxes[2];
 };
 
-template <class... Bars>
-constexpr EraserBars MakeEraserBars(Bars... bars) {
-  static_assert(sizeof...(bars) <= 2, "at most two eraser bars");
-  return EraserBars{int(sizeof...(bars)), {bars...}};
+template <class... Parts>
+constexpr Boxes MakeBoxes(Parts... parts) {
+  static_assert(sizeof...(parts) <= 2, "at most two boxes");
+  return Boxes{int(sizeof...(parts)), {parts...}};
 }
+
+// A text for one thing and for several ("This", "These").
+struct Forms {
+  const char* one;
+  const char* many;
+};
+
+struct CaptionLine {
+  Point at;
+  Forms text;
+};
+
+struct Caption {
+  int count;
+  CaptionLine lines[2];
+};
+
+template <class... Lines>
+constexpr Caption MakeCaption(Lines... lines) {
+  static_assert(sizeof...(lines) >= 1 && sizeof...(lines) <= 2, "one or two caption lines");
+  return Caption{int(sizeof...(lines)), {lines...}};
+}
+
+// A theme whose screen follows the mode of each item's picture.
+inline constexpr int EachItemsMode = -1;
+
+struct ObjectTheme {
+  const char* id;  // the name its items' rows give
+  const char* title;
+  const char* menuName;
+  int menuPlace;
+  int sentencePlace;
+  const char* sentenceFile;
+  int questionCount;
+  int screenMode;  // 0, 1 or EachItemsMode
+  bool restartsScreen;
+  bool lastPictureAfterPersons;
+  Box pictureArea;
+  Boxes captionWipes;
+  bool wipesPanels;
+  Caption consultCaption;
+  Caption quizCaption;
+  Forms spokenCaption;
+  Forms frenchCaption;
+  Forms pronunciationCaption;
+  Point sentenceAt;
+  Point answerAt;
+  int answerLength;
+  Point rightSentenceAt;
+};
 
 struct ObjectItem {
   int number;  // its entry in the word table
-  ThemeId theme;
+  const char* theme;
   const char* english;  // the four texts, UTF-8
   const char* englishUpper;
   const char* french;
   const char* phonetic;
   int pictureMode;
-  int plural, takesAn, feminine, takesThe;
+  int plural, takesAn, feminine, takesThe, englishPlural;
   Point at;  // where the picture is put
   Box frame;
-  EraserBars erasers;
+  Boxes erasers;
 };
 
-inline constexpr ObjectItem ObjectItems[] = {
-#define AT(x, y) Point{x, y}
-#define FRAME(x1, y1, x2, y2) Box{x1, y1, x2, y2}
-#define BAR(x1, y1, x2, y2) Box{x1, y1, x2, y2}
-#define OBJECT_ITEM(number, theme, english, englishUpper, french, phonetic, mode, plural, takesAn, feminine, \
-                    takesThe, at, frame, ...)                                                                \
-  ObjectItem{number, theme##Theme, english, englishUpper, french, phonetic, mode, plural, takesAn,            \
-             feminine, takesThe, at, frame, MakeEraserBars(__VA_ARGS__)},
-#include "vocabulary/object_items.def"
-#undef OBJECT_ITEM
-#undef BAR
-#undef FRAME
-#undef AT
-};
+// A theme's items: the rows of a table that name it, which stand together.
+constexpr std::span<const ObjectItem> ItemsOf(const ObjectTheme& theme, std::span<const ObjectItem> table) {
+  std::size_t first = 0;
+  while (first < table.size() && std::string_view(table[first].theme) != theme.id) ++first;
+  std::size_t end = first;
+  while (end < table.size() && std::string_view(table[end].theme) == theme.id) ++end;
+  return table.subspan(first, end - first);
+}
 
-// Items are numbered 1 to ObjectItemCount; arrays indexed by item number
-// have ObjectItemCount + 1 places.
+constexpr bool HasForms(const Forms& forms) { return forms.one != nullptr && forms.many != nullptr; }
+
+// Every field a theme's row must give is there (a field left out of a row
+// is zero), and its quiz asks no more questions than it has items, each
+// asked once.
+constexpr bool ThemeComplete(const ObjectTheme& theme, std::size_t itemCount) {
+  return theme.title != nullptr && theme.menuName != nullptr && theme.menuPlace >= 1 && theme.sentencePlace >= 1 &&
+         theme.sentenceFile != nullptr && theme.questionCount >= 1 && std::size_t(theme.questionCount) <= itemCount &&
+         theme.consultCaption.count >= 1 && theme.quizCaption.count >= 1 && HasForms(theme.spokenCaption) &&
+         HasForms(theme.frenchCaption) && HasForms(theme.pronunciationCaption) && theme.answerLength >= 1;
+}
+
+// Every row numbered in table order, and every theme complete, with its rows
+// together and at least one of them.
+constexpr bool WellFormed(std::span<const ObjectItem> items, std::span<const ObjectTheme> themes) {
+  for (std::size_t k = 0; k < items.size(); ++k)
+    if (items[k].number != items[0].number + int(k)) return false;
+  std::size_t rows = 0;
+  for (const ObjectTheme& theme : themes) {
+    std::size_t named = 0;
+    for (const ObjectItem& item : items) named += std::string_view(item.theme) == theme.id;
+    if (named == 0 || named != ItemsOf(theme, items).size() || !ThemeComplete(theme, named)) return false;
+    rows += named;
+  }
+  return rows == items.size();
+}
+
+// The course's own table.
+#define OBJECT_TABLE_FILE "vocabulary/object_items.def"
+#define OBJECT_TABLE_ITEMS ObjectItems
+#define OBJECT_TABLE_THEMES ObjectThemes
+#include "vocabulary/object_table.inc"
+
+// Items are numbered 1 to ObjectItemCount.
 inline constexpr int ObjectItemCount = int(std::size(ObjectItems));
 
 constexpr const ObjectItem& ObjectItemNumbered(int item) { return ObjectItems[item - 1]; }
 
-constexpr bool NumberedInOrder() {
-  for (int k = 0; k < ObjectItemCount; ++k)
-    if (ObjectItems[k].number != k + 1) return false;
-  return true;
-}
-static_assert(NumberedInOrder(), "object items are numbered 1, 2, 3... in table order");
+constexpr std::span<const ObjectItem> ItemsOf(const ObjectTheme& theme) { return ItemsOf(theme, ObjectItems); }
 
-// A lesson's items are the rows of its theme, which stand together.
-constexpr int FirstItemOf(ThemeId theme) {
-  for (const ObjectItem& item : ObjectItems)
-    if (item.theme == theme) return item.number;
-  return 0;
-}
+static_assert(ObjectItems[0].number == 1, "object items are numbered from 1");
 
-constexpr int LastItemOf(ThemeId theme) {
-  int last = 0;
-  for (const ObjectItem& item : ObjectItems)
-    if (item.theme == theme) last = item.number;
-  return last;
+// The course's theme of that id ("Clothes"); the first theme for an unknown id.
+constexpr const ObjectTheme& ObjectThemeNamed(std::string_view id) {
+  for (const ObjectTheme& theme : ObjectThemes)
+    if (id == theme.id) return theme;
+  return ObjectThemes[0];
 }
-
-constexpr bool ThemesStandTogether() {
-  for (const ObjectItem& item : ObjectItems)
-    for (int n = FirstItemOf(item.theme); n <= LastItemOf(item.theme); ++n)
-      if (ObjectItemNumbered(n).theme != item.theme) return false;
-  return true;
-}
-static_assert(ThemesStandTogether(), "each lesson's items follow one another");

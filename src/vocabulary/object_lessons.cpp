@@ -1,6 +1,10 @@
-// The three object lessons (clothes, animals, miscellaneous objects): picture
-// loading, the framed picture, the consultation and the quiz.
+// The object lessons, one for each theme of the item table: picture loading,
+// the framed picture, the consultation and the quiz. What differs between
+// the themes is in the table's columns, never in a branch here.
 #include "vocabulary/object_lessons.h"
+
+#include <memory>
+#include <vector>
 
 #include "pictures/pictures.h"
 #include "platform/codes.h"
@@ -13,129 +17,110 @@
 #include "vocabulary/object_screen.h"
 #include "vocabulary/word_table.h"
 
-uint8_t* ObjectImages[ObjectItemCount + 1];
-uint8_t* ObjectFileBuffers[ObjectItemCount + 1];
-
 namespace {
 
-// A theme's items run from FirstItemOf(id) to LastItemOf(id).
-struct ObjectTheme {
-  ThemeId id;
-  const char* title;
-  int kind;
-  Point captionAt;   // caption of the consultation (clothes: the "clothes is" part)
-  Point sentenceAt;  // sentence of the consultation
-  Box pictureArea;
-  // quiz
-  int questionCount;
-  const char* quizCaption;
-  Point quizCaptionAt;
-  Point answerAt;
-  int answerMaxLen;
-  Point rightSentenceAt;
+// A theme's lesson while it runs: its items and their pictures, by item
+// number from its first item's.
+struct ObjectLesson {
+  const ObjectTheme& theme;
+  std::span<const ObjectItem> items;
+  std::vector<uint8_t*> images;
+  int activityMode = 0;  // the mode a screen following its items has set; 2 is a value no item has
 };
 
-const ObjectTheme Clothes = {ClothesTheme, "VETEMENTS", 3, {200, 35}, {210, 46}, {30, 40, 170, 160},
-                             13, nullptr, {200, 35}, {220, 45}, 15, {210, 46}};
-const ObjectTheme Animals = {AnimalsTheme, "ANIMAUX", 2, {200, 35}, {190, 45}, {30, 40, 170, 160},
-                             25, "This animal is", {200, 35}, {210, 46}, 15, {200, 46}};
-const ObjectTheme Misc = {MiscTheme, "DIVERS", 1, {210, 35}, {200, 45}, {28, 40, 170, 160},
-                          9, "This is ", {200, 35}, {220, 46}, 13, {210, 46}};
+int FirstNumber(const ObjectLesson& lesson) { return lesson.items.front().number; }
+int LastNumber(const ObjectLesson& lesson) { return lesson.items.back().number; }
 
-// The mode the miscellaneous activity has set; 2 is a value no item has.
-int activityMode = 0;
-
-void LoadWordTableAgain() { LoadWordTable(pictureMode, plural, takesAn, feminine, takesThe, WordTable); }
-
-void LoadObjectPicture(int item) {
-  ObjectImages[item] = GetMem(SmallImageBufferSize);
-  ObjectFileBuffers[item] = GetMem(SmallImageBufferSize);
-  Text name = "anglpic\\" + CutText(WordTable[item].french, 8) + ".pcc";
-  ShowPccPicture(name, ObjectImages[item], ObjectFileBuffers[item]);
+const ObjectItem& ItemNumbered(const ObjectLesson& lesson, int number) {
+  return lesson.items[std::size_t(number - FirstNumber(lesson))];
 }
 
-void LoadThemePictures(const ObjectTheme& theme) {
-  const int lastItem = LastItemOf(theme.id);
-  const int lastBeforePersons = theme.id == ClothesTheme ? lastItem - 1 : lastItem;
-  for (int item = FirstItemOf(theme.id); item <= lastBeforePersons; ++item) LoadObjectPicture(item);
-  if (theme.id == AnimalsTheme) {
+uint8_t*& ImageOf(ObjectLesson& lesson, const ObjectItem& item) {
+  return lesson.images[std::size_t(item.number - FirstNumber(lesson))];
+}
+
+void LoadObjectPicture(ObjectLesson& lesson, const ObjectItem& item) {
+  uint8_t*& image = ImageOf(lesson, item);
+  image = GetMem(SmallImageBufferSize);
+  uint8_t* fileBuffer = GetMem(SmallImageBufferSize);
+  ReadPccPicture(ObjectPictureName(item), image, fileBuffer);
+}
+
+// The persons on the right are the ones the screen's mode shows.
+void LoadPersons(const ObjectTheme& theme) {
+  if (theme.screenMode == 0) {
     // Read as a full-size picture, despite its name.
     EnglishmanImage = LoadPcxPicture("anglpic\\anglais.pcc");
   } else {
     UpperBodyImage = LoadPccPicture("anglpic\\haut_cor.pcc");
     TeacherImage = LoadPccPicture("anglpic\\prof.pcc");
   }
-  // Kept on purpose: the clothes lesson reads its last picture after the
-  // persons, so its reads and memory blocks come in that fixed order.
-  if (theme.id == ClothesTheme) LoadObjectPicture(lastItem);
 }
 
-void ForgetThemePictures() {
-  for (int item = 1; item <= ObjectItemCount; ++item) ObjectImages[item] = ObjectFileBuffers[item] = nullptr;
-  UpperBodyImage = TeacherImage = EnglishmanImage = nullptr;
+void LoadThemePictures(ObjectLesson& lesson) {
+  const bool lastAfter = lesson.theme.lastPictureAfterPersons;
+  const std::size_t beforePersons = lesson.items.size() - (lastAfter ? 1 : 0);
+  for (std::size_t k = 0; k < beforePersons; ++k) LoadObjectPicture(lesson, lesson.items[k]);
+  LoadPersons(lesson.theme);
+  if (lastAfter) LoadObjectPicture(lesson, lesson.items.back());
 }
+
+void ForgetPersons() { UpperBodyImage = TeacherImage = EnglishmanImage = nullptr; }
 
 int RightBackground(int mode) { return mode == 1 ? ColourPaper : ColourBackground; }
 
-int CurrentScreenMode(const ObjectTheme& theme) {
-  if (theme.id == ClothesTheme) return 1;
-  if (theme.id == AnimalsTheme) return 0;
-  return activityMode;
+bool FollowsItems(const ObjectTheme& theme) { return theme.screenMode == EachItemsMode; }
+
+int CurrentScreenMode(const ObjectLesson& lesson) {
+  return FollowsItems(lesson.theme) ? lesson.activityMode : lesson.theme.screenMode;
 }
 
-void StartActivity(const ObjectTheme& theme, int miscStartMode) {
-  if (theme.id == ClothesTheme) {
-    RestartGraphics(1);
-    DrawObjectScreen(1);
-  } else if (theme.id == AnimalsTheme) {
-    DrawObjectScreen(0);
-  } else {
-    activityMode = miscStartMode;
+// A screen that follows its items is drawn with the first item; `startMode`
+// is the mode it takes as set before then.
+void StartActivity(ObjectLesson& lesson, int startMode) {
+  const ObjectTheme& theme = lesson.theme;
+  if (FollowsItems(theme)) {
+    lesson.activityMode = startMode;
+    return;
   }
+  if (theme.restartsScreen) RestartGraphics(theme.screenMode);
+  DrawObjectScreen(theme.screenMode);
 }
 
-void CheckItemMode(const ObjectTheme& theme, int item) {
-  if (theme.id != MiscTheme || pictureMode[item] == activityMode) return;
-  activityMode = pictureMode[item];
-  RestartGraphics(activityMode);
-  DrawObjectScreen(activityMode);
+void CheckItemMode(ObjectLesson& lesson, const ObjectItem& item) {
+  if (!FollowsItems(lesson.theme) || item.pictureMode == lesson.activityMode) return;
+  lesson.activityMode = item.pictureMode;
+  RestartGraphics(lesson.activityMode);
+  DrawObjectScreen(lesson.activityMode);
 }
 
-Text EnglishArticle(const ObjectTheme& theme, int item) {
+Text EnglishArticle(const ObjectItem& item) {
   Text article = "a ";
-  if (takesAn[item] == 1) article = "an ";
-  if (takesThe[item] == 1) article = "the ";
-  if (plural[item] == 1) article = " ";
-  if (theme.id == ClothesTheme && item == 16) article = " ";
+  if (item.takesAn == 1) article = "an ";
+  if (item.takesThe == 1) article = "the ";
+  if (IsEnglishPlural(item)) article = " ";
   return article;
 }
 
-bool ManyClothes(int item) { return plural[item] == 1 || item == 16; }
-
-void WriteCaption(const ObjectTheme& theme, int item, bool quiz) {
+void WriteCaption(const Caption& caption, const ObjectItem& item) {
   SetColor(ColourBlack);
   SetTextStyle(DefaultFont, HorizDir, 1);
-  if (theme.id == ClothesTheme) {
-    bool many = ManyClothes(item);
-    OutTextXY(220, 27, many ? "These" : "This");
-    OutTextXY(200, 35, many ? "clothes are" : "clothes is");
-  } else if (quiz) {
-    OutTextXY(theme.quizCaptionAt.x, theme.quizCaptionAt.y, theme.quizCaption);
-  } else {
-    OutTextXY(theme.captionAt.x, theme.captionAt.y, theme.id == AnimalsTheme ? "This animal is " : "This is ");
+  for (int k = 0; k < caption.count; ++k) {
+    const CaptionLine& line = caption.lines[k];
+    OutTextXY(line.at.x, line.at.y, FormFor(line.text, IsEnglishPlural(item)));
   }
 }
 
+Text Sentence(const ObjectItem& item) { return EnglishArticle(item) + ItemWords(item).english + "."; }
+
 // The whole sentence of the screen, caption first, as the voice says it.
-Text SpokenSentence(const ObjectTheme& theme, int item) {
-  Text caption = theme.id == AnimalsTheme ? "This animal is " : "This is ";
-  if (theme.id == ClothesTheme) caption = ManyClothes(item) ? "These clothes are " : "This clothes is ";
-  return caption + EnglishArticle(theme, item) + WordTable[item].english + ".";
+Text SpokenSentence(const ObjectTheme& theme, const ObjectItem& item) {
+  return FormFor(theme.spokenCaption, IsEnglishPlural(item)) + Sentence(item);
 }
 
 // Waits for Enter; Tab shows the translation, any other key the help lines.
 // Returns false on Esc.
-bool BrowseTranslation(const ObjectTheme& theme, int item) {
+bool BrowseTranslation(const ObjectTheme& theme, const ObjectItem& item) {
   do {
     WaitKey();
     if (LastKey == KeyEsc) return false;
@@ -145,25 +130,24 @@ bool BrowseTranslation(const ObjectTheme& theme, int item) {
     if (LastKey == KeyTab) {
       SetFillStyle(SolidFill, ColourPaper);
       ClearLessonHelp();
-      ShowObjectTranslation(item, theme.kind);
+      ShowObjectTranslation(item, theme);
     }
   } while (LastKey != KeyEnter);
   return true;
 }
 
-void RunConsultation(const ObjectTheme& theme) {
-  StartActivity(theme, 0);
-  const int lastItem = LastItemOf(theme.id);
-  for (int item = FirstItemOf(theme.id); item <= lastItem; ++item) {
-    CheckItemMode(theme, item);
-    DrawObjectPicture(static_cast<int>(theme.id), item);
-    Text article = EnglishArticle(theme, item);
-    WriteCaption(theme, item, false);
-    OutTextXY(theme.sentenceAt.x, theme.sentenceAt.y, article + WordTable[item].english + ".");
+void RunConsultation(ObjectLesson& lesson) {
+  const ObjectTheme& theme = lesson.theme;
+  StartActivity(lesson, 0);
+  for (const ObjectItem& item : lesson.items) {
+    CheckItemMode(lesson, item);
+    DrawObjectPicture(theme, item, ImageOf(lesson, item));
+    WriteCaption(theme.consultCaption, item);
+    OutTextXY(theme.sentenceAt.x, theme.sentenceAt.y, Sentence(item));
     SetSpokenText(SpokenSentence(theme, item));
     if (!BrowseTranslation(theme, item)) return;
-    if (item != lastItem) {
-      SetFillStyle(SolidFill, RightBackground(CurrentScreenMode(theme)));
+    if (&item != &lesson.items.back()) {
+      SetFillStyle(SolidFill, RightBackground(CurrentScreenMode(lesson)));
       ClearSentenceLine();
       SetFillStyle(SolidFill, ColourBackground);
       ClearLessonHelp();
@@ -172,155 +156,147 @@ void RunConsultation(const ObjectTheme& theme) {
   }
 }
 
-// The quiz's run: its theme, the items asked so far and the current one.
-const ObjectTheme* quizTheme = &Clothes;
-bool quizAsked[ObjectItemCount + 1];
-int quizItem = 0;
-int quizBackground = 0;  // the right-hand background of the current screen
-Text quizArticle;
 const Text PromptDots = "................";
 
-RightAnswers StartObjectQuestion(int k) {
-  const ObjectTheme& theme = *quizTheme;
-  const int item = DrawUnasked(quizAsked, FirstItemOf(theme.id), LastItemOf(theme.id));
-  quizItem = item;
-  CheckItemMode(theme, item);
-  DrawObjectPicture(static_cast<int>(theme.id), item);
-  SetSpokenText("");  // the answer is heard only after the verdict
-  quizBackground = RightBackground(CurrentScreenMode(theme));
-  quizArticle = EnglishArticle(theme, item);
-  return ObjectQuizAnswers(item);
-}
+// One run of a theme's quiz: the items asked so far and the current one.
+struct ObjectQuestions final : Quiz {
+  explicit ObjectQuestions(ObjectLesson& quizLesson)
+      : lesson(quizLesson), asked(std::make_unique<bool[]>(std::size_t(LastNumber(quizLesson) + 1))) {}
 
-// The caption and the prompt are written again before every try, over what
-// a Tab left on the line.
-AnswerEntry ReadObjectAnswer() {
-  const ObjectTheme& theme = *quizTheme;
-  WriteCaption(theme, quizItem, true);
-  ShowAnswerPrompt(quizArticle + PromptDots);
-  SetFillStyle(SolidFill, quizBackground);
-  return ReadWordAnswer(theme.answerAt.x, theme.answerAt.y, theme.answerMaxLen);
-}
+  ObjectLesson& lesson;
+  std::unique_ptr<bool[]> asked;  // by item number
+  const ObjectItem* item = nullptr;
+  int background = 0;  // the right-hand background of the current screen
+  Text article;
 
-void ShowAskedObjectTranslation() {
-  SetFillStyle(SolidFill, ColourBackground);
-  ClearLessonHelp();
-  ShowObjectTranslation(quizItem, quizTheme->kind);
-}
+  RightAnswers StartQuestion(int) override {
+    item = &ItemNumbered(lesson, DrawUnasked(asked.get(), FirstNumber(lesson), LastNumber(lesson)));
+    CheckItemMode(lesson, *item);
+    DrawObjectPicture(lesson.theme, *item, ImageOf(lesson, *item));
+    SetSpokenText("");  // the answer is heard only after the verdict
+    background = RightBackground(CurrentScreenMode(lesson));
+    article = EnglishArticle(*item);
+    return ObjectQuizAnswers(*item);
+  }
 
-void ShowObjectRight() {
-  ShowLessonMessage("BRAVO!");
-  Delay(1000);
-  // Erased with the message box's own fill (colour 3), kept on purpose: the
-  // box stays a light patch until the next message, whose thick outline
-  // covers the patch's edge.
-  ClearLessonMessage();
-}
+  // The caption and the prompt are written again before every try, over what
+  // a Tab left on the line.
+  AnswerEntry ReadAnswer() override {
+    WriteCaption(lesson.theme.quizCaption, *item);
+    ShowAnswerPrompt(article + PromptDots);
+    SetFillStyle(SolidFill, background);
+    return ReadWordAnswer(lesson.theme.answerAt.x, lesson.theme.answerAt.y, lesson.theme.answerLength);
+  }
 
-void ShowObjectWrong(const AnswerEntry&) {
-  ShowLessonMessage("NON");
-  Delay(1000);
-  SetFillStyle(SolidFill, ColourBackground);
-  ClearLessonMessage();
-  SetFillStyle(SolidFill, quizBackground);
-  ClearSentenceLine();
-  ShowAnswerPrompt(quizArticle + PromptDots);
-}
-
-void ShowObjectAnswer(bool givenUp) {
-  const ObjectTheme& theme = *quizTheme;
-  SetFillStyle(SolidFill, quizBackground);
-  ClearSentenceLine();
-  SetColor(givenUp ? ColourHighlight : ColourBlack);
-  SetTextStyle(DefaultFont, HorizDir, 1);
-  OutTextXY(theme.rightSentenceAt.x, theme.rightSentenceAt.y, quizArticle + WordTable[quizItem].english + ".");
-  SetSpokenText(SpokenSentence(theme, quizItem));
-  ShowLessonMessage("UN AUTRE:<ENTER>");
-}
-
-bool WaitNextObject(bool more) {
-  if (!BrowseTranslation(*quizTheme, quizItem)) return false;
-  if (more) {
+  bool ShowTranslation() override {
     SetFillStyle(SolidFill, ColourBackground);
     ClearLessonHelp();
-    ClearLessonMessage();
-    ClearObjectTranslation();
-    SetFillStyle(SolidFill, quizBackground);
-    ClearSentenceLine();
+    ShowObjectTranslation(*item, lesson.theme);
+    return true;
   }
-  return true;
-}
 
-const QuizParts ObjectQuizParts = {.startQuestion = StartObjectQuestion, .readAnswer = ReadObjectAnswer,
-                                   .showTranslation = ShowAskedObjectTranslation, .showRight = ShowObjectRight,
-                                   .showWrong = ShowObjectWrong, .showAnswer = ShowObjectAnswer,
-                                   .afterAnswer = WaitNextObject};
+  void ShowRight() override {
+    ShowLessonMessage("BRAVO!");
+    Delay(1000);
+    // Erased with the message box's own fill (colour 3), kept on purpose: the
+    // box stays a light patch until the next message, whose thick outline
+    // covers the patch's edge.
+    ClearLessonMessage();
+  }
 
-QuizScore RunObjectQuiz(const ObjectTheme& theme) {
+  void ShowWrong(const AnswerEntry&) override {
+    ShowLessonMessage("NON");
+    Delay(1000);
+    SetFillStyle(SolidFill, ColourBackground);
+    ClearLessonMessage();
+    SetFillStyle(SolidFill, background);
+    ClearSentenceLine();
+    ShowAnswerPrompt(article + PromptDots);
+  }
+
+  void ShowAnswer(bool givenUp) override {
+    SetFillStyle(SolidFill, background);
+    ClearSentenceLine();
+    SetColor(givenUp ? ColourHighlight : ColourBlack);
+    SetTextStyle(DefaultFont, HorizDir, 1);
+    OutTextXY(lesson.theme.rightSentenceAt.x, lesson.theme.rightSentenceAt.y, Sentence(*item));
+    SetSpokenText(SpokenSentence(lesson.theme, *item));
+    ShowLessonMessage("UN AUTRE:<ENTER>");
+  }
+
+  bool AfterAnswer(bool more) override {
+    if (!BrowseTranslation(lesson.theme, *item)) return false;
+    if (more) {
+      SetFillStyle(SolidFill, ColourBackground);
+      ClearLessonHelp();
+      ClearLessonMessage();
+      ClearObjectTranslation();
+      SetFillStyle(SolidFill, background);
+      ClearSentenceLine();
+    }
+    return true;
+  }
+};
+
+QuizScore RunObjectQuiz(ObjectLesson& lesson) {
   Randomize();
-  for (bool& asked : quizAsked) asked = false;
-  quizTheme = &theme;
-  StartActivity(theme, 2);
-  return RunQuiz(ObjectQuizParts, theme.questionCount);
+  ObjectQuestions quiz(lesson);
+  StartActivity(lesson, 2);
+  return RunQuiz(quiz, lesson.theme.questionCount);
 }
 
-void RunObjectLesson(const ObjectTheme& theme) {
+}  // namespace
+
+void RunObjectLesson(const ObjectTheme& theme, std::span<const ObjectItem> items) {
   LessonScope scope;
-  LoadWordTableAgain();
+  ObjectLesson lesson{.theme = theme, .items = items, .images = std::vector<uint8_t*>(items.size(), nullptr)};
   DrawTextBox(180, 0, ColourHighlight, 8, "UN INSTANT..");
-  LoadThemePictures(theme);
+  LoadThemePictures(lesson);
   ShowBackdrop();
   int choice;
   do {
     choice = LessonModeMenu(theme.title);
     if (choice == 1) {
-      RunConsultation(theme);
+      RunConsultation(lesson);
       ShowBackdrop();
     } else if (choice == 2) {
-      ShowQuizScore(RunObjectQuiz(theme));
+      ShowQuizScore(RunObjectQuiz(lesson));
       ShowBackdrop();
     }
   } while (choice != 3);
-  ForgetThemePictures();
+  ForgetPersons();
 }
 
-const ObjectTheme& ThemeById(int theme) {
-  if (theme == ClothesTheme) return Clothes;
-  if (theme == AnimalsTheme) return Animals;
-  return Misc;
-}
+void RunObjectLesson(const ObjectTheme& theme) { RunObjectLesson(theme, ItemsOf(theme)); }
 
-}  // namespace
-
-void DrawObjectPicture(int themeId, int item) {
-  const ObjectTheme& theme = ThemeById(themeId);
-  if (theme.id == ClothesTheme) {
-    SetFillStyle(SolidFill, ColourPaper);
-    Bar(195, 35, 310, 45);
-    Bar(220, 27, 280, 35);
+void DrawObjectPicture(const ObjectTheme& theme, const ObjectItem& item, const uint8_t* image) {
+  if (theme.captionWipes.count > 0) SetFillStyle(SolidFill, ColourPaper);
+  for (int k = 0; k < theme.captionWipes.count; ++k) {
+    const Box& wipe = theme.captionWipes.boxes[k];
+    Bar(wipe.x1, wipe.y1, wipe.x2, wipe.y2);
   }
   SetFillStyle(SolidFill, ColourBackground);
   Bar(theme.pictureArea.x1, theme.pictureArea.y1, theme.pictureArea.x2, theme.pictureArea.y2);
-  if (theme.id == MiscTheme) {
+  if (theme.wipesPanels) {
     ClearLessonHelp();
     ClearObjectTranslation();
   }
   ShowLessonHelp();
-  const ObjectItem& picture = ObjectItemNumbered(item);
-  if (ObjectImages[item] != nullptr) PutImage(picture.at.x, picture.at.y, ObjectImages[item], NormalPut);
+  if (image != nullptr) PutImage(item.at.x, item.at.y, image, NormalPut);
   SetLineStyle(SolidLn, 0, ThickWidth);
   SetColor(ColourBlack);
   SetFillStyle(SolidFill, ColourBackground);
-  for (int k = 0; k < picture.erasers.count; ++k) {
-    const Box& bar = picture.erasers.bars[k];
+  for (int k = 0; k < item.erasers.count; ++k) {
+    const Box& bar = item.erasers.boxes[k];
     Bar(bar.x1, bar.y1, bar.x2, bar.y2);
   }
-  Rectangle(picture.frame.x1, picture.frame.y1, picture.frame.x2, picture.frame.y2);
+  Rectangle(item.frame.x1, item.frame.y1, item.frame.x2, item.frame.y2);
   SetLineStyle(SolidLn, 0, NormWidth);
 }
 
-RightAnswers ObjectQuizAnswers(int item) { return {WordTable[item].english, WordTable[item].englishUpper}; }
+Text ObjectPictureName(const ObjectItem& item) { return "anglpic\\" + CutText(Cp437(item.french), 8) + ".pcc"; }
 
-void ClothesLesson() { RunObjectLesson(Clothes); }
-void AnimalsLesson() { RunObjectLesson(Animals); }
-void MiscObjectsLesson() { RunObjectLesson(Misc); }
+RightAnswers ObjectQuizAnswers(const ObjectItem& item) {
+  const WordEntry words = ItemWords(item);
+  return {words.english, words.englishUpper};
+}

@@ -1,20 +1,22 @@
-// The three object lessons of the dictionary.
+// The object lessons of the dictionary, one for each theme of the item table
+// (object_items.def): picture loading, the framed picture, the consultation
+// and the quiz.
 #pragma once
 #include <cstdint>
-#include "shell/quiz.h"
+#include <span>
 
+#include "platform/text.h"
+#include "shell/quiz.h"
 #include "vocabulary/object_items.h"
 
-void ClothesLesson();
-void AnimalsLesson();
-void MiscObjectsLesson();
+// A theme's lesson with its items, which any table may give; the second
+// form takes the theme's rows of the course's own table.
+void RunObjectLesson(const ObjectTheme& theme, std::span<const ObjectItem> items);
+void RunObjectLesson(const ObjectTheme& theme);
 
-// One picture slot per object item (image, file buffer), filled on
-// entry into the item's lesson; null outside it.
-extern uint8_t* ObjectImages[ObjectItemCount + 1];
-extern uint8_t* ObjectFileBuffers[ObjectItemCount + 1];
-
-// theme: 0 clothes, 1 animals, 2 miscellaneous.
-void DrawObjectPicture(int theme, int item);
+// The item's picture in its frame, as its theme draws it (image may be null).
+void DrawObjectPicture(const ObjectTheme& theme, const ObjectItem& item, const uint8_t* image);
+// The item's picture file: "anglpic\" and the first 8 letters of the French word.
+Text ObjectPictureName(const ObjectItem& item);
 // The word of an item in small letters or in capitals; no article is typed.
-RightAnswers ObjectQuizAnswers(int item);
+RightAnswers ObjectQuizAnswers(const ObjectItem& item);

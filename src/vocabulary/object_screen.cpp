@@ -45,9 +45,9 @@ void DrawObjectScreen(int mode) {
   SetColor(ColourBlack);
 }
 
-TranslationArticles ChooseTranslationArticles(int item) {
+TranslationArticles ChooseTranslationArticles(const ObjectItem& item) {
   TranslationArticles articles;
-  bool an = takesAn[item] == 1, the = takesThe[item] == 1, female = feminine[item] == 1;
+  bool an = item.takesAn == 1, the = item.takesThe == 1, female = item.feminine == 1;
   if (the) {
     articles.french = female ? "la " : "le ";
     articles.pronunciation = an ? "zi " : "zeu ";
@@ -55,42 +55,27 @@ TranslationArticles ChooseTranslationArticles(int item) {
     articles.french = female ? "une " : "un ";
     articles.pronunciation = an ? "eun " : "eu ";
   }
-  if (plural[item] == 1) {
-    articles.french = "des ";
-    articles.pronunciation = " ";
-  }
-  if (item == 16) {
-    // "trousers" is plural in English, "pantalon" singular in French.
-    articles.french = "un ";
-    articles.pronunciation = " ";
-  }
+  if (item.plural == 1) articles.french = "des ";
+  if (IsEnglishPlural(item)) articles.pronunciation = " ";
   return articles;
 }
 
-void ObjectTranslationLines(int item, int kind, Text lines[4]) {
+bool IsEnglishPlural(const ObjectItem& item) { return item.plural == 1 || item.englishPlural == 1; }
+
+const char* FormFor(const Forms& forms, bool many) { return many ? forms.many : forms.one; }
+
+void ObjectTranslationLines(const ObjectItem& item, const ObjectTheme& theme, Text lines[4]) {
   TranslationArticles articles = ChooseTranslationArticles(item);
-  bool pluralItem = plural[item] == 1;
-  switch (kind) {
-    case 1:
-      lines[0] = "ceci est";
-      lines[2] = "[zis iz";
-      break;
-    case 2:
-      lines[0] = "cet animal est";
-      lines[2] = "[zis animaul iz";
-      break;
-    default:
-      lines[0] = pluralItem ? Cp437("ces vêtements sont") : Cp437("ce vêtement est");
-      lines[2] = (pluralItem || item == 16) ? Cp437("[zîize klôouzz âar") : Cp437("[zis klôouzz iz");
-      break;
-  }
-  lines[1] = articles.french + WordTable[item].french;
-  lines[3] = articles.pronunciation + WordTable[item].phonetic + "]";
+  const WordEntry words = ItemWords(item);
+  lines[0] = Cp437(FormFor(theme.frenchCaption, item.plural == 1));
+  lines[1] = articles.french + words.french;
+  lines[2] = Cp437(FormFor(theme.pronunciationCaption, IsEnglishPlural(item)));
+  lines[3] = articles.pronunciation + words.phonetic + "]";
 }
 
-void ShowObjectTranslation(int item, int kind) {
+void ShowObjectTranslation(const ObjectItem& item, const ObjectTheme& theme) {
   Text lines[4];
-  ObjectTranslationLines(item, kind, lines);
+  ObjectTranslationLines(item, theme, lines);
   SetColor(ColourBlack);
   SetLineStyle(SolidLn, 0, NormWidth);
   DrawPanel(10, 155, 173, 178, ColourHighlight);
@@ -119,10 +104,7 @@ void ShowLessonMessage(const Text& text) {
   DrawPanel(19, 11, 150, 31, ColourPaper);
   SetTextStyle(DefaultFont, HorizDir, 1);
   SetColor(ColourBlack);
-  // Kept on purpose: the width is halved as an unsigned 16-bit number,
-  // rounding down: a message of odd width sits half a pixel right of x 85.
-  uint16_t width = static_cast<uint16_t>(TextWidth(text));
-  OutTextXY(85 - static_cast<int16_t>(width / 2), 17, text);
+  OutTextXY(CentredTextX(85, text), 17, text);
 }
 
 void ClearLessonMessage() {

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include "platform/text.h"
+#include "vocabulary/object_items.h"
 
 // The right-hand pictures, loaded by the object lessons on entry (image
 // buffers in the CGA image layout); null outside a lesson.
@@ -11,7 +12,7 @@ extern uint8_t* TeacherImage;
 extern uint8_t* EnglishmanImage;
 
 void DrawObjectScreen(int mode);
-void ShowObjectTranslation(int item, int kind);  // kind: 1 object, 2 animal, 3 clothes
+void ShowObjectTranslation(const ObjectItem& item, const ObjectTheme& theme);
 void ShowLessonHelp();
 void ShowLessonMessage(const Text& text);
 void ClearLessonMessage();
@@ -25,6 +26,10 @@ struct TranslationArticles {
   Text french;
   Text pronunciation;
 };
-TranslationArticles ChooseTranslationArticles(int item);
+TranslationArticles ChooseTranslationArticles(const ObjectItem& item);
 // The four lines that ShowObjectTranslation writes, for tests.
-void ObjectTranslationLines(int item, int kind, Text lines[4]);
+void ObjectTranslationLines(const ObjectItem& item, const ObjectTheme& theme, Text lines[4]);
+// Plural in English: no English article, the English lines' plural forms.
+bool IsEnglishPlural(const ObjectItem& item);
+// The text of a caption for one thing or several.
+const char* FormFor(const Forms& forms, bool many);

@@ -1,13 +1,11 @@
-// The course's vocabulary of objects and numbers, with the grammar flags that
-// the object lessons build their sentences from.
+// The course's vocabulary of objects and numbers.
 #include "vocabulary/word_table.h"
 
 #include <iterator>
 
 #include "vocabulary/object_items.h"
 
-WordEntry WordTable[81];
-ObjectFlags pictureMode, plural, takesAn, feminine, takesThe;
+WordEntry WordTable[WordTableSize + 1];
 
 namespace {
 
@@ -54,7 +52,7 @@ const WordSource NumberWords[] = {
 
 constexpr int WordTextMax = 20;
 
-static_assert(ObjectItemCount + std::size(NumberWords) <= 80, "the word table has 80 entries");
+static_assert(std::size(NumberWords) == NumberWordCount, "one to nineteen, then twenty to ninety");
 
 }  // namespace
 
@@ -63,18 +61,14 @@ WordEntry MakeWordEntry(const char* english, const char* englishUpper, const cha
                    CutText(Cp437(french), WordTextMax), CutText(Cp437(phonetic), WordTextMax)};
 }
 
-void LoadWordTable(ObjectFlags& pictureModeList, ObjectFlags& pluralList, ObjectFlags& takesAnList,
-                   ObjectFlags& feminineList, ObjectFlags& takesTheList, WordEntry (&table)[81]) {
-  for (const ObjectItem& item : ObjectItems) {
-    table[item.number] = MakeWordEntry(item.english, item.englishUpper, item.french, item.phonetic);
-    pictureModeList[item.number] = item.pictureMode;
-    pluralList[item.number] = item.plural;
-    takesAnList[item.number] = item.takesAn;
-    feminineList[item.number] = item.feminine;
-    takesTheList[item.number] = item.takesThe;
-  }
-  for (int k = 0; k < int(std::size(NumberWords)); ++k) {
+WordEntry ItemWords(const ObjectItem& item) {
+  return MakeWordEntry(item.english, item.englishUpper, item.french, item.phonetic);
+}
+
+void LoadWordTable() {
+  for (const ObjectItem& item : ObjectItems) WordTable[item.number] = ItemWords(item);
+  for (int k = 0; k < NumberWordCount; ++k) {
     const WordSource& source = NumberWords[k];
-    table[FirstNumberEntry + k] = MakeWordEntry(source.english, source.englishUpper, source.french, source.phonetic);
+    WordTable[FirstNumberEntry + k] = MakeWordEntry(source.english, source.englishUpper, source.french, source.phonetic);
   }
 }

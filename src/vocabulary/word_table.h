@@ -1,4 +1,5 @@
-// The word table: 76 words with their four forms, and the object flags.
+// The word table: the object items' words followed by the number words, each
+// with its four forms.
 #pragma once
 #include "platform/text.h"
 #include "vocabulary/object_items.h"
@@ -13,16 +14,16 @@ struct WordEntry {
 // An entry from UTF-8 literals, each text cut to 20 characters.
 WordEntry MakeWordEntry(const char* english, const char* englishUpper, const char* french, const char* phonetic);
 
-// Numbered from 1 (index 0 unused): 80 entries, 76 used.
-extern WordEntry WordTable[81];
+// An object item's entry, made from its row of the item table.
+WordEntry ItemWords(const ObjectItem& item);
 
 // The object items take entries 1 to ObjectItemCount; the number words
 // follow: one to nineteen, then twenty to ninety.
 constexpr int FirstNumberEntry = ObjectItemCount + 1;
+constexpr int NumberWordCount = 27;
+constexpr int WordTableSize = ObjectItemCount + NumberWordCount;
 
-// Five lists of 16-bit flags, numbered from 1, room for 80 items.
-using ObjectFlags = int[81];
-extern ObjectFlags pictureMode, plural, takesAn, feminine, takesThe;
+// Numbered from 1 (index 0 unused); filled by LoadWordTable.
+extern WordEntry WordTable[WordTableSize + 1];
 
-void LoadWordTable(ObjectFlags& pictureModeList, ObjectFlags& pluralList, ObjectFlags& takesAnList,
-                   ObjectFlags& feminineList, ObjectFlags& takesTheList, WordEntry (&table)[81]);
+void LoadWordTable();

@@ -13,12 +13,15 @@
 #include "platform/text.h"
 #include "support/picture_checks.h"
 #include "vocabulary/object_items.h"
+#include "vocabulary/object_lessons.h"
 
 namespace {
 
-// The pictures' file name, as the lessons build it from the French word,
-// in the host's spelling.
-std::string StemOf(const ObjectItem& item) { return ToUtf8(CutText(Cp437(item.french), 8)); }
+// The pictures' file name, as the lessons build it, in the host's spelling.
+std::string StemOf(const ObjectItem& item) {
+  const std::string name = ToUtf8(ObjectPictureName(item));
+  return name.substr(8, name.size() - 8 - 4);  // without "anglpic\" and ".pcc"
+}
 
 int ModeOf(const ObjectItem& item) { return item.pictureMode == 1 ? CGAC1 : CGAC0; }
 
@@ -36,22 +39,11 @@ std::vector<uint8_t> SolidImage(int width, int height, int colour) {
   return image;
 }
 
-// As the lessons draw an item: the picture area wiped in colour 1, the
-// picture, the eraser bars in colour 1, the frame 3 pixels thick in black.
+// As the lessons draw an item, in its theme's screen mode.
 void DrawFramed(const ObjectItem& f, const uint8_t* image) {
   int driver = CGA, mode = ModeOf(f);
   InitGraph(driver, mode, "");
-  SetFillStyle(SolidFill, 1);
-  Bar(28, 40, 170, 160);
-  PutImage(f.at.x, f.at.y, image, NormalPut);
-  SetLineStyle(SolidLn, 0, ThickWidth);
-  SetColor(0);
-  for (int k = 0; k < f.erasers.count; ++k) {
-    const Box& b = f.erasers.bars[k];
-    Bar(b.x1, b.y1, b.x2, b.y2);
-  }
-  Rectangle(f.frame.x1, f.frame.y1, f.frame.x2, f.frame.y2);
-  SetLineStyle(SolidLn, 0, NormWidth);
+  DrawObjectPicture(ObjectThemeNamed(f.theme), f, image);
 }
 
 // Inside the frame line: a 3-pixel line covers one pixel either side of

@@ -17,7 +17,8 @@ TEST(BodyCursorTest, MovesOneEntryAndStopsAtTheEnds) {
       {72, 5, 4, 5}, {75, 5, 4, 5}, {'8', 5, 4, 5}, {'4', 5, 4, 5},    // back
       {77, 5, 6, 5}, {80, 5, 6, 5}, {'2', 5, 6, 5}, {'6', 5, 6, 5},    // forward
       {72, 1, 1, 99}, {'4', 1, 1, 99}, {80, 15, 15, 99}, {'6', 15, 15, 99},  // the ends
-      {0, 5, 5, 99}, {'5', 5, 5, 99}, {13, 5, 5, 99}, {'H' + 32, 5, 5, 99},  // others do nothing
+      {'_', 5, 4, 5}, {'\'', 5, 4, 5}, {130, 5, 6, 5}, {'-', 5, 6, 5},  // a French keyboard's 8 4 2 6
+      {0, 5, 5, 99}, {'5', 5, 5, 99}, {'(', 5, 5, 99}, {13, 5, 5, 99}, {'H' + 32, 5, 5, 99},  // others do nothing
   };
   for (const Case& c : cases) {
     int current = c.current;
@@ -30,7 +31,7 @@ TEST(BodyCursorTest, MovesOneEntryAndStopsAtTheEnds) {
 
 TEST(BodyQuizTest, LabelDigitsFollowPartNumbers) {
   BodyPartFlags chosen = {};
-  for (int p : {2, 5, 6, 9, 13, 15}) chosen[p] = 1;
+  for (int p : {2, 5, 6, 9, 13, 15}) chosen[p] = true;
   EXPECT_EQ(QuizLabelDigit(chosen, 2), 1);
   EXPECT_EQ(QuizLabelDigit(chosen, 6), 3);
   EXPECT_EQ(QuizLabelDigit(chosen, 13), 5);

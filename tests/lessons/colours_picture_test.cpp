@@ -44,7 +44,7 @@ void PaintThreeColours() {
   InitGraph(GraphDriver, GraphMode, "");
   LessonScope scope;
   GuitarImage = GetMem(ImageBufferSize);
-  ShowPcxPicture("anglpic\\couleur.pcx", GuitarImage, GetMem(ImageBufferSize));
+  ReadPcxPicture("anglpic\\couleur.pcx", GuitarImage, GetMem(ImageBufferSize));
   PaintGuitar(4);
   ReportValue("orange: palette", GetGraphMode());
   ReportValue("orange: body colours", Colours(62, 150));

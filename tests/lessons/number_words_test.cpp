@@ -11,7 +11,7 @@ namespace {
 
 class NumberWordsTest : public ::testing::Test {
  protected:
-  void SetUp() override { LoadWordTable(pictureMode, plural, takesAn, feminine, takesThe, WordTable); }
+  void SetUp() override { LoadWordTable(); }
 };
 
 struct Spoken {

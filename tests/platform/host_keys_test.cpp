@@ -37,8 +37,9 @@ TEST(HostKeys, NamesGiveTheCourseItsCodes) {
       {"PgUp", {HostKey::Extended, 73}},
       {"PageDown", {HostKey::Extended, 81}},
       {"PgDn", {HostKey::Extended, 81}},
-      // Ctrl-Break: Pause, the browser's Ctrl+Pause, the script's name.
-      {"Pause", {HostKey::Break, 3}},
+      // Ctrl-Break: the browser's Ctrl+Pause, the script's name; Pause is
+      // Ctrl-Break only with Ctrl held (HostKeyHeld below).
+      {"Pause", {HostKey::Pause, 3}},
       {"Cancel", {HostKey::Break, 3}},
       {"Break", {HostKey::Break, 3}},
       // The function keys.
@@ -73,6 +74,17 @@ TEST(HostKeys, NamesGiveTheCourseItsCodes) {
   }
 }
 
+TEST(HostKeys, PauseBreaksOnlyWithCtrl) {
+  const HostKey pause = HostKeyNamed("Pause");
+  EXPECT_EQ(HostKeyHeld(pause, true), (HostKey{HostKey::Break, 3}));
+  EXPECT_EQ(HostKeyHeld(pause, false), HostKey{});
+  HostEvent event;
+  EXPECT_FALSE(HostKeyEvent(pause, event)) << "never reported unresolved";
+  // Ctrl changes no other key.
+  for (const char* name : {"Cancel", "Enter", "ArrowUp", "F2"})
+    for (bool ctrl : {false, true}) EXPECT_EQ(HostKeyHeld(HostKeyNamed(name), ctrl), HostKeyNamed(name)) << name;
+}
+
 TEST(HostKeys, BackendsReportTheCourseKeysAndKeepTheRest) {
   struct EventCase {
     HostKey key;
@@ -89,6 +101,7 @@ TEST(HostKeys, BackendsReportTheCourseKeysAndKeepTheRest) {
       {{HostKey::ToggleSpeech}, true, HostEvent::ToggleSpeech, 0, false},
       {{HostKey::FullScreen}, false, HostEvent::None, 0, false},
       {{HostKey::NotOurs}, false, HostEvent::None, 0, false},
+      {{HostKey::Pause, 3}, false, HostEvent::None, 0, false},
   };
   for (const EventCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << int(c.key.kind));

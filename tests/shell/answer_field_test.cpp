@@ -43,6 +43,9 @@ TEST(AnswerFields, KeysGiveTextAndEndingKey) {
       {"only a digit in a word field", false, 10, "7<Enter>", "", 13},
       {"letter in a number field", true, 2, "1x23", "12", '3'},
       {"accented letter", false, 10, "g<130>n<Enter>", Cp437("gén"), 13},
+      // A French keyboard's top row is no digit in a field (only menus read it so).
+      {"French top row in a number field", true, 2, "&<130>4<Enter>", "4", 13},
+      {"French top row in a word field", false, 10, "<130>t<130><Enter>", Cp437("été"), 13},
       {"maxLen 1, Backspace goes on", false, 1, "a<BS>b<Enter>", "b", 13},
       {"maxLen 1, next key ends unstored", false, 1, "ab", "a", 'b'},
       {"full field, Esc stays seen", true, 2, "12<Esc>", "12", 27},

@@ -10,18 +10,10 @@
 #include "platform/graph.h"
 #include "platform/runtime.h"
 #include "shell/shell.h"
+#include "support/picture_checks.h"
 #include "support/test_support.h"
 
 namespace {
-
-// A picture of one colour in the run directory's anglpic/.
-void WritePicture(const std::string& name, int width, int height, uint8_t colour) {
-  std::filesystem::create_directories("anglpic");
-  std::vector<uint8_t> pixels(static_cast<std::size_t>(width * height), colour);
-  std::vector<uint8_t> bytes = EncodePcx(width, height, pixels.data(), 0);
-  std::ofstream out("anglpic/" + name, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 void BackdropPiece() {
   WritePicture("quimbel.pcx", 320, 200, 2);

@@ -63,6 +63,35 @@ TEST(RunMenu, KeysMoveTheHighlightAndChoose) {
   }
 }
 
+TEST(MenuDigitKey, FrenchTopRowGivesTheDigits) {
+  const struct {
+    uint8_t key, digit;
+  } cases[] = {
+      {'&', '1'}, {130, '2'}, {'"', '3'}, {'\'', '4'}, {'(', '5'}, {'-', '6'}, {138, '7'}, {'_', '8'}, {135, '9'},
+      // Everything else is itself: the digits, "a grave" (0 is no item), the
+      // capitals that move like arrows, the row's shifted neighbours.
+      {'1', '1'}, {'9', '9'}, {133, 133}, {'H', 'H'}, {')', ')'}, {'=', '='}, {'e', 'e'}, {0, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MenuDigitKey(c.key), c.digit) << "key " << int(c.key);
+}
+
+TEST(RunMenu, FrenchTopRowChoosesAsTheDigitsDo) {
+  const MenuCase cases[] = {
+      {"é is 2", 5, "<130><Enter>", 2, 13},
+      {"( is 5 in a nine-item menu", 10, "(<Enter>", 5, 13},
+      {"ç is 9 in a nine-item menu", 10, "<135><Enter>", 9, 13},
+      {"ç past the last item", 5, "<135><Enter>", 1, 13},
+      {"& then down", 5, "&<Down><Enter>", 2, 13},
+  };
+  for (const MenuCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    menuSlots = c.n;
+    RunResult run = RunPiece({.seed = Seed::Fixed(1), .keys = c.keys, .data = SourceDataDir()}, MenuPiece);
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.report, std::to_string(c.choice) + ":" + std::to_string(c.lastKey));
+  }
+}
+
 TEST(RunMenu, CtrlBreakEndsTheProgram) {
   menuSlots = 5;
   RunResult run = RunPiece({.seed = Seed::Fixed(1), .keys = "<Down><Break><Enter>", .data = SourceDataDir()}, MenuPiece);

@@ -1,5 +1,5 @@
-// The two-try question loop, with fake parts that play the learner's entries
-// and write down what the quiz would draw; then what each quiz takes as right.
+// The two-try question loop, with a fake quiz that plays the learner's entries
+// and writes down what it would draw; then what each quiz takes as right.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,40 +23,54 @@ AnswerEntry Esc() { return {" ", KeyEsc}; }
 // A full field ends on the next key, which is not stored.
 AnswerEntry Full(const char* text, uint8_t key) { return {text, key}; }
 
-// What the fake parts play and what they saw.
-std::vector<AnswerEntry> entries;
-std::size_t nextEntry = 0;
-std::string afterKeys;  // one a question that ends: 'n' next, 'e' Esc
-std::size_t nextAfter = 0;
-RightAnswers right;
-std::string log;
+// A quiz that plays the learner's entries and writes down what it would draw.
+struct FakeQuiz final : Quiz {
+  std::vector<AnswerEntry> entries;
+  std::size_t nextEntry = 0;
+  std::string afterKeys;  // one a question that ends: 'n' next, 'e' Esc
+  std::size_t nextAfter = 0;
+  bool translation = true;
+  bool waits = true;
+  RightAnswers right;
+  std::string log;
 
-RightAnswers FakeStart(int k) {
-  log += "Q" + std::to_string(k) + " ";
-  return right;
-}
+  int question = 0;
 
-AnswerEntry FakeRead() {
-  if (nextEntry >= entries.size()) {
-    ADD_FAILURE() << "an entry read past the script";
-    return Esc();
+  RightAnswers StartQuestion(int k) override {
+    log += "Q" + std::to_string(k) + " ";
+    question = k;
+    return right;
   }
-  return entries[nextEntry++];
-}
 
-void FakeTranslation() { log += "tab "; }
-void FakeRight() { log += "BRAVO "; }
-void FakeWrong(const AnswerEntry& entry) { log += "NON(" + entry.text + ") "; }
-void FakeAnswer(bool givenUp) { log += givenUp ? "given " : "found "; }
+  // Each question its own answer shown, to follow them into the score.
+  Text AnswerShown(const RightAnswers& asked) override { return asked.first + "#" + std::to_string(question); }
 
-bool FakeAfter(bool more) {
-  log += more ? "wait " : "wait-last ";
-  if (nextAfter >= afterKeys.size()) {
-    ADD_FAILURE() << "a wait past the script";
-    return false;
+  AnswerEntry ReadAnswer() override {
+    if (nextEntry >= entries.size()) {
+      ADD_FAILURE() << "an entry read past the script";
+      return Esc();
+    }
+    return entries[nextEntry++];
   }
-  return afterKeys[nextAfter++] != 'e';
-}
+
+  bool ShowTranslation() override {
+    if (translation) log += "tab ";
+    return translation;
+  }
+  void ShowRight() override { log += "BRAVO "; }
+  void ShowWrong(const AnswerEntry& entry) override { log += "NON(" + entry.text + ") "; }
+  void ShowAnswer(bool givenUp) override { log += givenUp ? "given " : "found "; }
+
+  bool AfterAnswer(bool more) override {
+    if (!waits) return true;
+    log += more ? "wait " : "wait-last ";
+    if (nextAfter >= afterKeys.size()) {
+      ADD_FAILURE() << "a wait past the script";
+      return false;
+    }
+    return afterKeys[nextAfter++] != 'e';
+  }
+};
 
 struct LoopCase {
   const char* name;
@@ -69,6 +83,7 @@ struct LoopCase {
   const char* log;
   int errors, completed;
   bool left;
+  std::vector<Text> givenUp;  // the answers given up, as shown
 };
 
 const RightAnswers Cat = {"cat", "CAT"};
@@ -76,63 +91,75 @@ const RightAnswers Blue = {"blue", "BLUE", false};  // the other word not with T
 
 TEST(QuizLoop, TwoTriesTabAndEsc) {
   const LoopCase cases[] = {
-      {"right at once", true, true, Cat, 1, {Enter("cat")}, "n", "Q1 BRAVO found wait-last ", 0, 1, false},
-      {"capitals are right", true, true, Cat, 1, {Enter("CAT")}, "n", "Q1 BRAVO found wait-last ", 0, 1, false},
+      {"right at once", true, true, Cat, 1, {Enter("cat")}, "n", "Q1 BRAVO found wait-last ", 0, 1, false, {}},
+      {"capitals are right", true, true, Cat, 1, {Enter("CAT")}, "n", "Q1 BRAVO found wait-last ", 0, 1, false, {}},
       {"right at the second try", true, true, Cat, 1, {Enter("dog"), Enter("cat")}, "n",
-       "Q1 NON(dog) BRAVO found wait-last ", 0, 1, false},
+       "Q1 NON(dog) BRAVO found wait-last ", 0, 1, false, {}},
       {"a capital initial or a blank more is wrong: given up", true, true, Cat, 1, {Enter("Cat"), Enter("cat ")},
-       "n", "Q1 NON(Cat) NON(cat ) given wait-last ", 1, 1, false},
+       "n", "Q1 NON(Cat) NON(cat ) given wait-last ", 1, 1, false, {"cat#1"}},
       {"Enter at once gives a blank, a wrong try", true, true, Cat, 1, {Enter("dog"), Enter(" ")}, "n",
-       "Q1 NON(dog) NON( ) given wait-last ", 1, 1, false},
+       "Q1 NON(dog) NON( ) given wait-last ", 1, 1, false, {"cat#1"}},
       {"Tab with a wrong text costs no try", true, true, Cat, 1,
        {Tab("dog"), Enter("dog"), Tab(" "), Enter("cat")}, "n", "Q1 tab NON(dog) tab BRAVO found wait-last ", 0, 1,
-       false},
+       false, {}},
       {"Tab with the right text is right", true, true, Cat, 1, {Tab("CAT")}, "n", "Q1 tab BRAVO found wait-last ", 0,
-       1, false},
+       1, false, {}},
       {"no translation: Tab is judged like Enter", false, false, Cat, 2,
        {Tab("dog"), Tab("cat"), Tab(" "), Enter("x")}, "", "Q1 NON(dog) BRAVO found Q2 NON( ) NON(x) given ", 1, 2,
-       false},
+       false, {"cat#2"}},
       {"a full field ended by another key is judged", true, true, Cat, 1, {Full("dog", 'x'), Full("cat", 'q')}, "n",
-       "Q1 NON(dog) BRAVO found wait-last ", 0, 1, false},
+       "Q1 NON(dog) BRAVO found wait-last ", 0, 1, false, {}},
       {"the other word is right only without Tab", true, true, Blue, 2, {Tab("BLUE"), Enter("BLUE"), Tab("blue")},
-       "nn", "Q1 tab BRAVO found wait Q2 tab BRAVO found wait-last ", 0, 2, false},
-      {"Esc in the first field: nothing counted", true, true, Cat, 3, {Esc()}, "", "Q1 ", 0, 0, true},
+       "nn", "Q1 tab BRAVO found wait Q2 tab BRAVO found wait-last ", 0, 2, false, {}},
+      {"Esc in the first field: nothing counted", true, true, Cat, 3, {Esc()}, "", "Q1 ", 0, 0, true, {}},
       {"Esc at the second try: the open question is not counted", true, true, Cat, 3, {Enter("dog"), Esc()}, "",
-       "Q1 NON(dog) ", 0, 0, true},
+       "Q1 NON(dog) ", 0, 0, true, {}},
       {"Esc in a later field keeps the questions done", true, true, Cat, 3,
        {Enter("dog"), Enter("x"), Enter("cat"), Esc()}, "nn", "Q1 NON(dog) NON(x) given wait Q2 BRAVO found wait Q3 ",
-       1, 2, true},
+       1, 2, true, {"cat#1"}},
       {"Esc after the verdict counts the question, then leaves", true, true, Cat, 3, {Enter("dog"), Enter("x")}, "e",
-       "Q1 NON(dog) NON(x) given wait ", 1, 1, true},
+       "Q1 NON(dog) NON(x) given wait ", 1, 1, true, {"cat#1"}},
       {"every question asked: the quiz ends by itself", true, true, Cat, 2,
        {Enter("cat"), Enter("dog"), Enter("dog")}, "nn", "Q1 BRAVO found wait Q2 NON(dog) NON(dog) given wait-last ",
-       1, 2, false},
+       1, 2, false, {"cat#2"}},
+      {"the answers given up are listed in the order asked", false, false, Cat, 3,
+       {Enter("a"), Enter("b"), Enter("cat"), Enter("c"), Enter("d")}, "",
+       "Q1 NON(a) NON(b) given Q2 BRAVO found Q3 NON(c) NON(d) given ", 2, 3, false, {"cat#1", "cat#3"}},
   };
   for (const LoopCase& c : cases) {
     SCOPED_TRACE(c.name);
-    entries = c.entries;
-    nextEntry = 0;
-    afterKeys = c.afterKeys;
-    nextAfter = 0;
-    right = c.right;
-    log.clear();
-    const QuizParts parts = {FakeStart,  FakeRead,   c.translation ? FakeTranslation : nullptr,
-                             FakeRight,  FakeWrong,  FakeAnswer,
-                             c.waits ? FakeAfter : nullptr};
-    const QuizScore score = RunQuiz(parts, c.questions);
-    EXPECT_EQ(log, c.log);
+    FakeQuiz quiz;
+    quiz.entries = c.entries;
+    quiz.afterKeys = c.afterKeys;
+    quiz.translation = c.translation;
+    quiz.waits = c.waits;
+    quiz.right = c.right;
+    const QuizScore score = RunQuiz(quiz, c.questions);
+    EXPECT_EQ(quiz.log, c.log);
     EXPECT_EQ(score.errors, c.errors);
     EXPECT_EQ(score.questions, c.completed);
     EXPECT_EQ(score.left, c.left);
-    EXPECT_EQ(nextEntry, entries.size()) << "entries left unread";
-    EXPECT_EQ(nextAfter, afterKeys.size()) << "waits left unplayed";
+    EXPECT_EQ(score.givenUp, c.givenUp);
+    EXPECT_EQ(quiz.nextEntry, quiz.entries.size()) << "entries left unread";
+    EXPECT_EQ(quiz.nextAfter, quiz.afterKeys.size()) << "waits left unplayed";
   }
+}
+
+// A quiz in parts (the body's halves, the verbs) adds the parts' answers
+// given up after the whole's, in order, and is left when a part was.
+TEST(QuizLoop, PartsAddUp) {
+  QuizScore total{1, 6, false, {"THE HEAD"}};
+  AddQuizScore(total, {2, 4, true, {"THE ARM", "THE LEG"}});
+  EXPECT_EQ(total.errors, 3);
+  EXPECT_EQ(total.questions, 10);
+  EXPECT_TRUE(total.left);
+  EXPECT_EQ(total.givenUp, (std::vector<Text>{"THE HEAD", "THE ARM", "THE LEG"}));
 }
 
 // What each quiz takes as right, through the loop's own judge: the small
 // letters and the capitals where the quiz takes both, never a mixed case.
 TEST(QuizAnswers, EachQuizTakesItsFormsAndNoOther) {
-  LoadWordTable(pictureMode, plural, takesAn, feminine, takesThe, WordTable);
+  LoadWordTable();
   FillColourTable();
   FillBodyTable();
   ClearSentenceTables();
@@ -140,7 +167,7 @@ TEST(QuizAnswers, EachQuizTakesItsFormsAndNoOther) {
   StoreSentenceLine(2, "blue");
   StoreSentenceLine(3, "BLUE");
   BodyPartFlags chosen = {};
-  for (int p : {2, 5, 6, 9, 13, 15}) chosen[p] = 1;
+  for (int p : {2, 5, 6, 9, 13, 15}) chosen[p] = true;
 
   struct Case {
     const char* quiz;
@@ -150,7 +177,7 @@ TEST(QuizAnswers, EachQuizTakesItsFormsAndNoOther) {
       {"numbers", NumberQuizAnswers(21), {"twenty one", "TWENTY ONE"}, {"Twenty one", "twenty-one", "twenty  one"}},
       {"numbers, 100", NumberQuizAnswers(100), {"hundred", "HUNDRED"}, {"one hundred", "Hundred"}},
       {"colours", ColourQuizAnswers(2), {"red", "RED"}, {"Red", "rouge", " "}},
-      {"objects", ObjectQuizAnswers(25), {"cat", "CAT"}, {"Cat", "cat ", "a cat"}},
+      {"objects", ObjectQuizAnswers(ObjectItemNumbered(25)), {"cat", "CAT"}, {"Cat", "cat ", "a cat"}},
       {"body, names", BodyNameAnswers(1), {"the head", "THE HEAD"}, {"head", "The head", "THE head"}},
       {"body, digits", BodyDigitAnswers(chosen, 6), {"3"}, {"2", "6"}},
       {"sentences", SentenceAnswers(1), {"blue", "BLUE"}, {"Blue", "The sky is"}},

@@ -2,7 +2,8 @@
 # F2 and F3 from a real keyboard, in the window under Xvfb (keys typed with
 # xdotool): F3 turns automatic speech on, the title says so and the settings
 # file keeps it; the animals consultation's sentence is then said as it
-# appears and F2 says it again; a new start finds the switch still on.
+# appears and F2 says it again; a new start finds the switch still on, and
+# only Ctrl+Pause (not Pause) breaks.
 #   window_keys.sh LEXITUT DATA        (77: skipped, no Xvfb or xdotool)
 set -eu
 bin="$1"
@@ -75,5 +76,16 @@ stop
 
 start
 case "$(title)" in *"écoute automatique (F3)"*) ;; *) fail "title $(title) after a new start" ;; esac
-stop
+# Pause alone is no Ctrl-Break: the menu takes the next key; Ctrl+Pause ends
+# the course with 255.
+xdotool key x
+wait_for '"text":"1 DICTIONNAIRE"' "$dir/trace.jsonl"
+xdotool key Pause 2
+wait_for '"ev":"key","code":50' "$dir/trace.jsonl"
+kill -0 "$pid" 2>/dev/null || fail "Pause alone ended the course"
+xdotool key ctrl+Pause
+code=0
+wait "$pid" || code=$?
+pid=""
+[ "$code" -eq 255 ] || fail "Ctrl+Pause ended with $code, not 255"
 echo "ok"

@@ -1,6 +1,6 @@
 // Runs the course as a child process with a key script and collects what it
-// left: exit code, standard output and error, the trace, the screenshots and
-// what a piece reported. The child is either the built program or, for the
+// left: exit code, standard output and error, the trace and what a piece
+// reported (its screenshots stay in the shots directory the setup named). The child is either the built program or, for the
 // unit tests, a piece of the course run by the real PlatformMain in a fork of
 // the test program (so ending the program, Ctrl-Break included, stays there;
 // support/piece.h, linked only into the unit tests).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -86,4 +87,12 @@ bool HavePcxtoppm() { return std::system("command -v pcxtoppm >/dev/null 2>&1") 
   out.rgb.assign(std::size_t(out.width) * out.height * 3, 0);
   in.read(reinterpret_cast<char*>(out.rgb.data()), std::streamsize(out.rgb.size()));
   return ::testing::AssertionSuccess();
+}
+
+void WritePicture(const std::string& name, int width, int height, uint8_t colour) {
+  std::filesystem::create_directories("anglpic");
+  std::vector<uint8_t> pixels(static_cast<std::size_t>(width * height), colour);
+  std::vector<uint8_t> bytes = EncodePcx(width, height, pixels.data(), 0);
+  std::ofstream out("anglpic/" + name, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }

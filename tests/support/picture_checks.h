@@ -19,6 +19,10 @@ struct DecodedPicture {
 
 std::vector<uint8_t> ReadInstalledPicture(const std::string& name);
 
+// A picture of one colour written to anglpic/NAME under the current
+// directory (a piece's run directory), for a run that reads it.
+void WritePicture(const std::string& name, int width, int height, uint8_t colour);
+
 // The bytes decoded whole into an image buffer of bufferSize bytes, with
 // the limit that buffer sets (its last index, bufferSize - 1).
 DecodedPicture DecodePicture(const std::vector<uint8_t>& file, std::size_t bufferSize);

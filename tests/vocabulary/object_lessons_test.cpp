@@ -9,12 +9,13 @@
 
 #include "platform/graph.h"
 #include "vocabulary/object_lessons.h"
-#include "vocabulary/word_table.h"
 #include "support/test_support.h"
 
 namespace {
 
-enum { Clothes = 0, Animals = 1, Misc = 2 };
+const ObjectTheme& Clothes = ObjectThemeNamed("Clothes");
+const ObjectTheme& Animals = ObjectThemeNamed("Animals");
+const ObjectTheme& Misc = ObjectThemeNamed("Misc");
 
 // A 128 x 100 image all in colour 2, wide enough to reach under every bar.
 std::vector<uint8_t> PlainImage() {
@@ -26,7 +27,8 @@ std::vector<uint8_t> PlainImage() {
 
 struct FrameCase {
   const char* name;
-  int theme, item;
+  const ObjectTheme& theme;
+  int item;
   std::vector<PixelProbe> probes;
 };
 
@@ -51,14 +53,11 @@ std::vector<PixelProbe> NamedProbes(const FrameCase& c) {
 }
 
 void FramePiece() {
-  LoadWordTable(pictureMode, plural, takesAn, feminine, takesThe, WordTable);
   std::vector<uint8_t> image = PlainImage();
   for (const FrameCase& c : FrameCases) {
     int driver = CGA, mode = CGAC1;
     InitGraph(driver, mode, "");
-    ObjectImages[c.item] = image.data();
-    DrawObjectPicture(c.theme, c.item);
-    ObjectImages[c.item] = nullptr;
+    DrawObjectPicture(c.theme, ObjectItemNumbered(c.item), image.data());
     ReportPixels(NamedProbes(c));
   }
 }

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <vector>
 
 #include "vocabulary/object_items.h"
 #include "vocabulary/word_table.h"
 
 namespace {
 
-void Load() { LoadWordTable(pictureMode, plural, takesAn, feminine, takesThe, WordTable); }
+void Load() { LoadWordTable(); }
 
 TEST(WordTable, EntriesAsStored) {
   Load();
@@ -20,9 +21,9 @@ TEST(WordTable, EntriesAsStored) {
       {10, "coat", "COAT", "manteau", "Kôout"},
       {44, "hippopotamus", "HIPPOPOTAMUS", "hippopotame", "hipeupoteumeuss"},
       {49, "leopard", "LEOPARD", "léopard", "lépeurd"},
-      {56, "seven", "SEVEN", "sept", "sèveun"},
-      {74, "seventy", "SEVENTY", "soixante dix", "sèveunti"},
-      {76, "ninety", "NINETY", "quatre vingt dix", "naïneti"},
+      {FirstNumberEntry + 6, "seven", "SEVEN", "sept", "sèveun"},
+      {FirstNumberEntry + 24, "seventy", "SEVENTY", "soixante dix", "sèveunti"},
+      {WordTableSize, "ninety", "NINETY", "quatre vingt dix", "naïneti"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
@@ -36,7 +37,7 @@ TEST(WordTable, EntriesAsStored) {
 
 TEST(WordTable, CapitalsFieldIsEnglishInCapitalsAndNothingReachesTheLimit) {
   Load();
-  for (int entry = 1; entry <= 76; ++entry) {
+  for (int entry = 1; entry <= WordTableSize; ++entry) {
     Text upper = WordTable[entry].english;
     for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     EXPECT_EQ(WordTable[entry].englishUpper, upper) << entry;
@@ -45,24 +46,22 @@ TEST(WordTable, CapitalsFieldIsEnglishInCapitalsAndNothingReachesTheLimit) {
   }
 }
 
-TEST(WordTable, FlagsAndReloadGiveTheSameContent) {
-  for (int item = 1; item <= ObjectItemCount; ++item)
-    pictureMode[item] = plural[item] = takesAn[item] = feminine[item] = takesThe[item] = 7;
-  Load();
-  for (int item = 1; item <= ObjectItemCount; ++item) {
-    SCOPED_TRACE(item);
-    EXPECT_EQ(pictureMode[item], item <= 23 ? 1 : 0);
-    EXPECT_EQ(plural[item], item == 11 || item == 21 ? 1 : 0);
-    EXPECT_EQ(takesAn[item], item == 31 || item == 36 ? 1 : 0);
-    EXPECT_EQ(takesThe[item], item == 7 || item == 9 ? 1 : 0);
-  }
-  int feminineItems[] = {1, 4, 6, 7, 8, 12, 13, 19, 22, 23, 27, 29, 35, 36, 38, 47};
-  int count = 0;
-  for (int item = 1; item <= ObjectItemCount; ++item) count += feminine[item];
-  EXPECT_EQ(count, 16);
-  for (int item : feminineItems) EXPECT_EQ(feminine[item], 1) << item;
-  EXPECT_EQ(feminine[28], 0);  // "poule" keeps the masculine article
-  EXPECT_EQ(feminine[16] + plural[16] + takesAn[16] + takesThe[16], 0);
+TEST(ObjectItems, GrammarFlagsAndModes) {
+  // the course's first three themes, items 1 to 49
+  auto flagged = [](int ObjectItem::*flag) {
+    std::vector<int> items;
+    for (const ObjectItem& item : ObjectItems)
+      if (item.number <= 49 && item.*flag == 1) items.push_back(item.number);
+    return items;
+  };
+  EXPECT_EQ(flagged(&ObjectItem::plural), (std::vector<int>{11, 21}));
+  EXPECT_EQ(flagged(&ObjectItem::takesAn), (std::vector<int>{31, 36}));
+  EXPECT_EQ(flagged(&ObjectItem::takesThe), (std::vector<int>{7, 9}));
+  EXPECT_EQ(flagged(&ObjectItem::englishPlural), (std::vector<int>{16}));  // "trousers", "un pantalon"
+  // "poule" (28) keeps the masculine article
+  EXPECT_EQ(flagged(&ObjectItem::feminine),
+            (std::vector<int>{1, 4, 6, 7, 8, 12, 13, 19, 22, 23, 27, 29, 35, 36, 38, 47}));
+  for (int n = 1; n <= 49; ++n) EXPECT_EQ(ObjectItemNumbered(n).pictureMode, n <= 23 ? 1 : 0) << n;
 }
 
 }  // namespace

@@ -9,7 +9,9 @@ then written with the answers that item needs. Run from the repository root
 after a build, and commit the outputs; run again when the program's use of
 the random generator changes.
 
-    tools/scenarios/make_object_quiz_scenarios.py BUILD/lexitut data
+    tools/scenarios/make_object_quiz_scenarios.py BUILD/lexitut data [OUT_DIR]
+
+The table of themes and items is the one of that build (lexitut_object_table).
 """
 
 import json
@@ -18,20 +20,29 @@ import subprocess
 import sys
 import tempfile
 
-from object_items import ITEMS, flagged, theme_items
+from object_items import Table, build_of
 
-ENGLISH = {n: item.english for n, item in ITEMS.items()}
-ITEM_OF = {word: item for item, word in ENGLISH.items()}
-PLURAL = flagged("plural")
-TAKES_AN = flagged("takes_an")
-TAKES_THE = flagged("takes_the")
+# The theme of each scenario's name.
+THEME_IDS = {"clothes": "Clothes", "animals": "Animals", "objects": "Misc"}
+TABLE = None
+ENGLISH = {}
+ITEM_OF = {}
+# menu key, lesson title, items, question count, right sentence, the theme's row
+THEMES = {}
+OUT = "tests/scenarios"
 
-# menu key, lesson title, items, question count, caption texts, right sentence
-THEMES = {
-    "clothes": dict(key="4", title="VETEMENTS", items=theme_items("Clothes"), count=13, right=(210, 46)),
-    "animals": dict(key="3", title="ANIMAUX", items=theme_items("Animals"), count=25, right=(200, 46)),
-    "objects": dict(key="6", title="DIVERS", items=theme_items("Misc"), count=9, right=(210, 46)),
-}
+
+def load(binary):
+    """Reads the item table of the build that made `binary`."""
+    global TABLE
+    TABLE = Table(build_of(binary))
+    ENGLISH.update({n: item["english"] for n, item in TABLE.items.items()})
+    ITEM_OF.update({word: item for item, word in ENGLISH.items()})
+    for name, theme_id in THEME_IDS.items():
+        row = TABLE.themes[theme_id]
+        THEMES[name] = dict(key=str(row["menuPlace"]), title=row["title"], items=TABLE.theme_items(theme_id),
+                            count=row["questionCount"], right=tuple(row["rightSentenceAt"]), row=row)
+
 
 GIVE_UP = "q<Enter>q<Enter>"
 
@@ -51,11 +62,11 @@ def message(s):
 
 def article(theme, item):
     a = "a "
-    if item in TAKES_AN:
+    if item in TABLE.flagged("takesAn"):
         a = "an "
-    if item in TAKES_THE:
+    if item in TABLE.flagged("takesThe"):
         a = "the "
-    if item in PLURAL or (theme == "clothes" and item == 16):
+    if TABLE.english_plural(item):
         a = " "
     return a
 
@@ -65,12 +76,12 @@ def sentence(theme, item):
 
 
 def caption(theme, item):
-    if theme == "clothes":
-        many = item in PLURAL or item == 16
-        return [expect(220, 27, "These" if many else "This"), expect(200, 35, "clothes are" if many else "clothes is")]
-    if theme == "animals":
-        return [expect(200, 35, "This animal is")]
-    return [expect(200, 35, "This is ")]
+    many = "many" if TABLE.english_plural(item) else "one"
+    return [expect(*line["at"], line["text"][many]) for line in THEMES[theme]["row"]["quizCaption"]]
+
+
+def french_caption(theme, item):
+    return THEMES[theme]["row"]["frenchCaption"]["many" if item in TABLE.flagged("plural") else "one"]
 
 
 def prompt(theme, item):
@@ -218,7 +229,7 @@ def clothes(binary, data):
         # right in small letters; at "UN AUTRE" Tab shows the translation and
         # another key brings the help lines back
         lines = right_at_once(theme, lower)(item, index)
-        lines[-1:] = ["<Tab>", expect(15, 158, "ce vêtement est" if item not in PLURAL else "ces vêtements sont"),
+        lines[-1:] = ["<Tab>", expect(15, 158, french_caption(theme, item)),
                       "x", expect(0, 165, "<ENTER> prochain objet"), "<Enter>"]
         return lines
 
@@ -235,10 +246,9 @@ def clothes(binary, data):
 
     def tab_costs_none(item, index):
         rx, ry = THEMES[theme]["right"]
-        many = item in PLURAL
         return [f"# question {index + 1}: {ENGLISH[item]}, Tab shows the translation and costs no try"] + \
             caption(theme, item) + [prompt(theme, item), "<Tab>",
-                                    expect(15, 158, "ces vêtements sont" if many else "ce vêtement est")] + \
+                                    expect(15, 158, french_caption(theme, item))] + \
             caption(theme, item) + [prompt(theme, item), "q<Enter>", message("NON"), lower(item) + "<Enter>",
                                     message("BRAVO!"), expect(rx, ry, sentence(theme, item)),
                                     message("UN AUTRE:<ENTER>"), "<Enter>"]
@@ -259,7 +269,7 @@ def clothes(binary, data):
              f'#!count 13 {text(21, 17, "UN AUTRE:<ENTER>")}',
              f'#!count 11 {text(61, 17, "BRAVO!")}',
              f'#!count 5 {text(73, 17, "NON")}'] + sentence_counts(theme, asked)
-    s.write("tests/scenarios/objects_quiz_clothes.keys", asked, extra)
+    s.write(os.path.join(OUT, "objects_quiz_clothes.keys"), asked, extra)
 
 
 def animals(binary, data):
@@ -294,7 +304,7 @@ def animals(binary, data):
              f'#!count 24 {text(61, 17, "BRAVO!")}',
              "# the quiz never restarts the screen: mode 1 only for the title and the score",
              '#!count 2 "ev":"init","mode":1'] + sentence_counts(theme, asked)
-    s.write("tests/scenarios/objects_quiz_animals.keys", asked, extra)
+    s.write(os.path.join(OUT, "objects_quiz_animals.keys"), asked, extra)
 
 
 def objects(binary, data):
@@ -318,7 +328,7 @@ def objects(binary, data):
              "# the title's start, the restart before the first object; the score",
              "# screen finds mode 1 already",
              '#!count 2 "ev":"init","mode":1'] + sentence_counts(theme, asked)
-    s.write("tests/scenarios/objects_quiz_objects.keys", asked, extra)
+    s.write(os.path.join(OUT, "objects_quiz_objects.keys"), asked, extra)
 
 
 def esc(binary, data):
@@ -353,7 +363,7 @@ def esc(binary, data):
     s.fixed("3<Enter><Esc><Esc>", '#>"ev":"exit","code":0')
     asked = discover(binary, data, s.discovery_keys())
     assert len(asked) == 2, asked
-    s.write("tests/scenarios/objects_quiz_esc.keys", asked, [])
+    s.write(os.path.join(OUT, "objects_quiz_esc.keys"), asked, [])
 
 
 def esc_first(binary, data):
@@ -373,7 +383,7 @@ def esc_first(binary, data):
         "#!absent TU AS REPONDU",
         "#!absent UN AUTRE",
     ]
-    with open("tests/scenarios/objects_quiz_esc_first.keys", "w", encoding="utf-8") as f:
+    with open(os.path.join(OUT, "objects_quiz_esc_first.keys"), "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
 
 
@@ -384,13 +394,17 @@ def reentry(binary, data):
         "# content. Written by tools/scenarios/make_object_quiz_scenarios.py.",
         "x1<Enter>",
     ]
-    clothes_files = ["manteau", "chausset", "chemise", "écharpe", "pull", "chapeau", "pantalon", "blouson",
-                     "bonnet", "robe", "gant", "chaussur", "botte", "haut_cor", "prof", "jupe"]
-    animal_files = ["chien", "chat", "poisson", "vache", "poule", "tortue", "lapin", "éléphant", "serpent",
-                    "cheval", "canard", "grenouil", "autruche", "crabe", "chèvre", "porc", "pingouin", "papillon",
-                    "singe", "kangouro", "hippopot", "zèbre", "lion", "gazelle", "chameau", "léopard", "anglais"]
-    misc_files = ["bouteill", "crayon", "gâteau", "télévisi", "arbre", "maison", "lune", "table", "soleil",
-                  "haut_cor", "prof"]
+
+    def files_of(theme):
+        # the items' pictures, the persons of the screen's mode among them
+        row = THEMES[theme]["row"]
+        stems = [TABLE.items[n]["stem"] for n in THEMES[theme]["items"]]
+        persons = ["anglais"] if row["screenMode"] == 0 else ["haut_cor", "prof"]
+        if row["lastPictureAfterPersons"]:
+            return stems[:-1] + persons + stems[-1:]
+        return stems + persons
+
+    clothes_files, animal_files, misc_files = files_of("clothes"), files_of("animals"), files_of("objects")
 
     def opens(files):
         out = []
@@ -399,9 +413,9 @@ def reentry(binary, data):
             out.append(f'{mark}"ev":"file","op":"open","path":"anglpic\\\\{name}.pcc"')
         return out
 
-    for key, title, files, first in (("4", "VETEMENTS", clothes_files, (210, 46, "a coat.")),
-                                     ("3", "ANIMAUX", animal_files, (190, 45, "a dog.")),
-                                     ("6", "DIVERS", misc_files, (200, 45, "a bottle."))):
+    for theme, files in (("clothes", clothes_files), ("animals", animal_files), ("objects", misc_files)):
+        key, title = THEMES[theme]["key"], THEMES[theme]["title"]
+        first = (*THEMES[theme]["row"]["sentenceAt"], sentence(theme, THEMES[theme]["items"][0]))
         for entry in (1, 2):
             lines.append(f"# {title}, entry {entry}")
             lines.append(f"{key}<Enter>")
@@ -415,16 +429,20 @@ def reentry(binary, data):
             lines.append('#>"text":"DICTIONNAIRE"')
     lines.append("<Esc><Esc>")
     lines.append('#>"ev":"exit","code":0')
-    lines.append("# the title's picture and two entries into each lesson: 1 + 2 x (16 + 27 + 11)")
-    lines.append('#!count 109 .pcc"}')
+    counts = [len(clothes_files), len(animal_files), len(misc_files)]
+    lines.append("# the title's picture and two entries into each lesson: 1 + 2 x (%d + %d + %d)" % tuple(counts))
+    lines.append('#!count %d .pcc"}' % (1 + 2 * sum(counts)))
     for name, n in (("jupe", 2), ("haut_cor", 4), ("prof", 4), ("anglais", 2), ("télévisi", 2)):
         lines.append(f'#!count {n} "path":"anglpic\\\\{name}.pcc"')
-    with open("tests/scenarios/objects_quiz_reentry.keys", "w", encoding="utf-8") as f:
+    with open(os.path.join(OUT, "objects_quiz_reentry.keys"), "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
 
 
 if __name__ == "__main__":
-    binary, data = sys.argv[1], os.path.abspath(sys.argv[2])
+    binary, data = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    if len(sys.argv) > 3:
+        OUT = sys.argv[3]
+    load(binary)
     clothes(binary, data)
     animals(binary, data)
     objects(binary, data)

@@ -1,47 +1,36 @@
-"""The course's table of object items, src/vocabulary/object_items.def (the
-one the lessons and the word table are built from), for the scenario writers:
-each item's lesson, words and grammar flags."""
+"""The course's table of object themes and items (src/vocabulary/object_items.def,
+the one the lessons and the word table are built from), for the scenario
+writers: read as the build's lexitut_object_table writes it out, so the
+writers see exactly what the C++ sees."""
 
+import json
 import os
-import re
-from collections import namedtuple
-
-TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "vocabulary",
-                     "object_items.def")
-
-Item = namedtuple("Item", "number theme english english_upper french phonetic mode plural takes_an feminine takes_the")
-
-# One value: a string, a name with its numbers in brackets, a name or a number.
-VALUE = re.compile(r'\s*(?:"([^"]*)"|([A-Za-z_]\w*\([^)]*\))|([A-Za-z_]\w*)|(-?\d+))\s*(?:,|$)')
+import subprocess
 
 
-def read_items(path=TABLE):
-    """The items by number."""
-    items = {}
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            row = re.match(r"OBJECT_ITEM\((.*)\)\s*$", line)
-            if not row:
-                continue
-            values = []
-            for m in VALUE.finditer(row.group(1)):
-                string, call, name, number = m.groups()
-                values.append(string if string is not None else call or name or int(number))
-            item = Item(*values[:11])
-            if item.number != len(items) + 1:
-                raise ValueError(f"{path}: item {len(items) + 1} numbered {item.number}")
-            items[item.number] = item
-    return items
+class Table:
+    """The themes by id and the items by number, with the lookups the writers use."""
+
+    def __init__(self, build):
+        tool = os.path.join(build, "tools", "object_table", "lexitut_object_table")
+        data = json.loads(subprocess.run([tool], check=True, capture_output=True, text=True).stdout)
+        self.themes = {theme["id"]: theme for theme in data["themes"]}
+        self.items = {item["number"]: item for item in data["items"]}
+
+    def theme_items(self, theme):
+        """The numbers of a theme's items ("Misc", "Clothes", "Animals"), in order."""
+        return [n for n, item in self.items.items() if item["theme"] == theme]
+
+    def flagged(self, flag):
+        """The numbers of the items whose flag ("plural", "takesAn", ...) is set."""
+        return {n for n, item in self.items.items() if item[flag] == 1}
+
+    def english_plural(self, n):
+        """Plural in English: the plural caption and no English article."""
+        item = self.items[n]
+        return item["plural"] == 1 or item["englishPlural"] == 1
 
 
-ITEMS = read_items()
-
-
-def theme_items(theme):
-    """The numbers of a lesson's items (theme "Misc", "Clothes" or "Animals"), in order."""
-    return [n for n, item in ITEMS.items() if item.theme == theme]
-
-
-def flagged(flag):
-    """The numbers of the items whose flag ("plural", "takes_an", ...) is set."""
-    return {n for n, item in ITEMS.items() if getattr(item, flag) == 1}
+def build_of(binary):
+    """The build directory of a built program."""
+    return os.path.dirname(os.path.abspath(binary))

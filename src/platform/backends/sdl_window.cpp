@@ -419,7 +419,7 @@ class Window final : public Backend {
     }
     const char* name = KeyName(key.sym);
     if (name == nullptr) return false;
-    HostKey named = HostKeyNamed(name);
+    HostKey named = HostKeyHeld(HostKeyNamed(name), (key.mod & KMOD_CTRL) != 0);
     if ((key.mod & KMOD_ALT) != 0 && key.sym == SDLK_RETURN) named.kind = HostKey::FullScreen;
     if (named.kind == HostKey::FullScreen) {
       ToggleFullScreen();

@@ -30,6 +30,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/keyboard.h"
 
 // One thing the host reports.
 struct HostEvent {
@@ -84,6 +87,10 @@ class Backend {
   // bar, the page beside the screen. Headless: nothing.
   virtual void ShowAutoSpeech(bool on) {}
 
+  // While the program waits for a key: the screen's tap targets (OfferTaps
+  // in keyboard.h), none once the wait is over. Only the page takes taps.
+  virtual void ShowTapTargets(const std::vector<TapTarget>& targets) {}
+
   // Whether each frame shown is a trace line ({"ev":"frame"}): the window's,
   // whose cost the tests count in frames. The others' traces stay those of a
   // run with nothing shown, so the browser's trace equals the headless one.
@@ -108,6 +115,12 @@ class Backend {
   // isolated. Load: false when the setting is not stored.
   virtual bool LoadSetting(const std::string& name, std::string& value) { return false; }
   virtual void SaveSetting(const std::string& name, const std::string& value) {}
+
+  // Before the texts directory is listed: what other runs sharing the
+  // host's storage changed since is brought in (the page's other tabs; their
+  // texts are kept in the browser, each tab working on its own copy). The
+  // window and headless share the disk itself: nothing to do.
+  virtual void RefreshFiles() {}
 };
 
 // --- choosing a backend --------------------------------------------------

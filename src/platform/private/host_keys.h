@@ -19,6 +19,7 @@ struct HostKey {
     SpeakAgain,    // say the current English again; never in the keyboard buffer
     ToggleSpeech,  // automatic speech on or off; never in the keyboard buffer
     FullScreen,    // the window's full-screen switch (a browser has its own)
+    Pause,         // Ctrl-Break with Ctrl held; alone, nothing (HostKeyHeld)
   };
   Kind kind = NotOurs;
   uint8_t code = 0;
@@ -30,6 +31,10 @@ struct HostKey {
 // key script's short one ("Esc", "Up", "PgDn", "BS", "Break"). Letter case
 // does not matter. Typed characters are not names: they are their own code.
 HostKey HostKeyNamed(std::string_view name);
+// The key as pressed with Ctrl held or not: Pause is Ctrl-Break only with
+// Ctrl (a child's stray Pause must not end the course), else the host's.
+// Every other key is unchanged.
+HostKey HostKeyHeld(const HostKey& key, bool ctrl);
 // Two key names are the same, letter case ignored; false when `b` is null.
 bool SameKeyName(std::string_view a, const char* b);
 

@@ -143,50 +143,64 @@ const DRAWINGS = {
     <rect x="1" y="16.5" width="26" height="7.5" rx="1.5" fill="${MG}"/>
     <path ${line(0.8)} d="M1.5 16.8h25M4 18.5v4M7 18.5v4M10 18.5v4M13 18.5v4M16 18.5v4M19 18.5v4M22 18.5v4M25 18.5v4"/>`),
 
-  // A pleated skirt on a hanger: the hook and bar hold its white waistband
-  // by two clips; the pleats fan out to a white hem band. On its hanger,
-  // and with nobody in it, it reads as a garment, not a lampshade or a girl.
-  skirt: svg([0, 0, 32, 52], `
-    <path ${line(1.4)} d="M16 9V6.5c0-1.2 2.5-1.5 2.5-3.5S17 0 16 0s-2.2.8-2.2 2"/>
-    <path ${line(1.2)} d="M16 9l-3.5 2.5h7z M5 11.5h22"/>
-    <path ${line(0.7)} d="M9.5 11.5v2.5M22.5 11.5v2.5"/>
-    <path fill="${MG}" d="M9 18h14l9 27c-10 4-22 4-32 0z"/>
-    <path fill="${WH}" d="M1 42c10 4 20 4 30 0l1 3c-10 4-22 4-32 0z"/>
-    <path ${line(0.8)} d="M1 42c10 4 20 4 30 0"/>
-    <path ${line(0.8)} d="M11.5 19.5L6 43M14 19.5L11.5 44.5M16 19.5V45M18 19.5l2.5 25M20.5 19.5L26 43"/>
-    <rect x="8.5" y="14.5" width="15" height="4.5" rx="0.6" fill="${WH}"/>
-    <path ${line(0.8)} d="M8.8 19h14.4"/>
-    <circle cx="20" cy="16.7" r="1.1" fill="${BK}"/>
-    <path fill="${BK}" d="M8.2 13.8h2.6v3H8.2zM21.2 13.8h2.6v3h-2.6z"/>`),
+  // A short flared skirt laid flat, seen from the front: a wide white
+  // waistband fastened by a big black button on its tab, and soft pleats
+  // fanning out to a wide wavy hem. Nothing above the waistband (no
+  // hanger, no straps, no legs), so it is a skirt and not a dress or a
+  // girl; wide and short, it is no lampshade either.
+  skirt: (() => {
+    const n = 6;
+    // The hem: one round wave at the foot of each pleat, on a curve that
+    // sags in the middle, as a flared skirt's does when laid flat.
+    const sag = (x) => 34 + 3 * Math.sin((Math.PI * x) / 36);
+    const hem = Array.from({ length: n }, (_, k) => {
+      const x0 = 36 - (36 * k) / n;
+      const x1 = 36 - (36 * (k + 1)) / n;
+      const xm = (x0 + x1) / 2;
+      return `Q${xm.toFixed(2)} ${(sag(xm) + 3.2).toFixed(2)} ${x1.toFixed(2)} ${sag(x1).toFixed(2)}`;
+    }).join('');
+    const folds = Array.from({ length: n - 1 }, (_, k) => {
+      const f = (k + 1) / n;
+      return `M${(8.5 + 19 * f).toFixed(2)} 8.5L${(36 * f).toFixed(2)} ${sag(36 * f).toFixed(2)}`;
+    }).join('');
+    return svg([0, 0, 38, 40], `
+      <path fill="${MG}" d="M8.5 7h19L36 ${sag(36).toFixed(2)}${hem}z"/>
+      <path ${line(1.2)} d="${folds}"/>
+      <rect x="7.5" y="1.5" width="21" height="7" rx="1" fill="${WH}" stroke="${BK}" stroke-width="1"/>
+      <path fill="${WH}" stroke="${BK}" stroke-width="1" d="M28 1.5h3.6c1.9 0 2.9 1.6 2.9 3.5s-1 3.5-2.9 3.5H28z"/>
+      <circle cx="31.6" cy="5" r="2.1" fill="${BK}"/>`);
+  })(),
 
-  // The moon at night: a white crescent and stars on a patch of black sky.
+  // The moon at night: a big white crescent on a patch of black sky with
+  // two stars; the crescent fills the patch from top to bottom, so that
+  // the moon and not the night is what the picture shows.
   moon: svg([0, 0, 40, 31.5], `
     <rect width="40" height="31.5" rx="2" fill="${BK}"/>
-    <circle cx="15" cy="16" r="11.5" fill="${WH}"/>
-    <circle cx="20" cy="12.5" r="10.5" fill="${BK}"/>
-    ${[[31, 7, 3.6], [32, 22, 2.6], [23, 27, 1.8]].map(([x, y, r]) => `<path fill="${WH}" d="${star(x, y, r)}"/>`).join('')}
-    <g fill="${WH}"><rect x="5" y="3.5" width="1.2" height="1.2"/><rect x="25.5" y="15" width="1.2" height="1.2"/><rect x="36" y="13.5" width="1.2" height="1.2"/><rect x="4" y="27" width="1.2" height="1.2"/></g>`),
+    <circle cx="17" cy="15.75" r="14" fill="${WH}"/>
+    <circle cx="23.5" cy="12.8" r="12" fill="${BK}"/>
+    ${[[33, 7, 3.4], [34, 23, 2.6]].map(([x, y, r]) => `<path fill="${WH}" d="${star(x, y, r)}"/>`).join('')}
+    <g fill="${WH}"><rect x="5" y="3.5" width="1.2" height="1.2"/><rect x="27" y="28" width="1.2" height="1.2"/></g>`),
 
-  // A zipped jacket: a turned-down white collar, the white zip with its
-  // teeth and a big black pull (what a pullover has not),
-  // two flap pockets, ribbed cuffs and waistband.
+  // A zipped jacket, short and full: the body puffs out over a tight
+  // ribbed waistband, with a ribbed stand-up collar and ribbed cuffs, the
+  // white zip with its teeth and a big black pull down the middle (what a
+  // pullover or a cardigan has not), and two slanted pockets.
   jacket: svg([0, 0, 48, 46], `
-    <path fill="${MG}" d="M15 3L5 7.5 1 38h7l3.5-24zM33 3l10 4.5L47 38h-7l-3.5-24z"/>
+    <path fill="${MG}" d="M15 4L5 8.5 1 38h7l3.5-24zM33 4l10 4.5L47 38h-7l-3.5-24z"/>
     <path fill="${WH}" d="M1 37h7v5H1zM40 37h7v5h-7z"/>
     <path ${line(0.8)} d="M1 37h7M40 37h7M2.7 38.5v3M4.5 38.5v3M6.3 38.5v3M41.7 38.5v3M43.5 38.5v3M45.3 38.5v3"/>
-    <path fill="${MG}" d="M15 3h18l3.5 11L37 39H11l.5-25z"/>
-    <path fill="${WH}" d="M11 38h26v6H11z"/>
-    <path ${line(0.8)} d="M11 38h26M14 39.5v3M17 39.5v3M20 39.5v3M23 39.5v3M26 39.5v3M29 39.5v3M32 39.5v3M35 39.5v3"/>
-    <path ${line(1)} d="M11.5 14l.5 24M36.5 14l-.5 24"/>
-    <path fill="${WH}" d="M22.6 8h2.8v30h-2.8z"/>
-    <path ${line(0.7)} d="M22.6 8v30M25.4 8v30M24 9v29"/>
-    <path ${line(0.6)} d="${Array.from({ length: 15 }, (_, k) => `M22.8 ${10 + 2 * k}h2.4`).join('')}"/>
-    <path fill="${WH}" d="M14.5 2.5L24 5l-3.5 7-7-5zM33.5 2.5L24 5l3.5 7 7-5z"/>
-    <path ${line(0.8)} d="M14.5 2.5L24 5l-3.5 7-7-5zM33.5 2.5L24 5l3.5 7 7-5z"/>
-    <rect x="21.5" y="11" width="5" height="6" rx="1" fill="${BK}"/>
-    <rect x="23" y="12.5" width="2" height="3" fill="${WH}"/>
-    <path fill="${WH}" d="M13.5 24h7v2.5h-7zM27.5 24h7v2.5h-7z"/>
-    <path ${line(0.8)} d="M13.5 24h7v8h-7zM27.5 24h7v8h-7zM13.5 26.5h7M27.5 26.5h7"/>`),
+    <path fill="${MG}" d="M15 4h18l3.5 10 1.5 20c0 3-1.5 5-4 5H13c-2.5 0-4-2-4-5l1.5-20z"/>
+    <path fill="${WH}" d="M13 38h22v6H13z"/>
+    <path ${line(0.8)} d="M13 38h22M16 39.5v3M19 39.5v3M22 39.5v3M26 39.5v3M29 39.5v3M32 39.5v3"/>
+    <path ${line(1)} d="M11.5 14l-1 20M36.5 14l1 20"/>
+    <path fill="${WH}" d="M22.6 5h2.8v33h-2.8z"/>
+    <path ${line(0.7)} d="M22.6 5v33M25.4 5v33M24 6v32"/>
+    <path ${line(0.6)} d="${Array.from({ length: 16 }, (_, k) => `M22.8 ${8 + 2 * k}h2.4`).join('')}"/>
+    <path fill="${WH}" stroke="${BK}" stroke-width=".8" d="M15 4c2-2 16-2 18 0l-.8 4.5c-3-1.5-13.4-1.5-16.4 0z"/>
+    <path ${line(0.6)} d="M18 2.8l.3 4.3M21 2.4v4.4M27 2.4v4.4M30 2.8l-.3 4.3"/>
+    <rect x="21.5" y="9" width="5" height="6" rx="1" fill="${BK}"/>
+    <rect x="23" y="10.5" width="2" height="3" fill="${WH}"/>
+    <path ${line(1.8)} d="M14 31l4-8M34 31l-4-8"/>`),
 
   // A cow side-on: cream coat with black patches, a pink muzzle and udder,
   // short horns, hooves, a tail ending in a tuft.
@@ -294,37 +308,40 @@ const DRAWINGS = {
     </g>
     <path ${line(0.9)} d="M12 22c-3 1-5 3-6 5.5M13 27c-2.5 1-4 3-4.5 5.5M20 33.5c0 1.5.5 2.5 1.5 3.5M25.5 33.5c0 1.5.5 2.5 1.5 3.5"/>`),
 
-  // A gazelle in full leap, side-on: a slender fawn body with the black
-  // side stripe over a pale belly, the front legs tucked and the hind legs
-  // stretched out, long black lyre-shaped horns ringed in yellow, big ears,
-  // the pale face stripes, a short black tail. The leap and the long horns
-  // (no antlers, no beard) keep it from a deer or a goat.
+  // A gazelle in full leap, side-on, small and slender: a fawn back, a
+  // broad black band along the flank over a pale belly, a pale rump under
+  // a flicking black tail, the front legs tucked and the hind legs
+  // stretched out; a big head with a big dark eye ringed in pale, the pale
+  // and dark face stripes, big ears, and short ringed horns curving up in a
+  // lyre. The band, the eye and the short lyre keep it from an antelope,
+  // a deer or a goat.
   gazelle: (() => {
-    const body = 'M12.5 36c-1.5-4.5 2-8 7.5-9l15-3c5-1 9.5-2 12.5.2 3 2.2 3 6.8.8 9.8-2 3-6.3 4.2-10.3 4.2l-15 2.3c-5.5.5-9.5-1-10.5-4.5z';
-    return svg([0, -6, 64, 66], `
+    const body = 'M13.5 35.5c-1.3-4.3 2-7.7 7.3-8.7l14-2.8c5-1 9-1.8 12 .4 2.8 2.1 2.8 6.5.8 9.4-2 2.9-6 4-10 4l-14 2.2c-5.3.5-9-1-10.1-4.5z';
+    return svg([0, -4, 64, 64], `
       <defs><clipPath id="gazelle-body"><path d="${body}"/></clipPath></defs>
-      <path ${line(2.2, RD)} d="M17 38l-7 6-8 4"/>
-      <path ${line(1.8, RD)} d="M20 38l-6 8-8 6"/>
-      <path ${line(2.2, RD)} d="M42 34l5 6-4 5"/>
-      <path ${line(1.8, RD)} d="M39 35l3 7-5 3"/>
-      <path ${line(1.2)} d="M1.5 48.5l-1 .8M5.5 52.5l-1 .8M42.6 45.3l-.8 1M36.6 45.2l-.9.9"/>
-      <path fill="${BK}" d="M13.5 31c-2.5-.5-5 .5-6 2.5 2 .5 4 0 6-.8z"/>
+      <path ${line(2.6, RD)} d="M18 38l-7 6-8.5 4"/>
+      <path ${line(2.2, RD)} d="M21 38.5l-6 7.5-8.5 6"/>
+      <path ${line(2.6, RD)} d="M42 34l5 6-4 5"/>
+      <path ${line(2.2, RD)} d="M39 35l3 7-5 3"/>
+      <path ${line(1.6)} d="M2.5 48l-1.2.6M6.5 52l-1.1.9M42.8 45.2l-.8 1M36.8 45.3l-.9.8"/>
+      <path fill="${BK}" d="M14.5 30.5c-2.5-1.8-5.5-1.6-7.5.2 2 1.3 4.5 1.6 7 1.2z"/>
       <path fill="${RD}" d="${body}"/>
       <g clip-path="url(#gazelle-body)">
-        <path fill="${YE}" d="M0 37c15-4 30-6 60-7v20H0z"/>
-        <path fill="${BK}" d="M15 35.5c10-2.5 20-4 32-5v2.2c-12 1-22 2.5-32 5z"/>
-        <ellipse cx="14" cy="33" rx="3" ry="5" fill="${YE}"/>
+        <path fill="${YE}" d="M0 37.5c15-3.5 30-5.5 60-6.5v20H0z"/>
+        <path fill="${BK}" d="M14 34.8c11-3 22-4.6 35-5.6v4c-13 1-24 2.6-35 5.6z"/>
+        <ellipse cx="14.5" cy="33" rx="3.2" ry="5" fill="${YE}"/>
       </g>
-      <path fill="${RD}" d="M40 27c2-6 5-11 9-15l5 3c-2.5 4-4 8-4.5 12.5-.2 2-1 3.5-2.5 4.5z"/>
-      <path ${line(1.8)} d="M49 8c-3-3-4.5-7-4.5-11 0-3 1.5-5 4-6.5M52.5 7.5c0-4 1-8 3-11 1.3-2 3-3 5-3.5"/>
-      <path ${line(0.6, YE)} d="M46.6 4.6l1.5-.9M45.6 1.2l1.7-.5M45.6-2.3l1.7-.1M52.3 4.3l1.7.2M53 .8l1.6.5M54.4-2.4l1.4.8"/>
-      <path fill="${RD}" d="M46.5 12c0-3 2.2-5 5-5 2 0 3.2 1 4.2 2.6l3.6 4c.7 1 0 2.4-1.5 2.4h-3.6c-1.8 0-3-.5-4-1.4-2.3 0-3.7-.7-3.7-2.6z"/>
-      <path ${line(0.9, YE)} d="M51 9.2c1.8.1 3.3 1 4.6 2.6l2.7 3"/>
-      <path ${line(0.8)} d="M51.2 11.6c2 .3 3.8 1.3 5.4 3.4"/>
-      <circle cx="51.4" cy="10.5" r="1.1" fill="${BK}"/>
-      <path fill="${RD}" d="M48.5 10.5c-3.4-.4-6.5-2-8.6-4.6 3.3-1 6.6-.2 9.3 2.1z"/>
-      <path ${line(0.7)} d="M47.7 9c-1.8-.5-3.6-1.3-5.1-2.6"/>
-      <circle cx="58.4" cy="15.1" r=".55" fill="${BK}"/>`);
+      <path fill="${RD}" d="M40 27c2-6 5-11 8.5-14.5l5.5 3c-2.5 4-4 8-4.5 12.5-.2 2-1 3.5-2.5 4.5z"/>
+      <path ${line(1.6)} d="M49.2 6.5c-1.6-2.4-2-5.2-.8-8 .6-1.3.6-2.5 0-3.4M52.6 6c-.5-2.8 0-5.6 1.5-8 .8-1.1 1-2.3.6-3.3"/>
+      <path ${line(0.7, YE)} d="M47.8 3.8l1.3-.5M47.7.8l1.4-.1M52.1 3.4l1.3.3M52.6.4l1.4.4"/>
+      <path fill="${RD}" d="M49.2 9.2c-4.2-.3-7.8-2.4-10.2-5.6 4-.9 8 .3 11 3.2z"/>
+      <path ${line(0.8)} d="M48.2 7.7c-2.3-.6-4.4-1.6-6.3-3.2"/>
+      <path fill="${RD}" d="M45.5 12.5c0-3.8 2.8-6.3 6.3-6.3 2.6 0 4.2 1.3 5.4 3.3l3.6 4.8c.9 1.3 0 3-1.8 3h-4.2c-2 0-3.4-.6-4.6-1.6-2.8-.2-4.7-1.2-4.7-3.2z"/>
+      <path ${line(1.1, YE)} d="M50 8.3c2.8-.4 5.1.9 6.6 3l3 4"/>
+      <path ${line(1.1)} d="M51.6 13.4c2.6.2 4.7 1.3 6.3 3"/>
+      <circle cx="51.6" cy="11" r="2.3" fill="${YE}"/>
+      <circle cx="51.6" cy="11" r="1.6" fill="${BK}"/>
+      <circle cx="60" cy="15.4" r=".6" fill="${BK}"/>`);
   })(),
 
   // A goat side-on: two thin horns rising and swept back to a point (not
@@ -463,25 +480,25 @@ const DRAWINGS = {
     <path ${line(0.9)} d="M-5 2.5c2.6 3.6 7.4 3.6 10 0"/>
     <circle cx="-6.3" cy="1.8" r="1.4" fill="${WH}"/><circle cx="6.3" cy="1.8" r="1.4" fill="${WH}"/>`),
 
-  // A woollen glove, back of the hand: four fingers and the thumb as
-  // knitted tubes, three stitched seams on the back, a white snowflake,
-  // and a wide flared ribbed cuff, so that it is worn wool, not a hand.
-  glove: svg([0, 0, 36, 42], `
-    <g fill="${MG}">
-      <rect x="9.5" y="6" width="4.4" height="14" rx="2"/>
-      <rect x="13.9" y="2.5" width="4.4" height="16" rx="2"/>
-      <rect x="18.3" y="3.5" width="4.4" height="16" rx="2"/>
-      <rect x="22.7" y="7.5" width="4" height="13" rx="2"/>
-      <path d="M9.5 15h17.2v9c0 2.5-.6 4.5-1.2 5.5H10.7c-.7-1-1.2-3-1.2-5.5z"/>
-      <path d="M10.5 25.5c-3-2-6-5-7.8-7.6-1-1.4.8-3.2 2.3-2 2.3 1.7 4.5 3.8 6 5.3z"/>
-    </g>
-    <path ${line(0.6)} d="M13.9 9v8M18.3 7v9M22.7 10v7"/>
-    <path ${line(0.5)} d="M14.5 22v5M18 21.5v5.5M21.5 22v5"/>
-    <path ${line(0.9, WH)} d="M18 18.5v6M15.4 20l5.2 3M15.4 23l5.2-3"/>
-    <path fill="${WH}" d="M10.5 29h15l3 11.5H7.5z"/>
-    <path ${line(0.6)} d="M10.5 29h15"/>
-    <path ${line(0.5)} d="M12.5 30v10M15.5 30v10.3M18 30v10.3M20.5 30v10.3M23.5 30v10"/>`),
-
+  // A glove, back of the hand: four fingers spread apart with a clear gap
+  // between each and the thumb standing out to the side, three stitched
+  // lines on the back, and a wide ribbed cuff so that it is worn, not a
+  // bare hand; the separate fingers are what a mitten has not.
+  glove: (() => {
+    // A finger: a rounded tube `w` wide and `len` long from its base at
+    // (x, y), leaning `a` degrees from upright.
+    const finger = (x, y, len, w, a) =>
+      `<rect x="${x - w / 2}" y="${y - len}" width="${w}" height="${len + 3}" rx="${w / 2}" transform="rotate(${a} ${x} ${y})"/>`;
+    return svg([0, 0, 40, 46], `
+      <g fill="${MG}" stroke="${BK}" stroke-width=".8">
+        ${finger(12.8, 20.5, 12, 4, -36)}${finger(17.8, 18.5, 15, 4.2, -12)}${finger(22.8, 18.5, 14, 4.2, 12)}${finger(27.6, 20.5, 10.5, 3.8, 36)}
+        ${finger(11, 29, 10, 5, -68)}
+      </g>
+      <path fill="${MG}" d="M10.5 18.5c3-1.5 16-1.5 19.5 0l-.5 13c-.3 1.5-1 2.5-2 3.5h-14c-1.5-1-2.4-2.5-2.7-4z"/>
+      <path ${line(0.8)} d="M15.5 22v7M20.2 21.5v7.5M24.9 22v7"/>
+      <path fill="${WH}" stroke="${BK}" stroke-width=".8" d="M12.5 34h15l2.5 11.5H10z"/>
+      <path ${line(0.8)} d="M14.2 35.5v9.5M17.4 35.5v10M20.6 35.5v10M23.8 35.5v10M27 35.5v9.5"/>`);
+  })(),
 
   // A hen standing side-on, a russet hen with a golden neck: a big red
   // comb and wattle on the yellow head, a short yellow beak, a black

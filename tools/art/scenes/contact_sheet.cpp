@@ -18,6 +18,7 @@
 #include "platform/graph.h"
 #include "platform/text.h"
 #include "vocabulary/object_items.h"
+#include "vocabulary/object_lessons.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ std::vector<Entry> SheetOrder(const std::vector<std::string>& files) {
   // The object pictures in item order, named as the lessons name them (the
   // first eight letters of the French word) and in the palette they are shown in.
   for (const ObjectItem& item : ObjectItems)
-    take(ToUtf8(CutText(Cp437(item.french), 8)) + ".pcc", {item.pictureMode == 1 ? CGAC1 : CGAC0});
+    take(ToUtf8(ObjectPictureName(item)).substr(8), {item.pictureMode == 1 ? CGAC1 : CGAC0});  // without "anglpic\"
   for (const std::string& f : files)
     if (std::find(used.begin(), used.end(), f) == used.end()) order.push_back({f, CGAC1});
   return order;

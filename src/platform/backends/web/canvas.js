@@ -1,6 +1,7 @@
 // The browser side of the canvas backend (backends/canvas.cpp): draws the
 // screen, turns the page's keys into events, waits for them without any
-// timer, speaks with the Web Speech API and keeps settings in local storage.
+// timer, speaks with the Web Speech API, keeps settings in local storage and
+// waits while the page brings in the texts other tabs saved.
 //
 // Which key is the course's, and what it gives, is decided in C++
 // (lexitut_page_key, through the platform's one table of host keys); the
@@ -38,6 +39,7 @@ mergeInto(LibraryManager.library, {
       if (window.ResizeObserver && LexitutScreen.visible.parentElement)
         new ResizeObserver(LexitutScreen.render).observe(LexitutScreen.visible.parentElement);
       LexitutScreen.bindKeyBar(document);
+      LexitutScreen.bindScreenTaps(LexitutScreen.visible);
       LexitutScreen.bindTyping(document.getElementById('typing'));
       Module['lexitutScreen'] = LexitutScreen;
     },
@@ -70,17 +72,49 @@ mergeInto(LibraryManager.library, {
       }
     },
 
+    // Called before every sleep of the program: main() returned to the
+    // browser at the first one; when it really returns, after the last wake,
+    // the program ends with its code.
+    watchEnd: function() {
+      var self = LexitutScreen;
+      if (self.endWatched) return;
+      self.endWatched = true;
+      queueMicrotask(function() {
+        Asyncify.whenDone().then(function(code) {
+          self.closed = true;  // no key of the page reaches the program any more
+          try {
+            exit(code);
+          } catch (e) {
+            if (!(e instanceof ExitStatus)) throw e;
+          }
+        });
+      });
+    },
+
+    // A control of the page (a button, the file field) has the focus: Enter
+    // and Space act on it and Tab moves between the page's controls, as on
+    // any page. The typing field is the course's own.
+    onPageControl: function(target) {
+      if (!target || target === document.body || target.id === 'typing') return false;
+      var tag = target.tagName;
+      return tag === 'BUTTON' || tag === 'INPUT' || tag === 'A' || tag === 'SELECT' ||
+             tag === 'TEXTAREA' || target.isContentEditable;
+    },
+
     // The course's keys are taken from the browser; everything else (F5,
-    // F11, Ctrl+R, ...) stays the browser's. Tab never moves the focus.
+    // F11, Ctrl+R, ...) stays the browser's. Inside the course Tab never
+    // moves the focus.
     onKeyDown: function(e) {
+      var onControl = LexitutScreen.onPageControl(e.target);
+      if (onControl && (e.key === 'Tab' || e.key === 'Enter' || e.key === ' ')) return;
       if (e.key === 'Tab') e.preventDefault();
       if (LexitutScreen.closed) return;
       // Text still being composed (a phone's keyboard, an input method)
       // arrives through the typing field instead; a dead key gives nothing
       // here and the accented letter on the next key.
       if (e.isComposing || e.keyCode === 229 || e.key === 'Dead') return;
-      var target = e.target;
-      if (target && target.tagName === 'INPUT' && target.id !== 'typing') return;
+      // A field of the page (not the typing field) keeps every key it is given.
+      if (onControl && e.target.tagName !== 'BUTTON' && e.target.tagName !== 'A') return;
       var altGraph = e.getModifierState && e.getModifierState('AltGraph');
       var modifiers =
           (e.ctrlKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.metaKey ? 4 : 0) | (altGraph ? 8 : 0);
@@ -89,7 +123,9 @@ mergeInto(LibraryManager.library, {
 
     // The bar of large keys for touch screens: each button names its key in
     // data-key, as the keyboard names it. Taking the pointer, not the click,
-    // keeps the focus (and a phone's open keyboard) where it was.
+    // keeps the focus (and a phone's open keyboard) where it was; a click
+    // that comes from the keyboard (Enter or Space on the focused button)
+    // is the key too.
     bindKeyBar: function(root) {
       var buttons = root.querySelectorAll('[data-key]');
       for (var i = 0; i < buttons.length; i++) {
@@ -99,30 +135,65 @@ mergeInto(LibraryManager.library, {
             if (button.disabled) return;
             LexitutScreen.key(button.dataset.key, '', 0, e.timeStamp);
           });
-          button.addEventListener('click', function(e) { e.preventDefault(); });
+          button.addEventListener('click', function(e) {
+            e.preventDefault();
+            if (e.detail === 0 && !button.disabled) LexitutScreen.key(button.dataset.key, '', 0, e.timeStamp);
+          });
         })(buttons[i]);
       }
     },
 
+    // What the course offers to a tap while it waits for a key (menu items,
+    // "press a key"): rectangles in screen pixels and the packed keys each
+    // types. Set by lexitut_tap_targets, emptied when the wait ends.
+    taps: [],
+
+    bindScreenTaps: function(canvas) {
+      canvas.addEventListener('pointerdown', function(e) {
+        if (LexitutScreen.closed || (e.pointerType === 'mouse' && e.button !== 0)) return;
+        var box = canvas.getBoundingClientRect();
+        if (!box.width || !box.height) return;
+        var x = Math.floor((e.clientX - box.left) * 320 / box.width);
+        var y = Math.floor((e.clientY - box.top) * 200 / box.height);
+        var taps = LexitutScreen.taps;
+        for (var i = 0; i < taps.length; i++) {
+          var t = taps[i];
+          if (x < t[0] || x > t[2] || y < t[1] || y > t[3]) continue;
+          e.preventDefault();
+          LexitutScreen.taps = [];  // one tap, one choice
+          LexitutScreen.send(t[4], e.timeStamp);
+          if (t[5]) LexitutScreen.send(t[5], e.timeStamp);
+          return;
+        }
+      });
+    },
+
     // The field that opens a phone's own keyboard ("Clavier"). It always
-    // holds one blank, so that a deletion can be told from a letter.
+    // holds one blank, so that a deletion can be told from a letter. A word
+    // being composed (an Android keyboard composes each word) reaches the
+    // course letter by letter as it grows: `sent` is what the course has
+    // been given since the field was last emptied, and each change of the
+    // field gives the course the Backspaces and letters that turn `sent`
+    // into what the field now holds. A finished word empties the field.
     bindTyping: function(field) {
       if (!field) return;
-      var reset = function() { field.value = ' '; };
+      var sent = [];
+      var reset = function() { field.value = ' '; sent = []; };
       reset();
-      var take = function() {
+      var follow = function(composing) {
         var value = field.value;
-        if (value.length === 0) {
-          LexitutScreen.key('Backspace');
-        } else {
-          var typed = Array.from(value.slice(1));
-          for (var i = 0; i < typed.length; i++)
-            LexitutScreen.key(typed[i] === '\n' ? 'Enter' : typed[i]);
-        }
-        reset();
+        var blankGone = value.charAt(0) !== ' ';
+        var now = Array.from(blankGone ? value : value.slice(1));
+        var same = 0;
+        while (same < sent.length && same < now.length && sent[same] === now[same]) same++;
+        var rubOut = sent.length - same + (blankGone && now.length === 0 ? 1 : 0);
+        for (var i = 0; i < rubOut; i++) LexitutScreen.key('Backspace');
+        for (var j = same; j < now.length; j++) LexitutScreen.key(now[j] === '\n' ? 'Enter' : now[j]);
+        sent = now;
+        if (!composing) reset();
       };
-      field.addEventListener('input', function(e) { if (!e.isComposing) take(); });
-      field.addEventListener('compositionend', take);
+      field.addEventListener('input', function(e) { follow(!!e.isComposing); });
+      field.addEventListener('compositionend', function() { follow(false); });
       field.addEventListener('focus', reset);
     },
 
@@ -198,21 +269,7 @@ mergeInto(LibraryManager.library, {
     var self = LexitutScreen;
     self.start();
     if (self.queue.length) return self.queue.shift();
-    if (!self.endWatched) {
-      // main() returned to the browser at its first sleep; when it really
-      // returns, after the last wake, the program ends with its code.
-      self.endWatched = true;
-      queueMicrotask(function() {
-        Asyncify.whenDone().then(function(code) {
-          self.closed = true;  // no key of the page reaches the program any more
-          try {
-            exit(code);
-          } catch (e) {
-            if (!(e instanceof ExitStatus)) throw e;
-          }
-        });
-      });
-    }
+    self.watchEnd();
     return Asyncify.handleSleep(function(wakeUp) {
       self.waiter = wakeUp;
       if (timeoutMs >= 0) {
@@ -222,6 +279,20 @@ mergeInto(LibraryManager.library, {
           wakeUp(0);
         }, timeoutMs);
       }
+    });
+  },
+
+  // Before the course lists its texts: the page brings its copy of them up
+  // to date with what other tabs saved (setup.js); the program sleeps until
+  // it is done. A run that keeps nothing (a scripted run) has nothing to
+  // bring in and does not sleep.
+  lexitut_refresh_files__deps: ['$LexitutScreen'],
+  lexitut_refresh_files: function() {
+    var refresh = Module['lexitutRefresh'];
+    if (!refresh) return;
+    LexitutScreen.watchEnd();
+    return Asyncify.handleSleep(function(wakeUp) {
+      refresh().then(function() { wakeUp(); }, function() { wakeUp(); });
     });
   },
 
@@ -235,9 +306,13 @@ mergeInto(LibraryManager.library, {
   lexitut_close_screen: function() {
     LexitutScreen.closed = true;
     LexitutScreen.queue = [];
+    LexitutScreen.taps = [];
     window.removeEventListener('keydown', LexitutScreen.onKeyDown, true);
-    // Tab still must not move the focus on the goodbye screen.
-    window.addEventListener('keydown', function(e) { if (e.key === 'Tab') e.preventDefault(); }, true);
+    // Tab still must not move the focus on the goodbye screen, unless it is
+    // on one of the page's controls.
+    window.addEventListener('keydown', function(e) {
+      if (e.key === 'Tab' && !LexitutScreen.onPageControl(e.target)) e.preventDefault();
+    }, true);
     if (window.speechSynthesis) speechSynthesis.cancel();
   },
 
@@ -295,6 +370,16 @@ mergeInto(LibraryManager.library, {
       window.localStorage.setItem('lexitut.' + UTF8ToString(name), UTF8ToString(value));
     } catch (e) {
     }
+  },
+
+  lexitut_tap_targets__deps: ['$LexitutScreen'],
+  lexitut_tap_targets: function(targets, count) {
+    var taps = [];
+    for (var i = 0; i < count; i++) {
+      var at = (targets >> 2) + 6 * i;
+      taps.push(Array.prototype.slice.call(HEAP32, at, at + 6));
+    }
+    LexitutScreen.taps = taps;
   },
 
   lexitut_shot: function(name, rgb, size) {

@@ -1,0 +1,267 @@
+// The page on phones, tablets and desktops: taps on the screen, a phone's
+// keyboard that composes words, the page's controls from the keyboard,
+// leaving while a text is typed, the messages, and layouts without a page
+// scroll (measured in Chromium's device emulation).
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { lastWaitShot, launch, openCourse, rgbHash, runNativeKeys, screenRgb, serveSite, settle,
+         typeKeys } from './support.mjs';
+
+let server, browser, chromiumOnly;
+before(async () => {
+  server = await serveSite();
+  browser = await launch();
+  const chromium = typeof browser.browserType === 'function' && browser.browserType().name() === 'chromium';
+  chromiumOnly = chromium ? false : 'needs Chromium (device emulation, input-method events)';
+});
+after(async () => { await browser.close(); await server.close(); });
+
+const traced = { LEXITUT_SEED: '1', LEXITUT_TRACE: '/trace' };
+const phone = { viewport: { width: 360, height: 640 }, hasTouch: true };
+
+async function keyCodes(page) {
+  const text = await page.evaluate(() => window.lexitut.module.FS.readFile('/trace', { encoding: 'utf8' }));
+  return text.split('\n').filter((l) => l.includes('"ev":"key"')).map((l) => JSON.parse(l).code);
+}
+
+// A tap at a pixel of the course's 320 x 200 screen.
+async function tapScreen(page, x, y) {
+  const box = await page.locator('#screen').boundingBox();
+  await page.touchscreen.tap(box.x + (x + 0.5) * box.width / 320, box.y + (y + 0.5) * box.height / 200);
+  await settle(page);
+}
+
+// The answer to the animals quiz's first question with seed 1 ("cat").
+async function firstAnimal() {
+  const run = await runNativeKeys('<Enter>1<Enter>3<Enter>2<Enter>zz<Enter>zz<Enter>\n');
+  const shown = run.trace.map((l) => JSON.parse(l)).find((e) => e.ev === 'text' && e.x === 200 && e.y === 46 && e.colour === 2);
+  return shown.text.replace(/^an? /, '').replace(/\.$/, '');
+}
+
+test('taps: the title, the menu items and the score screen answer a tap as their keys do; elsewhere a tap is nothing', async () => {
+  const { context, page } = await openCourse(browser, server.url, { env: traced, context: phone });
+  try {
+    await tapScreen(page, 160, 100);  // the title waits for any key: Enter
+    assert.deepEqual(await keyCodes(page), [13]);
+    await tapScreen(page, 40, 150);   // beside the main menu's box
+    await tapScreen(page, 200, 10 + 22);  // on its title
+    assert.deepEqual(await keyCodes(page), [13], 'no key from a tap beside the items');
+    await tapScreen(page, 200, 10 + 15 + 20 * 1 + 7);  // "1 DICTIONNAIRE"
+    await tapScreen(page, 200, 10 + 15 + 20 * 3 - 2);  // "3 LES ANIMAUX", at the row's top edge
+    assert.deepEqual(await keyCodes(page), [13, 49, 13, 51, 13]);
+    const native = await runNativeKeys('<Enter>1<Enter>3<Enter>\n');
+    assert.equal(rgbHash(await screenRgb(page)), lastWaitShot(native));
+
+    // In an answer field a tap is no key.
+    await typeKeys(page, ['2', 'Enter']);
+    const before = (await keyCodes(page)).length;
+    await tapScreen(page, 160, 100);
+    assert.equal((await keyCodes(page)).length, before);
+    // The score screen waits for any key: a tap goes on to the lesson's menu.
+    const animal = await firstAnimal();
+    await typeKeys(page, [...animal, 'Enter', 'Escape']);
+    await tapScreen(page, 160, 100);
+    assert.equal((await keyCodes(page)).at(-1), 13);
+    const scored = await runNativeKeys(`<Enter>1<Enter>3<Enter>2<Enter>${animal}<Enter><Esc><Enter>\n`);
+    assert.ok(scored.trace.some((l) => l.includes('"text":"2 INTERROGATION"')), 'back at the lesson\'s menu');
+    assert.equal(rgbHash(await screenRgb(page)), lastWaitShot(scored));
+
+    // F3 beside "Écouter"; the help line names the keys as the bar does.
+    await page.tap('#auto-speech');
+    await settle(page);
+    assert.equal(await page.textContent('#speech-state'), 'Écoute automatique : oui');
+    assert.equal(await page.getAttribute('#auto-speech', 'aria-pressed'), 'true');
+    const help = await page.textContent('#help');
+    assert.match(help, /Échap/);
+    assert.match(help, /Entrée/);
+    assert.doesNotMatch(help, /\bESC\b|\bENTER\b/);
+  } finally {
+    await context.close();
+  }
+});
+
+test('phone keyboard: no capitals, corrections or suggestions; a composed word shows letter by letter', async (t) => {
+  const { context, page } = await openCourse(browser, server.url, { env: traced, context: phone });
+  try {
+    const field = page.locator('#typing');
+    for (const [name, value] of [['autocapitalize', 'none'], ['autocorrect', 'off'], ['autocomplete', 'off'],
+                                 ['spellcheck', 'false'], ['inputmode', 'text']])
+      assert.equal(await field.getAttribute(name), value, name);
+    if (chromiumOnly) { t.skip(chromiumOnly); return; }
+
+    await typeKeys(page, ['Enter', '1', 'Enter', '3', 'Enter', '2', 'Enter']);
+    await page.tap('#clavier');
+    const animal = await firstAnimal();
+    const cdp = await context.newCDPSession(page);
+    const compose = async (text) => {
+      await cdp.send('Input.imeSetComposition', { text, selectionStart: text.length, selectionEnd: text.length });
+      await settle(page);
+    };
+    const start = (await keyCodes(page)).length;
+    const typed = async () => (await keyCodes(page)).slice(start);
+    await compose(animal[0]);
+    assert.deepEqual(await typed(), [animal.charCodeAt(0)], 'the first letter, before the word is committed');
+    await compose(animal[0] + 'q');
+    await compose(animal.slice(0, 2));  // the keyboard changed its mind: q rubbed out
+    assert.deepEqual(await typed(), [animal.charCodeAt(0), 'q'.charCodeAt(0), 8, animal.charCodeAt(1)]);
+    await compose(animal);
+    await cdp.send('Input.insertText', { text: animal });  // committed: nothing new
+    await settle(page);
+    await cdp.detach();
+    await page.tap('#keybar [data-key="Enter"]');
+    await settle(page);
+    const native = await runNativeKeys(`<Enter>1<Enter>3<Enter>2<Enter>${animal[0]}q<BS>${animal.slice(1)}<Enter>\n`);
+    assert.ok(native.trace.some((l) => l.includes('"text":"BRAVO!"')));
+    assert.equal(rgbHash(await screenRgb(page)), lastWaitShot(native));
+    assert.equal(await page.inputValue('#typing'), ' ', 'the field is empty again');
+  } finally {
+    await context.close();
+  }
+});
+
+test('page controls: with the focus on one, Enter and Space work it and Tab moves on; the course gets none', async () => {
+  const { context, page } = await openCourse(browser, server.url, { env: traced });
+  try {
+    await typeKeys(page, ['x']);
+    const before = await keyCodes(page);
+    const keysShown = () => page.locator('#keybar').isVisible();
+    const shown = await keysShown();
+    await page.focus('#toggle-keys');
+    await page.keyboard.press('Enter');
+    assert.equal(await keysShown(), !shown, 'Enter pressed the button');
+    await page.keyboard.press(' ');
+    assert.equal(await keysShown(), shown, 'Space pressed it again');
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'export');
+    await page.keyboard.press('Shift+Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'toggle-keys');
+    assert.deepEqual(await keyCodes(page), before, 'no key reached the course');
+
+    // Back in the course, Tab and Enter are the course's again.
+    await page.evaluate(() => document.activeElement.blur());
+    await typeKeys(page, ['Tab', 'Enter']);
+    assert.deepEqual((await keyCodes(page)).slice(before.length), [9, 13]);
+  } finally {
+    await context.close();
+  }
+});
+
+test('leaving: closing or reloading asks first only while a text is being typed', async () => {
+  const { context, page } = await openCourse(browser, server.url, { env: traced });
+  try {
+    const asks = () => page.evaluate(() => {
+      const event = new Event('beforeunload', { cancelable: true });
+      window.dispatchEvent(event);
+      return event.defaultPrevented;
+    });
+    await typeKeys(page, ['x', '3', 'Enter', '2', 'Enter', ...'essai', 'Enter']);
+    assert.equal(await asks(), false, 'asked to confirm the name: nothing to lose yet');
+    await typeKeys(page, ['o', 'Enter', ...'Tom', 'Enter']);
+    assert.equal(await asks(), true, 'a line typed');
+    for (let line = 1; line < 16; line++) await typeKeys(page, ['a', 'Enter']);
+    await page.evaluate(() => window.lexitut.module.lexitutSynced());
+    assert.equal(await asks(), false, 'the text finished and saved');
+  } finally {
+    await context.close();
+  }
+});
+
+test('messages: the latest replaces the one before, × puts it away, and the screen never moves', async () => {
+  const { context, page } = await openCourse(browser, server.url);
+  try {
+    const screenBox = () => page.locator('#screen').boundingBox();
+    const box = await screenBox();
+    const file = (name) => ({ name, mimeType: 'text/plain', buffer: Buffer.from('a\nb\nc\nd\n') });
+    await page.setInputFiles('#import-files', [file('un.txt'), file('notes.md')]);
+    await page.waitForFunction(() => document.querySelectorAll('#messages li').length === 2);
+    assert.deepEqual(await screenBox(), box, 'a message does not move the screen');
+    await page.setInputFiles('#import-files', [file('deux.txt')]);
+    await page.waitForFunction(() => document.querySelector('#messages li').textContent.startsWith('deux.txt'));
+    assert.deepEqual(await page.locator('#messages li').allTextContents(),
+                     ['deux.txt : importé comme DEUX ; mis en lignes de 16 caractères et en 4 morceaux']);
+
+    // A storage notice takes the message's place.
+    await page.evaluate(() => window.lexitut.module.lexitutPage.storageFailed('quota'));
+    assert.equal(await page.locator('#storage').isVisible(), true);
+    assert.equal(await page.locator('#messages li').count(), 0);
+    await page.click('#notice-close');
+    assert.equal(await page.locator('#notice').isHidden(), true);
+    assert.deepEqual(await screenBox(), box);
+  } finally {
+    await context.close();
+  }
+});
+
+// Each size as [width, height, touch]; phones and tablets both ways round.
+const layouts = [
+  [360, 640, true], [375, 667, true], [390, 844, true], [640, 360, true], [667, 375, true],
+  [844, 390, true], [768, 1024, true], [1024, 768, true], [1280, 800, false], [1920, 1080, false],
+];
+
+test('layouts: no page scroll from 360 x 640 to a desktop; the screen as wide (portrait) or as tall (phone sideways) as the page; keys of 44 px on touch', async (t) => {
+  if (chromiumOnly) { t.skip(chromiumOnly); return; }
+  for (const [width, height, touch] of layouts) {
+    const name = `${width} x ${height}${touch ? ' touch' : ''}`;
+    const { context, page } = await openCourse(browser, server.url, {
+      context: { viewport: { width, height }, deviceScaleFactor: touch ? 2 : 1, isMobile: touch, hasTouch: touch } });
+    try {
+      const m = await page.evaluate(() => {
+        const rect = (el) => el.getBoundingClientRect();
+        const screen = window.lexitut.module.lexitutScreen;
+        const side = document.getElementById('side');
+        const controls = [...document.querySelectorAll('#side button, #side input:not([type=file])')]
+          .filter((el) => el.offsetParent !== null);
+        return {
+          scroll: [document.scrollingElement.scrollWidth, document.scrollingElement.scrollHeight],
+          canvas: rect(document.getElementById('screen')).toJSON(),
+          pixels: [screen.visible.width, screen.visible.height, screen.scaled.width, screen.scaled.height],
+          smallest: Math.min(...controls.map((el) => Math.min(rect(el).width, rect(el).height))),
+          // Every control within the page, or within the side column's own scroll.
+          outside: controls.filter((el) => {
+            const r = rect(el), s = rect(side);
+            return r.left < s.left - 0.5 || r.right > s.right + 0.5 || r.top < s.top - 0.5 ||
+                   r.bottom > s.top + side.scrollHeight + 0.5 || s.right > innerWidth + 0.5 || s.bottom > innerHeight + 0.5;
+          }).map((el) => el.id || el.textContent),
+          clipped: controls.filter((el) => el.scrollWidth > el.clientWidth + 1).map((el) => el.textContent),
+          keys: document.getElementById('keybar').hidden ? 0 : document.querySelectorAll('#keybar button').length,
+        };
+      });
+      assert.deepEqual(m.scroll, [width, height], `${name}: no page scroll`);
+      assert.deepEqual(m.outside, [], `${name}: every control on the page`);
+      assert.deepEqual(m.clipped, [], `${name}: every label whole`);
+      const { width: w, height: h } = m.canvas;
+      assert.ok(Math.abs(w / h - 4 / 3) < 0.01, `${name}: 4:3 (${w} x ${h})`);
+      if (touch && height > width) assert.ok(w >= width - 16 - 1, `${name}: full width (${w})`);
+      if (touch && width > height && height <= 600) assert.ok(h >= height - 16 - 1, `${name}: full height (${h})`);
+      if (touch) {
+        assert.equal(m.keys, 18, `${name}: the key bar is shown`);
+        assert.ok(m.smallest >= 44, `${name}: keys and buttons of ${m.smallest} px`);
+      }
+      // Sharp: a whole-factor enlargement at least as large as the canvas, then smoothed down.
+      const [cw, ch, sw, sh] = m.pixels;
+      assert.ok(sw % 320 === 0 && sw / 320 === sh / 200 && sw >= cw && sh >= ch, `${name}: ${m.pixels}`);
+    } finally {
+      await context.close();
+    }
+  }
+});
+
+test('layouts: with the phone\'s keyboard open the screen takes what is left', async (t) => {
+  if (chromiumOnly) { t.skip(chromiumOnly); return; }
+  const { context, page } = await openCourse(browser, server.url, { context: { ...phone, isMobile: true } });
+  try {
+    await page.tap('#clavier');
+    await page.setViewportSize({ width: 360, height: 380 });  // what a keyboard leaves
+    await page.waitForFunction(() => document.getElementById('screen').getBoundingClientRect().height < 250);
+    const m = await page.evaluate(() => ({
+      scroll: document.scrollingElement.scrollHeight,
+      canvas: document.getElementById('screen').getBoundingClientRect().toJSON(),
+      keys: document.getElementById('keybar').getBoundingClientRect().toJSON(),
+    }));
+    assert.equal(m.scroll, 380);
+    assert.ok(m.canvas.height >= 380 - 16 - 6 - m.keys.height - 1, `screen ${m.canvas.height} px high`);
+    assert.ok(m.keys.bottom <= 380, 'the keys stay on the page');
+  } finally {
+    await context.close();
+  }
+});
