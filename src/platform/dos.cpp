@@ -157,7 +157,6 @@ mode_t EntryMode(const std::string& path) {
   return lstat(path.c_str(), &info) == 0 ? info.st_mode : 0;
 }
 
-
 std::string Join(const std::string& base, const std::string& name) {
   if (base.empty() || base == ".") return name;
   return base.back() == '/' ? base + name : base + "/" + name;
