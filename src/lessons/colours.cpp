@@ -6,8 +6,8 @@
 #include "platform/graph.h"
 #include "platform/runtime.h"
 #include "platform/speech.h"
-#include "shell/quiz.h"
-#include "shell/shell.h"
+#include "widgets/quiz.h"
+#include "widgets/widgets.h"
 
 WordEntry ColourTable[ColourCount + 1];
 uint8_t* GuitarImage = nullptr;
