@@ -1,6 +1,6 @@
 // Conjugation: the present tense of seven verbs.
 #pragma once
-#include "shell/quiz.h"
+#include "widgets/quiz.h"
 
 void ConjugationMenu();
 

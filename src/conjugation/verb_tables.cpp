@@ -2,7 +2,7 @@
 
 #include "platform/graph.h"
 #include "platform/speech.h"
-#include "shell/shell.h"
+#include "widgets/widgets.h"
 #include "vocabulary/object_screen.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #pragma once
 #include <cstdint>
 #include "platform/text.h"
-#include "shell/quiz.h"
-#include "shell/shell.h"
+#include "widgets/quiz.h"
+#include "widgets/widgets.h"
 #include "vocabulary/word_table.h"
 
 constexpr int BodyPartCount = 15;

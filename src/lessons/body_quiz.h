@@ -2,7 +2,7 @@
 // declared with the lesson.
 #pragma once
 #include "lessons/body.h"
-#include "shell/quiz.h"
+#include "widgets/quiz.h"
 
 // The label digit of part p among the chosen parts: one right text.
 RightAnswers BodyDigitAnswers(const BodyPartFlags& chosen, int p);

@@ -7,8 +7,8 @@
 #include "platform/runtime.h"
 #include "platform/speech.h"
 #include "progress/progress.h"
-#include "shell/quiz.h"
-#include "shell/shell.h"
+#include "widgets/quiz.h"
+#include "widgets/widgets.h"
 
 WordEntry ColourTable[ColourCount + 1];
 uint8_t* GuitarImage = nullptr;

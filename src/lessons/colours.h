@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 #include "platform/text.h"
-#include "shell/quiz.h"
+#include "widgets/quiz.h"
 #include "vocabulary/word_table.h"
 
 constexpr int ColourCount = 10;

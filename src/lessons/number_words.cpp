@@ -1,7 +1,7 @@
 #include "lessons/number_words.h"
 
 #include "platform/graph.h"
-#include "shell/shell.h"
+#include "widgets/widgets.h"
 #include "vocabulary/word_table.h"
 
 namespace {

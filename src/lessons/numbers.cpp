@@ -9,8 +9,8 @@
 #include "platform/runtime.h"
 #include "platform/speech.h"
 #include "progress/progress.h"
-#include "shell/quiz.h"
-#include "shell/shell.h"
+#include "widgets/quiz.h"
+#include "widgets/widgets.h"
 #include "vocabulary/object_screen.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The numbers lesson: a teacher, a speech balloon and a three-digit counter.
 #pragma once
 #include "platform/text.h"
-#include "shell/quiz.h"
+#include "widgets/quiz.h"
 
 void NumberConsultation();
 // The range menu, then the quiz; nothing asked when the menu is left.

@@ -6,7 +6,7 @@
 #include <charconv>
 
 #include "platform/records.h"
-#include "shell/shell.h"
+#include "widgets/widgets.h"
 
 const Text ProgressFileName = "PROGRES.CSV";
 

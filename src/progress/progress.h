@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 #include "platform/text.h"
-#include "shell/quiz.h"
+#include "widgets/quiz.h"
 
 // One quiz as the record file keeps it; texts in UTF-8.
 struct ProgressRecord {

@@ -10,8 +10,8 @@
 #include "platform/keyboard.h"
 #include "platform/records.h"
 #include "progress/progress.h"
-#include "shell/quiz.h"
-#include "shell/shell.h"
+#include "widgets/quiz.h"
+#include "widgets/widgets.h"
 #include "vocabulary/word_table.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/text.h"
-#include "shell/quiz.h"
+#include "widgets/quiz.h"
 
 constexpr int SentenceCount = 9;  // records an exercise reads and asks
 constexpr int SentenceFieldCount = 5;

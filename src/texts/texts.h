@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/text.h"
-#include "shell/quiz.h"
+#include "widgets/quiz.h"
 #include "texts/text_files.h"
 
 // The sentence exercise (sentences.cpp).

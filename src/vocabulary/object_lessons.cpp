@@ -13,8 +13,8 @@
 #include "platform/runtime.h"
 #include "platform/speech.h"
 #include "progress/progress.h"
-#include "shell/quiz.h"
-#include "shell/shell.h"
+#include "widgets/quiz.h"
+#include "widgets/widgets.h"
 #include "vocabulary/object_screen.h"
 #include "vocabulary/word_table.h"
 

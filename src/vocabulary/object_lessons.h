@@ -6,7 +6,7 @@
 #include <span>
 
 #include "platform/text.h"
-#include "shell/quiz.h"
+#include "widgets/quiz.h"
 #include "vocabulary/object_items.h"
 
 // A theme's lesson with its items, which any table may give; the second

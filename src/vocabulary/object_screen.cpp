@@ -5,7 +5,7 @@
 
 #include "platform/graph.h"
 #include "platform/runtime.h"
-#include "shell/shell.h"
+#include "widgets/widgets.h"
 #include "vocabulary/word_table.h"
 
 uint8_t* UpperBodyImage = nullptr;

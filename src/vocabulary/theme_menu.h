@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/text.h"
-#include "shell/shell.h"
+#include "widgets/widgets.h"
 #include "vocabulary/object_items.h"
 
 // A lesson that is not an object theme, at its place.

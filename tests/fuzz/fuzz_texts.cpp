@@ -13,7 +13,7 @@
 
 #include "fuzz_support.h"
 #include "platform/dos.h"
-#include "shell/shell.h"
+#include "widgets/widgets.h"
 #include "texts/text_files.h"
 #include "texts/texts.h"
 

@@ -13,7 +13,7 @@
 #include "pictures/pictures.h"
 #include "platform/graph.h"
 #include "platform/runtime.h"
-#include "shell/shell.h"
+#include "widgets/widgets.h"
 #include "support/picture_checks.h"
 #include "support/test_support.h"
 #include "vocabulary/object_items.h"

@@ -7,7 +7,7 @@
 #include "persons.h"
 
 #include "lessons/body_pointers.h"
-#include "shell/line_steps.h"
+#include "widgets/line_steps.h"
 
 namespace persons {
 

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "persons.h"
-#include "shell/line_steps.h"
+#include "widgets/line_steps.h"
 #include "platform/graph.h"
 
 namespace persons {

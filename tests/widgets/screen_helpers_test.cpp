@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/graph.h"
-#include "shell/shell.h"
+#include "widgets/widgets.h"
 #include "support/test_support.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/graph.h"
-#include "shell/quiz.h"
-#include "shell/shell.h"
+#include "widgets/quiz.h"
+#include "widgets/widgets.h"
 #include "support/test_support.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "shell/quiz.h"
+#include "widgets/quiz.h"
 
 #include "platform/codes.h"
 #include "platform/runtime.h"
-#include "shell/shell.h"
+#include "widgets/widgets.h"
 
 namespace {
 

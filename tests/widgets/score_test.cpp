@@ -1,7 +1,7 @@
 // The score screen's texts and its mark out of 20.
 #include <gtest/gtest.h>
 
-#include "shell/shell.h"
+#include "widgets/widgets.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "lessons/colours.h"
 #include "lessons/numbers.h"
 #include "platform/codes.h"
-#include "shell/quiz.h"
+#include "widgets/quiz.h"
 #include "texts/sentences.h"
 #include "vocabulary/object_lessons.h"
 #include "vocabulary/word_table.h"

@@ -5,8 +5,8 @@
 #include "platform/codes.h"
 #include "platform/graph.h"
 #include "platform/speech.h"
-#include "shell/quiz.h"
-#include "shell/shell.h"
+#include "widgets/quiz.h"
+#include "widgets/widgets.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
-#include "shell/shell.h"
-#include "shell/line_steps.h"
+#include "widgets/widgets.h"
+#include "widgets/line_steps.h"
 
 // Restarting the screen is the only way to change the palette; it also
 // clears the screen and resets the drawing state.

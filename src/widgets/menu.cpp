@@ -5,7 +5,7 @@
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/speech.h"
-#include "shell/shell.h"
+#include "widgets/widgets.h"
 
 namespace {
 
