@@ -6,7 +6,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { launch, openCourse, openPage, root, serveSite, settle, typeKeys } from './support.mjs';
+import { launch, openCourse, openPage, root, serveSite, settle, skipUnless, typeKeys } from './support.mjs';
 
 let server, browser;
 before(async () => { server = await serveSite(); browser = await launch(); });
@@ -25,10 +25,10 @@ test('marks: a quiz finished is in the panel and in the exported file after a re
     await page.evaluate((e) => { window.lexitut.start({ env: e }); }, env);
     await settle(page);
     await page.click('#show-progress');
-    const panel = await page.locator('#progress-panel').innerText();
-    assert.match(panel, /CONJUGAISON/);
-    assert.match(panel, /1 fois · dernière note 0\/20 · meilleure 0\/20/);
-    assert.match(panel, /Mots à revoir\nAM$/);
+    const lessons = await page.textContent('#progress-lessons');
+    assert.match(lessons, /CONJUGAISON/);
+    assert.match(lessons, /1 fois · dernière note 0\/20 · meilleure 0\/20/);
+    assert.equal(await page.textContent('#progress-words'), 'AM');
     assert.equal(await page.locator('#progress-lessons svg polyline').count(), 1);
 
     const download = page.waitForEvent('download');
@@ -44,9 +44,18 @@ test('marks: a quiz finished is in the panel and in the exported file after a re
 
     // A new learner chosen in the page: the course starts again as Zoé,
     // whose marks go to her own folder.
-    page.once('dialog', (dialog) => dialog.accept('Zoé'));
+    // A name that cannot be one is refused with the rule.
+    await page.evaluate(() => {
+      const select = document.getElementById('learner');
+      select.value = '\n';  // "Nouvel élève…"
+      select.dispatchEvent(new Event('change', { bubbles: true }));
+      document.getElementById('new-learner').value = '../Zoé';
+    });
+    await page.click('#new-learner-ok');
+    assert.match(await page.textContent('#progress-empty'), /« \.\.\/Zoé » ne peut pas être un prénom/);
+    await page.evaluate(() => { document.getElementById('new-learner').value = 'Zoé'; });
     const reloaded = page.waitForEvent('load');
-    await page.selectOption('#learner', { label: 'Nouvel élève…' });
+    await page.click('#new-learner-ok');
     await reloaded;
     await page.evaluate((e) => { window.lexitut.start({ env: e }); }, env);
     await settle(page);
@@ -90,7 +99,8 @@ test('marks: two tabs of one learner each keep their records', async () => {
 });
 
 async function dropFiles(page, names) {
-  await page.setInputFiles('#files', names.map((name) => join(fixtures, name)));
+  await page.setInputFiles('#files', names.map((name) => ({ name, mimeType: 'text/csv',
+                                                          buffer: readFileSync(join(fixtures, name)) })));
   await page.waitForFunction((n) => document.querySelectorAll('#table tbody tr').length +
     document.querySelectorAll('#refused li').length >= n, names.length);
 }
@@ -99,10 +109,11 @@ test('class: three pupils and a bad file; sorted; the whole class as one file', 
   const { context, page } = await openPage(browser, server.url + 'classe.html');
   try {
     await dropFiles(page, ['PROGRES-Léa.CSV', 'PROGRES-Tom.CSV', 'Zoé.csv', 'notes.csv']);
-    const refused = await page.locator('#refused').innerText();
+    const refused = await page.textContent('#refused');
     assert.match(refused, /notes\.csv refusé : la première ligne n'est pas celle d'un fichier de notes de lexitut/);
-    const rows = () => page.$$eval('#table tbody tr', (trs) => trs.map((tr) => Array.from(tr.cells, (c) => c.textContent)));
-    const heads = await page.$$eval('#table thead th', (ths) => ths.map((th) => th.textContent));
+    const rows = () => page.evaluate(() => Array.from(document.querySelectorAll('#table tbody tr'),
+                                                      (tr) => Array.from(tr.cells, (c) => c.textContent)));
+    const heads = await page.evaluate(() => Array.from(document.querySelectorAll('#table thead th'), (th) => th.textContent));
     assert.deepEqual(heads, ['Élève', 'LES COULEURS', 'LES NOMBRES', 'LES ANIMAUX', 'CONJUGAISON', 'LES "PHRASES";']);
     assert.deepEqual(await rows(), [
       ['Léa', '', '', '20 / 20 (2)', '18 / 18 (1)', ''],
@@ -114,8 +125,8 @@ test('class: three pupils and a bad file; sorted; the whole class as one file', 
     assert.deepEqual((await rows()).map((r) => r[0]), ['Léa', 'Tom', 'Zoé']);
     await page.click('#table thead th:nth-child(4)');
     assert.deepEqual((await rows()).map((r) => r[0]), ['Zoé', 'Tom', 'Léa']);
-    const words = await page.locator('#words').innerText();
-    assert.match(words, /^cat \(2\)\ndog \(2\)/);
+    const words = await page.evaluate(() => Array.from(document.querySelectorAll('#words li'), (li) => li.textContent));
+    assert.deepEqual(words.slice(0, 2), ['cat (2)', 'dog (2)']);
 
     const download = page.waitForEvent('download');
     await page.click('#download');
@@ -134,7 +145,7 @@ test('class: three pupils and a bad file; sorted; the whole class as one file', 
   }
 });
 
-test('class: thirty pupils print on one A4 landscape page', async () => {
+test('class: thirty pupils print on one A4 landscape page', skipUnless('playwright'), async () => {
   const { context, page } = await openPage(browser, server.url + 'classe.html');
   try {
     await page.evaluate(() => {

@@ -168,22 +168,34 @@
       var learner = currentLearner();
       download(bytes, learner ? 'PROGRES-' + learner + '.CSV' : 'PROGRES.CSV');
     });
-    $('learner').addEventListener('change', function(e) {
-      var name = e.target.value;
-      if (name === '\n') {
-        name = (window.prompt('Le prénom du nouvel élève :') || '').normalize('NFC').trim();
-        if (!isName(name)) {
-          if (name) window.alert('« ' + name + ' » ne peut pas être un prénom (lettres, chiffres, blancs, ' +
-                                 'traits d\'union, 20 au plus).');
-          fillLearners();
-          return;
-        }
-      }
+    // As "C" does: the course starts again from its menu, as that learner.
+    var choose = function(name) {
       var store = storage();
       if (!store) return;
       store.setItem('lexitut.learner', name);
-      // As "C" does: the course starts again from its menu, as that learner.
       location.reload();
+    };
+    $('learner').addEventListener('change', function(e) {
+      if (e.target.value !== '\n') {
+        choose(e.target.value);
+        return;
+      }
+      $('new-learner-box').hidden = false;
+      $('new-learner').focus();
+    });
+    var chooseNew = function() {
+      var name = $('new-learner').value.normalize('NFC').trim();
+      if (!isName(name)) {
+        $('progress-empty').textContent = '« ' + name + ' » ne peut pas être un prénom : des lettres, des ' +
+                                          'chiffres, des blancs et des traits d\'union, 20 au plus.';
+        $('progress-empty').hidden = false;
+        return;
+      }
+      choose(name);
+    };
+    $('new-learner-ok').addEventListener('click', chooseNew);
+    $('new-learner').addEventListener('keydown', function(e) {
+      if (e.key === 'Enter') chooseNew();
     });
   }
 
