@@ -76,7 +76,7 @@ std::string UsageText(const std::string& textsPlace) {
          "\n"
          "Vos textes sont gardés dans " + textsPlace + "\n"
          "(LEXITUT_TEXTS=DOSSIER ou --texts DOSSIER en choisit un autre),\n"
-         "et leurs notes dans PROGRES.CSV à côté ; chaque élève nommé a les siens\n"
+         "et vos notes dans PROGRES.CSV, à côté ; chaque élève nommé a les siens\n"
          "dans eleves/PRÉNOM/ (LEXITUT_LEARNER=PRÉNOM ou --eleve PRÉNOM).\n";
 }
 
