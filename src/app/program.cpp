@@ -1,5 +1,6 @@
 // The program's run: start-up, the title sequence, the main menu "SOMMAIRE"
 // and the dictionary menu "DICTIONNAIRE", and the way back to the text screen.
+#include "app/app.h"
 #include "conjugation/conjugation.h"
 #include "lessons/lessons.h"
 #include "pictures/pictures.h"
@@ -11,12 +12,6 @@
 #include "vocabulary/object_lessons.h"
 #include "vocabulary/theme_menu.h"
 #include "vocabulary/word_table.h"
-
-uint8_t LastKey = 0;
-int GraphDriver = CGA;
-int GraphMode = CGAC1;
-uint8_t* BackdropImage = nullptr;
-uint8_t* BackdropFileBuffer = nullptr;
 
 namespace {
 

@@ -8,6 +8,12 @@
 #include "widgets/widgets.h"
 #include "widgets/line_steps.h"
 
+uint8_t LastKey = 0;
+int GraphDriver = CGA;
+int GraphMode = CGAC1;
+uint8_t* BackdropImage = nullptr;
+uint8_t* BackdropFileBuffer = nullptr;
+
 // Restarting the screen is the only way to change the palette; it also
 // clears the screen and resets the drawing state.
 void RestartGraphics(int mode) {

@@ -1,5 +1,6 @@
-// Program shell: start-up, the main and dictionary menus, the menu widget,
-// screen and keyboard helpers, answer fields, lesson submenu and score.
+// The widgets every lesson uses: the menu, screen and keyboard helpers, the
+// lesson submenu and the score screen. They know no lesson and no menu of the
+// application above them (src/app).
 #pragma once
 #include <cstdint>
 #include <initializer_list>
@@ -23,13 +24,7 @@ void SetMenuItem(MenuItems& items, int k, const Text& text);  // cuts to 20
 // Slots 1, 2, ... in order: the items, then the title last.
 void SetMenuItems(MenuItems& items, std::initializer_list<Text> texts);
 
-// --- start-up and menus ----------------------------------------------------
-void ProgramMain();  // the whole run, from start-up to the end
-void ShowTitleScreen();
-void DrawFlag();
-void RunMainMenu();
-void RunDictionaryMenu();
-
+// --- the menu ------------------------------------------------------------
 int RunMenu(int x, int y, int n, MenuItems items);
 // The key as a menu reads a digit: the unshifted top row of a French
 // keyboard (& é " ' ( - è _ ç, CP437 codes) gives the digits 1 to 9, as
@@ -72,7 +67,7 @@ void ShowBodyPicture();
 
 // --- answers, submenu and score -------------------------------------------
 // The answer fields (ReadWordAnswer, ReadNumberAnswer, ReadTextLineAnswer)
-// are declared with the question loop in shell/quiz.h.
+// are declared with the question loop in widgets/quiz.h.
 int LessonModeMenu(const Text& title);
 void ShowScore(int errors, int questions);
 
