@@ -10,7 +10,7 @@
 #include "platform/speech.h"
 #include "widgets/quiz.h"
 #include "widgets/widgets.h"
-#include "vocabulary/object_screen.h"
+#include "widgets/lesson_screen.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "widgets/quiz.h"
 #include "widgets/widgets.h"
 #include "vocabulary/object_screen.h"
+#include "widgets/lesson_screen.h"
 #include "vocabulary/word_table.h"
 
 namespace {
