@@ -197,18 +197,17 @@ void BodyConsultation(int x, int y, int count, const MenuItems& items, const Bod
 void BodyLesson() {
   LessonScope scope;
   FillBodyTable();
-  int choice;
-  do {
-    ShowBackdrop();
-    choice = LessonModeMenu("LE CORPS");
-    if (choice != 3) {
-      ShowBodyPicture();
-      DrawBodyPointers();
-    }
-    if (choice == 1) {
-      DrawAllBodyLabels();
-      BodyConsultation(10, 1, 16, BodyMenuItems, BodyTable);
-    }
-    if (choice == 2) ShowQuizScore(BodyQuiz());
-  } while (choice != 3);
+  // Both the consultation and the quiz start on the body with its pointers.
+  const auto consult = [] {
+    ShowBodyPicture();
+    DrawBodyPointers();
+    DrawAllBodyLabels();
+    BodyConsultation(10, 1, 16, BodyMenuItems, BodyTable);
+  };
+  const auto quiz = [] {
+    ShowBodyPicture();
+    DrawBodyPointers();
+    return BodyQuiz();
+  };
+  RunLessonMenu("LE CORPS", {.consult = consult, .quiz = quiz});
 }

@@ -197,15 +197,9 @@ void ColoursLesson() {
   LessonScope scope;
   GuitarImage = LoadPcxPicture("anglpic\\couleur.pcx");
   FillColourTable();
-  int choice;
-  do {
-    ShowBackdrop();
-    choice = LessonModeMenu("LES COULEURS");
-    if (choice == 1) ColourConsultation();
-    if (choice == 2) {
-      ShowQuizScore(ColourQuiz());
-      if (GetGraphMode() != CGAC1) RestartGraphics(CGAC1);
-    }
-  } while (choice != 3);
+  const auto afterScore = [] {
+    if (GetGraphMode() != CGAC1) RestartGraphics(CGAC1);
+  };
+  RunLessonMenu("LES COULEURS", {.consult = ColourConsultation, .quiz = ColourQuiz, .afterScore = afterScore});
   GuitarImage = nullptr;
 }

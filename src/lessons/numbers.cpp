@@ -276,17 +276,6 @@ QuizScore NumberQuiz() {
 void NumbersLesson() {
   LessonScope scope;
   teacherImage = LoadPccPicture("anglpic\\prof.pcc");
-  ShowBackdrop();
-  int choice;
-  do {
-    choice = LessonModeMenu("LES NOMBRES");
-    if (choice == 1) {
-      NumberConsultation();
-      ShowBackdrop();
-    } else if (choice == 2) {
-      ShowQuizScore(NumberQuiz());
-      ShowBackdrop();
-    }
-  } while (choice != 3);
+  RunLessonMenu("LES NOMBRES", {.consult = NumberConsultation, .quiz = NumberQuiz});
   teacherImage = nullptr;
 }

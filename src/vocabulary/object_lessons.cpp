@@ -253,18 +253,7 @@ void RunObjectLesson(const ObjectTheme& theme, std::span<const ObjectItem> items
   ObjectLesson lesson{.theme = theme, .items = items, .images = std::vector<uint8_t*>(items.size(), nullptr)};
   DrawTextBox(180, 0, ColourHighlight, 8, "UN INSTANT..");
   LoadThemePictures(lesson);
-  ShowBackdrop();
-  int choice;
-  do {
-    choice = LessonModeMenu(theme.title);
-    if (choice == 1) {
-      RunConsultation(lesson);
-      ShowBackdrop();
-    } else if (choice == 2) {
-      ShowQuizScore(RunObjectQuiz(lesson));
-      ShowBackdrop();
-    }
-  } while (choice != 3);
+  RunLessonMenu(theme.title, {.consult = [&] { RunConsultation(lesson); }, .quiz = [&] { return RunObjectQuiz(lesson); }});
   ForgetPersons();
 }
 

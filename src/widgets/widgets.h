@@ -3,10 +3,12 @@
 // application above them (src/app).
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include "platform/codes.h"
 #include "platform/keyboard.h"
 #include "platform/text.h"
+#include "widgets/quiz.h"
 
 // --- globals -------------------------------------------------------------
 extern uint8_t LastKey;
@@ -69,6 +71,16 @@ void ShowBodyPicture();
 // The answer fields (ReadWordAnswer, ReadNumberAnswer, ReadTextLineAnswer)
 // are declared with the question loop in widgets/quiz.h.
 int LessonModeMenu(const Text& title);
+// What a lesson does for each choice of its submenu.
+struct LessonModes {
+  std::function<void()> consult;
+  std::function<QuizScore()> quiz;
+  // After the quiz's score screen, before the submenu again.
+  std::function<void()> afterScore = [] {};
+};
+// The lesson's submenu on the backdrop, again after each activity, until
+// "3 RETOUR MENU" or Esc; a quiz ends on its score screen.
+void RunLessonMenu(const Text& title, const LessonModes& modes);
 void ShowScore(int errors, int questions);
 
 // The texts of the score screen. Lines 1 to 4 are written only when
