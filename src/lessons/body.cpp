@@ -1,6 +1,5 @@
 #include "lessons/body.h"
 
-#include <algorithm>
 #include <string>
 
 #include "lessons/body_pointers.h"
@@ -9,6 +8,7 @@
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
 #include "platform/speech.h"
+#include "widgets/list_menu.h"
 
 BodyWords BodyTable;
 BodyLabel BodyLabels[BodyPartCount + 1];
@@ -94,50 +94,6 @@ void DrawBodyPointers() {
   for (const PointerLine& line : PointerLines) ToggleLine(line.x1, line.y1, line.x2, line.y2);
 }
 
-void DrawBodyMenu(int x, int y, int count, int current, int previous, const MenuItems& items) {
-  SetColor(ColourBlack);
-  SetTextStyle(DefaultFont, HorizDir, 1);
-  std::size_t longest = 0;
-  for (int i = 1; i <= count; ++i) longest = std::max(longest, items.slot[i].size());
-  const int w = 8 * static_cast<int>(longest);
-  const bool fullDraw = current == 0 && previous == 0;
-  if (fullDraw) DrawPanel(x, y, x + w + 20, y + 9 * (count + 1), ColourPaper);
-  const int tx = x + 10;
-  int ty = y + 5;
-  SetColor(ColourHighlight);
-  OutTextXY(tx + 10, ty + 5, items.slot[count]);
-  ty += 9;
-  for (int i = 1; i <= count - 1; ++i, ty += 9) {
-    if (!(i == current || i == previous || fullDraw)) continue;
-    const Text& item = items.slot[i];
-    SetColor(ColourBlack);
-    SetFillStyle(SolidFill, i == current ? ColourBackground : ColourPaper);
-    Bar(tx - 8, ty + 4, tx + 8 * static_cast<int>(item.size()) + 2, ty + 12);
-    // Two-digit entries start one cell to the left so that the names line up.
-    if (i <= 9) {
-      OutTextXY(tx, ty + 5, item);
-      if (!item.empty()) DrawCharAt(tx, ty + 5, ColourHighlight, static_cast<uint8_t>(item[0]));
-    } else {
-      OutTextXY(tx - 8, ty + 5, item);
-      SetColor(ColourHighlight);
-      OutTextXY(tx - 8, ty + 5, item.substr(0, 2));
-      SetColor(ColourBlack);
-    }
-  }
-}
-
-void MoveBodyCursor(uint8_t typed, int count, int& current, int& previous) {
-  const uint8_t key = MenuDigitKey(typed);  // 8 4 2 6 from a French keyboard's top row too
-  if ((key == ScanUp || key == ScanLeft || key == '8' || key == '4') && current != 1) {
-    previous = current;
-    --current;
-  }
-  if ((key == ScanRight || key == ScanDown || key == '2' || key == '6') && current != count - 1) {
-    previous = current;
-    ++current;
-  }
-}
-
 void ShowBodyHelp() {
   SetColor(ColourBlack);
   DrawPanel(5, 157, 170, 200, ColourHighlight);
@@ -164,7 +120,7 @@ void ShowBodyTranslation(int i, const BodyWords& table) {
 }
 
 void BodyConsultation(int x, int y, int count, const MenuItems& items, const BodyWords& table) {
-  DrawBodyMenu(x, y, count, 0, 0, items);
+  DrawListMenu(x, y, count, 0, 0, items);
   int current = 1;
   int previous = 2;
   int shown = 0;  // the entry whose label is lit
@@ -173,7 +129,7 @@ void BodyConsultation(int x, int y, int count, const MenuItems& items, const Bod
   ShowBodyHelp();
   do {
     if (current != shown) {
-      DrawBodyMenu(x, y, count, current, previous, items);
+      DrawListMenu(x, y, count, current, previous, items);
       if (shown != 0) DrawBodyLabel(BodyLabels[shown], false);
     }
     DrawBodyLabel(BodyLabels[current], true);
@@ -181,7 +137,7 @@ void BodyConsultation(int x, int y, int count, const MenuItems& items, const Bod
     if (!pending) LastKey = ReadKey();
     pending = false;
     shown = current;
-    MoveBodyCursor(LastKey, count, current, previous);
+    MoveListCursor(LastKey, count, current, previous);
     if (LastKey == KeyTab) {
       ClearBodyHelp();
       ShowBodyTranslation(current, table);
