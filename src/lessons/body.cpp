@@ -3,6 +3,7 @@
 #include <string>
 
 #include "lessons/body_pointers.h"
+#include "lessons/body_quiz.h"
 #include "lessons/lessons.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"

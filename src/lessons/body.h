@@ -3,7 +3,6 @@
 #pragma once
 #include <cstdint>
 #include "platform/text.h"
-#include "widgets/quiz.h"
 #include "widgets/widgets.h"
 #include "vocabulary/word_table.h"
 
@@ -37,11 +36,3 @@ void ShowBodyHelp();
 void ClearBodyHelp();
 void ShowBodyTranslation(int i, const BodyWords& table);
 
-// Both halves of the quiz; the counts for the score screen.
-QuizScore BodyQuiz();
-void ShowBodyMessage(const Text& text);
-
-// The digit of part p on the quiz labels: the number of chosen parts up to p.
-int QuizLabelDigit(const BodyPartFlags& chosen, int p);
-// True when the answer begins with the article "the " or "THE ".
-bool HasBodyArticle(const Text& typed);

@@ -1,4 +1,4 @@
-#include "lessons/body.h"
+#include "lessons/body_quiz.h"
 
 #include <gtest/gtest.h>
 
