@@ -135,5 +135,5 @@ void ConjugationMenu() {
       if (verb >= 1 && verb <= VerbCount) ShowVerbTable(verb);
     } while (verb != 8);
   };
-  RunLessonMenu("CONJUGAISON", {.consult = consult, .quiz = ConjugationQuiz});
+  RunLessonMenu("CONJUGAISON", {.consult = consult, .quiz = [] { ShowQuizScore(ConjugationQuiz()); }});
 }

@@ -9,7 +9,7 @@
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
 #include "platform/speech.h"
-#include "widgets/list_menu.h"
+#include "widgets/browse_menu.h"
 
 BodyWords BodyTable;
 BodyLabel BodyLabels[BodyPartCount + 1];
@@ -121,7 +121,7 @@ void ShowBodyTranslation(int i, const BodyWords& table) {
 }
 
 void BodyConsultation(int x, int y, int count, const MenuItems& items, const BodyWords& table) {
-  DrawListMenu(x, y, count, 0, 0, items);
+  DrawBrowseMenu(x, y, count, 0, 0, items);
   int current = 1;
   int previous = 2;
   int shown = 0;  // the entry whose label is lit
@@ -130,7 +130,7 @@ void BodyConsultation(int x, int y, int count, const MenuItems& items, const Bod
   ShowBodyHelp();
   do {
     if (current != shown) {
-      DrawListMenu(x, y, count, current, previous, items);
+      DrawBrowseMenu(x, y, count, current, previous, items);
       if (shown != 0) DrawBodyLabel(BodyLabels[shown], false);
     }
     DrawBodyLabel(BodyLabels[current], true);
@@ -138,7 +138,7 @@ void BodyConsultation(int x, int y, int count, const MenuItems& items, const Bod
     if (!pending) LastKey = ReadKey();
     pending = false;
     shown = current;
-    MoveListCursor(LastKey, count, current, previous);
+    MoveBrowseCursor(LastKey, count, current, previous);
     if (LastKey == KeyTab) {
       ClearBodyHelp();
       ShowBodyTranslation(current, table);
@@ -164,7 +164,7 @@ void BodyLesson() {
   const auto quiz = [] {
     ShowBodyPicture();
     DrawBodyPointers();
-    return BodyQuiz();
+    ShowQuizScore(BodyQuiz());
   };
   RunLessonMenu("LE CORPS", {.consult = consult, .quiz = quiz});
 }

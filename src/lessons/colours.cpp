@@ -197,9 +197,10 @@ void ColoursLesson() {
   LessonScope scope;
   GuitarImage = LoadPcxPicture("anglpic\\couleur.pcx");
   FillColourTable();
-  const auto afterScore = [] {
+  const auto quiz = [] {
+    ShowQuizScore(ColourQuiz());
     if (GetGraphMode() != CGAC1) RestartGraphics(CGAC1);
   };
-  RunLessonMenu("LES COULEURS", {.consult = ColourConsultation, .quiz = ColourQuiz, .afterScore = afterScore});
+  RunLessonMenu("LES COULEURS", {.consult = ColourConsultation, .quiz = quiz});
   GuitarImage = nullptr;
 }

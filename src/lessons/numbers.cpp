@@ -276,6 +276,6 @@ QuizScore NumberQuiz() {
 void NumbersLesson() {
   LessonScope scope;
   teacherImage = LoadPccPicture("anglpic\\prof.pcc");
-  RunLessonMenu("LES NOMBRES", {.consult = NumberConsultation, .quiz = NumberQuiz});
+  RunLessonMenu("LES NOMBRES", {.consult = NumberConsultation, .quiz = [] { ShowQuizScore(NumberQuiz()); }});
   teacherImage = nullptr;
 }

@@ -86,10 +86,7 @@ void RunLessonMenu(const Text& title, const LessonModes& modes) {
     ShowBackdrop();
     choice = LessonModeMenu(title);
     if (choice == 1) modes.consult();
-    if (choice == 2) {
-      ShowQuizScore(modes.quiz());
-      modes.afterScore();
-    }
+    if (choice == 2) modes.quiz();
   } while (choice != 3);
 }
 

@@ -8,7 +8,6 @@
 #include "platform/codes.h"
 #include "platform/keyboard.h"
 #include "platform/text.h"
-#include "widgets/quiz.h"
 
 // --- globals -------------------------------------------------------------
 extern uint8_t LastKey;
@@ -71,15 +70,14 @@ void ShowBodyPicture();
 // The answer fields (ReadWordAnswer, ReadNumberAnswer, ReadTextLineAnswer)
 // are declared with the question loop in widgets/quiz.h.
 int LessonModeMenu(const Text& title);
-// What a lesson does for each choice of its submenu.
+// What a lesson does for each choice of its submenu: its consultation, and
+// its quiz up to the score screen.
 struct LessonModes {
   std::function<void()> consult;
-  std::function<QuizScore()> quiz;
-  // After the quiz's score screen, before the submenu again.
-  std::function<void()> afterScore = [] {};
+  std::function<void()> quiz;
 };
 // The lesson's submenu on the backdrop, again after each activity, until
-// "3 RETOUR MENU" or Esc; a quiz ends on its score screen.
+// "3 RETOUR MENU" or Esc.
 void RunLessonMenu(const Text& title, const LessonModes& modes);
 void ShowScore(int errors, int questions);
 

@@ -9,9 +9,9 @@
 // Draws the whole list when current and previous are both 0; otherwise only
 // those two entries, current lit. Entries 10 and on start one cell to the
 // left, so that the names line up.
-void DrawListMenu(int x, int y, int count, int current, int previous, const MenuItems& items);
+void DrawBrowseMenu(int x, int y, int count, int current, int previous, const MenuItems& items);
 
 // The cursor's move for one key: up, left, "8" and "4" go back one entry,
 // right, down, "2" and "6" forward one, stopping at 1 and count - 1.
 // previous takes the old entry when the cursor moves.
-void MoveListCursor(uint8_t key, int count, int& current, int& previous);
+void MoveBrowseCursor(uint8_t key, int count, int& current, int& previous);

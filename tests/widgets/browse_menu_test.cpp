@@ -1,10 +1,10 @@
-#include "widgets/list_menu.h"
+#include "widgets/browse_menu.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(ListMenuCursor, MovesOneEntryAndStopsAtTheEnds) {
+TEST(BrowseMenuCursor, MovesOneEntryAndStopsAtTheEnds) {
   struct Case {
     uint8_t key;
     int current;
@@ -21,7 +21,7 @@ TEST(ListMenuCursor, MovesOneEntryAndStopsAtTheEnds) {
   for (const Case& c : cases) {
     int current = c.current;
     int previous = 99;
-    MoveListCursor(c.key, 16, current, previous);
+    MoveBrowseCursor(c.key, 16, current, previous);
     EXPECT_EQ(current, c.current_after) << "key " << int(c.key) << " at " << c.current;
     EXPECT_EQ(previous, c.previous_after) << "key " << int(c.key) << " at " << c.current;
   }

@@ -1,13 +1,13 @@
-// The list menu: entries browsed beside a picture, the lit one redrawn as
+// The browsing menu: entries browsed beside a picture, the lit one redrawn as
 // the cursor moves, with no Enter to choose: the lesson acts on each move.
-#include "widgets/list_menu.h"
+#include "widgets/browse_menu.h"
 
 #include <algorithm>
 
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 
-void DrawListMenu(int x, int y, int count, int current, int previous, const MenuItems& items) {
+void DrawBrowseMenu(int x, int y, int count, int current, int previous, const MenuItems& items) {
   SetColor(ColourBlack);
   SetTextStyle(DefaultFont, HorizDir, 1);
   std::size_t longest = 0;
@@ -39,7 +39,7 @@ void DrawListMenu(int x, int y, int count, int current, int previous, const Menu
   }
 }
 
-void MoveListCursor(uint8_t typed, int count, int& current, int& previous) {
+void MoveBrowseCursor(uint8_t typed, int count, int& current, int& previous) {
   const uint8_t key = MenuDigitKey(typed);  // 8 4 2 6 from a French keyboard's top row too
   if ((key == ScanUp || key == ScanLeft || key == '8' || key == '4') && current != 1) {
     previous = current;
