@@ -3,9 +3,9 @@ cmake_minimum_required(VERSION 3.25)
 # layers below it, never one from above:
 #   platform < pictures < widgets < lessons < app
 # The lessons are the folders between the widgets and the application (the
-# learners' progress among them); they
-# may use one another (the word table, the themes' menu). SOURCE is the
-# folder that holds the layers (src/ or a test fixture).
+# learners' progress among them); they may use one another (the word table,
+# the themes' menu). SOURCE is the folder that holds the layers (src/ or a
+# test fixture).
 get_filename_component(SOURCE ${SOURCE} ABSOLUTE)
 set(layers pictures widgets lessons app)
 set(lessons_folders vocabulary lessons texts conjugation progress)
