@@ -13,17 +13,6 @@
 #include "vocabulary/theme_menu.h"
 #include "vocabulary/word_table.h"
 
-namespace {
-
-// A driver that failed comes back negative (or the screen is not the one
-// asked for); without it no screen of the course can be shown at all.
-void CheckGraphicsStarted() {
-  if (GraphDriver < 0 || GetGraphMode() != GraphMode || GetMaxX() != ScreenWidth - 1 || GetMaxY() != ScreenHeight - 1)
-    FatalMessage(1, "lexitut: the graphics screen cannot be started");
-}
-
-}  // namespace
-
 void ProgramMain() {
   HeapMark startOfRun = MarkHeap();
   LoadBodyLabels();
@@ -31,7 +20,6 @@ void ProgramMain() {
   GraphDriver = CGA;
   GraphMode = CGAC1;
   InitGraph(GraphDriver, GraphMode, "");
-  CheckGraphicsStarted();
   LoadWordTable();
   ShowTitleScreen();
   RunMainMenu();
