@@ -604,7 +604,7 @@ bool DosDirectoryExists(const Text& path) {
   return error == 0 && IsDirectory(host);
 }
 
-int FindFirst(const Text& pattern, int attr, SearchRec& rec) {
+int FindFirst(const Text& pattern, int /*attr*/, SearchRec& rec) {
   TraceFile("find", pattern);
   if (rec.internal >= 0) searches.erase(rec.internal);
   rec.internal = -1;
@@ -656,7 +656,7 @@ int FindNext(SearchRec& rec) {
   return 0;
 }
 
-int64_t DiskFree(int drive) {
+int64_t DiskFree(int /*drive*/) {
   const char* fixed = std::getenv("LEXITUT_DISK_FREE");
   if (fixed != nullptr && *fixed != '\0') return std::strtoll(fixed, nullptr, 10);
   struct statvfs info {};

@@ -50,6 +50,7 @@ struct SearchRec {
   int internal = -1;  // platform's cursor
 };
 // Pattern such as "stexte\*.txt". Returns 0 and fills rec, or 18 when none.
+// Only regular files are listed, whatever `attr` asks.
 int FindFirst(const Text& pattern, int attr, SearchRec& rec);
 int FindNext(SearchRec& rec);
 
