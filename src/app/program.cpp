@@ -5,8 +5,10 @@
 #include "lessons/lessons.h"
 #include "pictures/pictures.h"
 #include "platform/graph.h"
+#include "platform/host_files.h"
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
+#include "texts/text_import.h"
 #include "widgets/widgets.h"
 #include "texts/texts.h"
 #include "vocabulary/object_lessons.h"
@@ -15,6 +17,8 @@
 
 void ProgramMain() {
   HeapMark startOfRun = MarkHeap();
+  // Files the page brings in become texts by the course's own rules.
+  SetHostFileHandler(ImportHostFile);
   LoadBodyLabels();
   Randomize();
   GraphDriver = CGA;

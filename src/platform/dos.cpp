@@ -606,6 +606,7 @@ bool DosDirectoryExists(const Text& path) {
 
 int FindFirst(const Text& pattern, int /*attr*/, SearchRec& rec) {
   TraceFile("find", pattern);
+  RefreshHostFiles();
   if (rec.internal >= 0) searches.erase(rec.internal);
   rec.internal = -1;
   const std::size_t cut = pattern.rfind('\\');

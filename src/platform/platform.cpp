@@ -122,6 +122,10 @@ void ShowScreenAndTraceWait() {
   TraceWait(shot);
 }
 
+void RefreshHostFiles() {
+  if (activeBackend != nullptr) activeBackend->RefreshFiles();
+}
+
 int PlatformMain(void (*program)()) {
   char name[] = "lexitut";
   char* argv[] = {name, nullptr};

@@ -171,13 +171,14 @@ test('messages: the latest replaces the one before, × puts it away, and the scr
   try {
     const screenBox = () => page.locator('#screen').boundingBox();
     const box = await screenBox();
-    const file = (name) => ({ name, mimeType: 'text/plain', buffer: Buffer.from('a\n') });
+    const file = (name) => ({ name, mimeType: 'text/plain', buffer: Buffer.from('a\nb\nc\nd\n') });
     await page.setInputFiles('#import-files', [file('un.txt'), file('notes.md')]);
     await page.waitForFunction(() => document.querySelectorAll('#messages li').length === 2);
     assert.deepEqual(await screenBox(), box, 'a message does not move the screen');
     await page.setInputFiles('#import-files', [file('deux.txt')]);
     await page.waitForFunction(() => document.querySelector('#messages li').textContent.startsWith('deux.txt'));
-    assert.deepEqual(await page.locator('#messages li').allTextContents(), ['deux.txt importé']);
+    assert.deepEqual(await page.locator('#messages li').allTextContents(),
+                     ['deux.txt : importé comme DEUX ; mis en lignes de 16 caractères et en 4 morceaux']);
 
     // A storage notice takes the message's place.
     await page.evaluate(() => window.lexitut.module.lexitutPage.storageFailed('quota'));

@@ -1,6 +1,7 @@
 // The page as a learner uses it: real key events (a dead-key accent too),
 // the touch keys alone, the texts kept across a reload, exported and
-// imported, every way the course ends, storage that fails, and an idle tab.
+// imported, two tabs at once, every way the course ends, storage that
+// fails, and an idle tab.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -177,8 +178,9 @@ const textLines = ['Tom gets up', 'at seven', 'and washes his', 'face.', 'He eat
   'a cup of milk.', '', 'Then he puts on', 'his coat and', 'his shoes.', 'He goes out.',
   'The bus takes', 'him to school.', 'He is very happy', 'there.'];
 
-async function writeText(page, name) {
-  await typeKeys(page, ['x', '3', 'Enter', '2', 'Enter', ...name, 'Enter', 'o', 'Enter']);
+// From the title screen, or (`inTexts`) from the texts menu, where it ends.
+async function writeText(page, name, inTexts = false) {
+  await typeKeys(page, [...(inTexts ? [] : ['x', '3', 'Enter']), '2', 'Enter', ...name, 'Enter', 'o', 'Enter']);
   for (const line of textLines) {
     if (line) await page.keyboard.type(line);
     await page.keyboard.press('Enter');
@@ -253,29 +255,196 @@ test('texts: a file written under another name and renamed (as a safe save does)
   }
 });
 
-test('import: a good name lands in STEXTE in the code page; unsafe names are refused with a reason', async () => {
+// What IndexedDB holds for the texts folder, as the next visit will find it.
+async function stored(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/home/web_user/STEXTE');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const keys = open.result.transaction(['FILE_DATA']).objectStore('FILE_DATA').getAllKeys();
+      keys.onsuccess = () => {
+        resolve(keys.result.map((k) => k.replace('/home/web_user/STEXTE/', '')).sort());
+        open.result.close();
+      };
+    };
+  }));
+}
+
+async function listed(page) {
+  return page.evaluate(() => window.lexitut.module.FS.readdir('/home/web_user/STEXTE').filter((n) => n[0] !== '.').sort());
+}
+
+const synced = (page) => page.evaluate(() => window.lexitut.module.lexitutSynced());
+
+async function storedBytes(page, name) {
+  return Buffer.from(await page.evaluate((n) => Array.from(window.lexitut.module.FS.readFile('/home/web_user/STEXTE/' + n)), name));
+}
+
+// Files given to the page's import, and the French line it says for each.
+async function importFiles(page, files) {
+  return page.evaluate((list) => window.lexitut.importFiles(list.map(([name, bytes]) => ({ name, bytes: new Uint8Array(bytes) }))),
+                       files.map(([name, bytes]) => [name, [...bytes]]));
+}
+
+test('import: UTF-8, Windows-1252 and the course\'s own files become texts; the others are refused with the reason', async () => {
   const { context, page } = await course();
   try {
+    const cases = [
+      // file, bytes, what the page says, the stored text (CP437 bytes as latin1)
+      ['chat.txt', Buffer.from('The cat sat on the old mat\nand it was happy\nthere.\n', 'utf8'),
+       'chat.txt : importé comme CHAT ; mis en lignes de 16 caractères et en 4 morceaux',
+       'The cat sat on\r\n\\\r\nthe old mat\r\n\\\r\nand it was happy\r\n\\\r\nthere.\r\n\\\r\n'],
+      ['été.txt', Buffer.from('\ufeffUn été\r\nà la plage,\r\nça va ?\r\nOui.\r\n', 'utf8'),
+       'été.txt : importé comme ÉTÉ ; mis en lignes de 16 caractères et en 4 morceaux',
+       'Un \x82t\x82\r\n\\\r\n\x85 la plage,\r\n\\\r\n\x87a va ?\r\n\\\r\nOui.\r\n\\\r\n'],
+      ['win.txt', Buffer.from([0x4c, 0x92, 0xe9, 0x74, 0xe9, 0x0d, 0x0a, 0x61, 0x0a, 0x62, 0x0a, 0x63, 0x0a]),
+       'win.txt : importé comme WIN ; mis en lignes de 16 caractères et en 4 morceaux ; 1 caractère remplacé par des lettres proches',
+       "L'\x82t\x82\r\n\\\r\na\r\n\\\r\nb\r\n\\\r\nc\r\n\\\r\n"],
+      ['Œuvre.TXT', Buffer.from('À Noël\nÊtre\nœuf\nfin\n', 'utf8'),
+       'Œuvre.TXT : importé comme OEUVRE ; mis en lignes de 16 caractères et en 4 morceaux ; 3 caractères remplacés par des lettres proches',
+       'A No\x89l\r\n\\\r\nEtre\r\n\\\r\noeuf\r\n\\\r\nfin\r\n\\\r\n'],
+      ['dos.TXT', Buffer.from([0x82, 0x74, 0x82, 0x0d, 0x0a, 0x5c, 0x0d, 0x0a]), 'dos.TXT : importé comme DOS',
+       '\x82t\x82\r\n\\\r\n'],
+      ['notes.md', Buffer.from('x'), 'notes.md : refusé, ce n\'est pas un fichier .TXT'],
+      ['beaucouptrop.txt', Buffer.from('a\nb\nc\nd\n'), 'beaucouptrop.txt : refusé, le nom doit avoir de 1 à 8 lettres (lettres accentuées, - et _ compris)'],
+      ['con.txt', Buffer.from('a\nb\nc\nd\n'), 'con.txt : refusé, le nom doit avoir de 1 à 8 lettres (lettres accentuées, - et _ compris)'],
+      ['vide.txt', Buffer.alloc(0), 'vide.txt : refusé, le fichier est vide'],
+      ['image.txt', Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13]), 'image.txt : refusé, ce n\'est pas un fichier texte'],
+      ['court.txt', Buffer.from('Hello!\n'), 'court.txt : refusé, le texte est trop court : il faut au moins 4 lignes, une par morceau'],
+      ['gros.txt', Buffer.alloc(70000, 0x61), 'gros.txt : refusé, le fichier est trop grand pour être un texte'],
+    ];
+    const said = await importFiles(page, cases.map(([name, bytes]) => [name, bytes]));
+    assert.deepEqual(said, cases.map((c) => c[2]));
+    assert.deepEqual(await listed(page), ['CHAT.TXT', 'DOS.TXT', 'OEUVRE.TXT', 'WIN.TXT', 'ÉTÉ.TXT']);
+    assert.deepEqual(await stored(page), ['CHAT.TXT', 'DOS.TXT', 'OEUVRE.TXT', 'WIN.TXT', 'ÉTÉ.TXT'],
+                     'in IndexedDB when the import says so, no work file left');
+    for (const [name, , , text] of cases.filter((c) => c[3])) {
+      const file = name === 'Œuvre.TXT' ? 'OEUVRE.TXT' : name.toUpperCase();
+      assert.equal((await storedBytes(page, file)).toString('latin1'), text, name);
+    }
+
+    // The zip Export makes comes back; each name already there is asked
+    // about first ("Remplacer CHAT ?"), and kept when the answer is no.
+    const asked = [];
+    page.on('dialog', (dialog) => {
+      asked.push(dialog.message());
+      if (dialog.message() === 'Remplacer CHAT ?') dialog.dismiss(); else dialog.accept();
+    });
+    const zip = Buffer.from(await page.evaluate(() => Array.from(window.lexitut.exportTexts())));
+    await page.evaluate(() => window.lexitut.module.FS.writeFile('/home/web_user/STEXTE/CHAT.TXT', 'changed\r\n\\\r\n'));
     await page.setInputFiles('#import-files', [
-      { name: 'été.txt', mimeType: 'text/plain', buffer: Buffer.from('Un été\nA summer\n', 'utf8') },
-      { name: 'dos.TXT', mimeType: 'text/plain', buffer: Buffer.from([0x82, 0x0d, 0x0a]) },
-      { name: '..txt', mimeType: 'text/plain', buffer: Buffer.from('x') },
-      { name: 'a b.txt', mimeType: 'text/plain', buffer: Buffer.from('x') },
-      { name: 'beaucouptrop.txt', mimeType: 'text/plain', buffer: Buffer.from('x') },
-      { name: 'notes.md', mimeType: 'text/plain', buffer: Buffer.from('x') },
+      { name: 'lexitut-textes.zip', mimeType: 'application/zip', buffer: zip },
+      { name: 'abime.zip', mimeType: 'application/zip', buffer: Buffer.from('PK not a zip') },
     ]);
     await page.waitForFunction(() => document.querySelectorAll('#messages li').length === 6);
-    const messages = await page.locator('#messages li').allTextContents();
-    for (const refused of ['..txt', 'a b.txt', 'beaucouptrop.txt', 'notes.md'])
-      assert.ok(messages.some((m) => m.startsWith(refused + ' refusé : ')), `${refused}: ${messages}`);
-    const stored = await page.evaluate(() => {
-      const fs = window.lexitut.module.FS;
-      const dir = '/home/web_user/STEXTE';
-      return fs.readdir(dir).filter((n) => n[0] !== '.').sort().map((n) => [n, Array.from(fs.readFile(dir + '/' + n))]);
-    });
-    assert.deepEqual(stored.map(([n]) => n), ['DOS.TXT', 'ÉTÉ.TXT']);
-    assert.deepEqual(stored[0][1], [0x82, 0x0d, 0x0a]);
-    assert.equal(Buffer.from(stored[1][1]).toString('latin1'), 'Un \x82t\x82\r\nA summer\r\n');
+    assert.deepEqual(asked.sort(), ['Remplacer CHAT ?', 'Remplacer DOS ?', 'Remplacer OEUVRE ?', 'Remplacer WIN ?', 'Remplacer ÉTÉ ?']);
+    assert.deepEqual(await page.locator('#messages li').allTextContents(), [
+      'abime.zip : refusé, ce n\'est pas un fichier zip lisible',
+      'CHAT.TXT : pas importé, CHAT reste comme il était',
+      'DOS.TXT : a remplacé DOS',
+      'OEUVRE.TXT : a remplacé OEUVRE',
+      'WIN.TXT : a remplacé WIN',
+      'ÉTÉ.TXT : a remplacé ÉTÉ',
+    ]);
+    assert.equal((await storedBytes(page, 'CHAT.TXT')).toString('latin1'), 'changed\r\n\\\r\n');
+    assert.equal((await storedBytes(page, 'ÉTÉ.TXT')).toString('latin1'), cases[1][3], 'the exported text reads back the same');
+  } finally {
+    await context.close();
+  }
+});
+
+// The local header of each file in a zip: its name, its flags, its date.
+function zipEntries(zip) {
+  const entries = [];
+  for (let at = 0; zip.readUInt32LE(at) === 0x04034b50;) {
+    const flags = zip.readUInt16LE(at + 6);
+    const time = zip.readUInt16LE(at + 10);
+    const date = zip.readUInt16LE(at + 12);
+    const packed = zip.readUInt32LE(at + 18);
+    const nameLength = zip.readUInt16LE(at + 26);
+    const extra = zip.readUInt16LE(at + 28);
+    entries.push({ name: zip.subarray(at + 30, at + 30 + nameLength).toString('utf8'), utf8Name: (flags & 0x800) !== 0,
+                   date: new Date(1980 + (date >> 9), ((date >> 5) & 15) - 1, date & 31, time >> 11, (time >> 5) & 63, (time & 31) * 2) });
+    at += 30 + nameLength + extra + packed;
+  }
+  return entries;
+}
+
+test('export: each text in UTF-8 with CR LF, its own date, its name marked UTF-8', async () => {
+  const { context, page } = await course();
+  try {
+    await importFiles(page, [['élève.txt', Buffer.from('Un élève\nà l\'école\ndit\n« bonjour »\n', 'utf8')],
+                             ['tom.txt', Buffer.from('a\nb\nc\nd\n')]]);
+    const dated = new Date(2024, 4, 17, 9, 30, 0);
+    await page.evaluate((t) => window.lexitut.module.FS.utime('/home/web_user/STEXTE/TOM.TXT', t, t), dated.getTime());
+    const download = page.waitForEvent('download');
+    await page.click('#export');
+    const zip = readFileSync(await (await download).path());
+    const entries = zipEntries(zip);
+    assert.deepEqual(entries.map((e) => [e.name, e.utf8Name]), [['TOM.TXT', false], ['ÉLEVE.TXT', true]]);
+    assert.equal(entries[0].date.getTime(), dated.getTime());
+    assert.ok(Math.abs(entries[1].date - Date.now()) < 5 * 60000, `${entries[1].date}: the day it was made`);
+    const files = unzipSync(new Uint8Array(zip));
+    assert.equal(Buffer.from(files['ÉLEVE.TXT']).toString('utf8'),
+                 'Un élève\r\n\\\r\nà l\'école\r\n\\\r\ndit\r\n\\\r\n« bonjour »\r\n\\\r\n');
+  } finally {
+    await context.close();
+  }
+});
+
+// Two tabs of the course, both open before either writes (a child who
+// opened it twice, a teacher's forgotten tab).
+test('two tabs: each keeps the other\'s texts, and lists what the other saved or erased', async () => {
+  const context = await browser.newContext();
+  try {
+    const open = async () => {
+      const page = await context.newPage();
+      page.on('pageerror', (error) => console.error('page error:', error.message));
+      await page.goto(server.url + '?test');
+      await page.evaluate(() => { window.lexitut.start({ env: { LEXITUT_SEED: '1' } }); });
+      await settle(page);
+      return page;
+    };
+    const a = await open();
+    const b = await open();
+    await writeText(a, 'aaa');
+    await synced(a);
+    await writeText(b, 'bbb');
+    await synced(b);
+    assert.deepEqual(await stored(a), ['AAA.TXT', 'BBB.TXT'], 'B\'s save kept A\'s text');
+
+    // B lists A's text; A lists B's and erases its own.
+    await typeKeys(b, ['1', 'Enter']);
+    assert.deepEqual(await listed(b), ['AAA.TXT', 'BBB.TXT']);
+    await typeKeys(b, ['Escape']);
+    await typeKeys(a, ['3', 'Enter']);
+    assert.deepEqual(await listed(a), ['AAA.TXT', 'BBB.TXT']);
+    await typeKeys(a, ['Enter', 'o']);
+    await synced(a);
+    assert.deepEqual(await stored(a), ['BBB.TXT']);
+    assert.deepEqual(await listed(a), ['BBB.TXT']);
+    await typeKeys(b, ['3', 'Enter']);
+    assert.deepEqual(await listed(b), ['BBB.TXT'], 'B no longer lists what A erased');
+    for (const page of [a, b]) assert.equal(await page.locator('#storage').isHidden(), true);
+
+    // A text imported while another is being typed in the same tab: the
+    // typing goes on, and both are kept.
+    await typeKeys(a, ['2', 'Enter', ...'ccc', 'Enter', 'o', 'Enter']);
+    for (const line of textLines.slice(0, 5)) {
+      await a.keyboard.type(line);
+      await a.keyboard.press('Enter');
+      await settle(a);
+    }
+    assert.deepEqual(await importFiles(a, [['ddd.txt', Buffer.from('a\nb\nc\nd\n')]]),
+                     ['ddd.txt : importé comme DDD ; mis en lignes de 16 caractères et en 4 morceaux']);
+    for (const line of textLines.slice(5)) {
+      if (line) await a.keyboard.type(line);
+      await a.keyboard.press('Enter');
+      await settle(a);
+    }
+    await synced(a);
+    assert.deepEqual(await stored(a), ['BBB.TXT', 'CCC.TXT', 'DDD.TXT']);
+    assert.equal((await storedBytes(a, 'CCC.TXT')).toString('latin1').split('\r\n').length, 21, 'the typed text is whole');
   } finally {
     await context.close();
   }
@@ -318,10 +487,27 @@ test('the ways out: 5 FIN says goodbye and starts again; a run-time error and a 
   }
 });
 
-test('storage: unavailable, the course runs and says the texts will not be kept; a failed write is shown', async () => {
-  let { context, page } = await course({ init: () => { Object.defineProperty(window, 'indexedDB', { value: undefined }); } });
+test('storage: finishing, replacing and deleting texts raise no alarm; a real failure does, in French only', async () => {
+  let { context, page } = await course();
   try {
-    assert.match(await page.textContent('#storage'), /ne peut pas garder tes textes/);
+    await writeText(page, 'essai');
+    await synced(page);
+    await writeText(page, 'essai', true);
+    await synced(page);
+    assert.deepEqual(await stored(page), ['ESSAI.TXT']);
+    await typeKeys(page, ['3', 'Enter', 'Enter', 'o']);
+    await synced(page);
+    assert.deepEqual(await stored(page), []);
+    assert.equal(await page.locator('#storage').isHidden(), true);
+    assert.equal(await page.evaluate(() => window.lexitut.storageFailures), undefined);
+  } finally {
+    await context.close();
+  }
+
+  ({ context, page } = await course({ init: () => { Object.defineProperty(window, 'indexedDB', { value: undefined }); } }));
+  try {
+    assert.equal(await page.textContent('#storage'),
+                 'Ce navigateur ne peut pas garder tes textes : ils seront perdus quand tu fermeras cet onglet.');
     await typeKeys(page, ['x']);
   } finally {
     await context.close();
@@ -335,9 +521,9 @@ test('storage: unavailable, the course runs and says the texts will not be kept;
   } }));
   try {
     assert.equal(await page.locator('#storage').isHidden(), true);
-    await typeKeys(page, ['x', '3', 'Enter', '2', 'Enter', 'a', 'Enter', 'o', 'Enter']);
+    await writeText(page, 'a');
     await page.waitForSelector('#storage:not([hidden])');
-    assert.match(await page.textContent('#storage'), /n'a pas pu être enregistré/);
+    assert.equal(await page.textContent('#storage'), 'Attention : ton texte n\'a pas pu être enregistré dans le navigateur.');
   } finally {
     await context.close();
   }

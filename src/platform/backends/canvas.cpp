@@ -1,5 +1,6 @@
 // The browser backend: the page's canvas, its keyboard and touch keys, the
-// Web Speech voice and the settings in local storage. With its JS library
+// Web Speech voice, the settings in local storage, the texts other tabs
+// saved and the files the page imports. With its JS library
 // (web/canvas.js) the only way the program reaches the browser; the page
 // around it (web/index.html, page.js, setup.js) starts the program, keeps
 // its files in IndexedDB and offers export, import and scripted runs.
@@ -20,8 +21,8 @@
 #include "platform/graph.h"
 #include "platform/private/shared.h"
 #include "platform/private/host_keys.h"
+#include "platform/host_files.h"
 #include "platform/text.h"
-#include "texts/text_files.h"
 
 extern "C" {
 // canvas.js. Events are packed in one number (see PageEvent below).
@@ -38,9 +39,13 @@ void lexitut_save_setting(const char* name, const char* value);
 void lexitut_shot(const char* name, const uint8_t* rgb, int size);
 // Six numbers a target: x1, y1, x2, y2 and the two packed keys (0: none).
 void lexitut_tap_targets(const int32_t* targets, int count);
+void lexitut_refresh_files();  // suspends the program (Asyncify) until done
 }
 
 namespace {
+
+// True while the page hands the course a file (lexitut_hand_file).
+bool inHostCall = false;
 
 // The packed events: the kind in the top byte; a typed character's Unicode
 // code point, or a named key's HostKey kind and code.
@@ -163,6 +168,9 @@ class Canvas final : public Backend {
   std::unique_ptr<Voice> MakeVoice(std::string& error) override;
   bool LoadSetting(const std::string& name, std::string& value) override;
   void SaveSetting(const std::string& name, const std::string& value) override;
+  void RefreshFiles() override {
+    if (!inHostCall) lexitut_refresh_files();
+  }
 
  private:
   bool closed_ = false;
@@ -212,37 +220,40 @@ void Canvas::SaveSetting(const std::string& name, const std::string& value) {
   lexitut_save_setting(name.c_str(), value.c_str());
 }
 
-// A text file brought in by the page's "Importer des textes": the name is
-// checked by the rule the course applies to a name typed in, the file is
-// stored where the course would write that text (an existing text of the
-// same name is replaced). `utf8`: the bytes are UTF-8, to be turned into
-// the code page; otherwise they are the code page's already. Line ends
-// become CR LF, as the course writes them. Returns 0, or why it was
-// refused: 1 not a .TXT name, 2 not a text name, 3 no texts directory,
-// 4 the file could not be written.
-extern "C" EMSCRIPTEN_KEEPALIVE int lexitut_import_text(const char* fileName, const uint8_t* bytes,
-                                                        int size, int utf8) {
-  const std::string name = fileName;
-  if (name.size() < 5) return 1;
-  std::string extension = name.substr(name.size() - 4);
-  for (char& c : extension) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-  if (extension != ".TXT") return 1;
-  const std::string base = name.substr(0, name.size() - 4);
-  const Text dosName = Cp437(base);
-  if (ToUtf8(dosName) != base || !IsValidTextName(dosName)) return 2;
-  int error = 0;
-  const std::string host = DosHostPath(TextFilePath(dosName), true, error);
-  if (error != 0) return 3;
-
-  const std::string raw(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size));
-  const Text contents = utf8 ? Cp437(raw) : raw;
-  std::string dos;
-  for (std::size_t i = 0; i < contents.size(); ++i) {
-    if (contents[i] == '\n' && (i == 0 || contents[i - 1] != '\r')) dos += '\r';
-    dos += contents[i];
+// A text file as the page exports it ("Exporter mes textes"): the course's
+// CP437 in UTF-8, every line ended by CR LF. Valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* lexitut_export_text(const uint8_t* bytes, int size,
+                                                               int* utf8Size) {
+  static std::string utf8;
+  Text dos;
+  for (int i = 0; i < size; ++i) {
+    if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) dos += '\r';
+    dos += static_cast<char>(bytes[i]);
   }
-  std::FILE* out = std::fopen(host.c_str(), "wb");
-  if (out == nullptr) return 4;
-  const bool written = std::fwrite(dos.data(), 1, dos.size(), out) == dos.size();
-  return std::fclose(out) == 0 && written ? 0 : 4;
+  utf8 = ToUtf8(dos);
+  *utf8Size = static_cast<int>(utf8.size());
+  return utf8.data();
+}
+
+// A file the page brings in ("Importer des textes"), handed to the course
+// as it is; the course's answer (a line for the page to act on and show)
+// stays valid until the next file. The course may list the texts while it
+// takes the file: that listing runs inside this call, with the program
+// asleep at its key wait, so it does not fetch the other tabs' changes (the
+// page has just done so).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* lexitut_hand_file(const char* name, const uint8_t* bytes,
+                                                             int size, int replace) {
+  static std::string answer;
+  HostFile file;
+  file.name = name;
+  file.bytes.assign(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size));
+  file.replace = replace != 0;
+  inHostCall = true;
+  try {
+    answer = HandHostFile(file);
+  } catch (...) {
+    answer.clear();
+  }
+  inHostCall = false;
+  return answer.c_str();
 }

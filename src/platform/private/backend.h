@@ -115,6 +115,12 @@ class Backend {
   // isolated. Load: false when the setting is not stored.
   virtual bool LoadSetting(const std::string& /*name*/, std::string& /*value*/) { return false; }
   virtual void SaveSetting(const std::string& /*name*/, const std::string& /*value*/) {}
+
+  // Before the texts directory is listed: what other runs sharing the
+  // host's storage changed since is brought in (the page's other tabs; their
+  // texts are kept in the browser, each tab working on its own copy). The
+  // window and headless share the disk itself: nothing to do.
+  virtual void RefreshFiles() {}
 };
 
 // --- choosing a backend --------------------------------------------------

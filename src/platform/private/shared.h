@@ -79,6 +79,9 @@ void HeapFreeAll();
 constexpr std::size_t HeapLimit = 512 * 1024;
 
 // --- dos.cpp ------------------------------------------------------------
+// Asks the running backend to bring in what other runs changed in the
+// texts directory (Backend::RefreshFiles); called before every listing.
+void RefreshHostFiles();
 // The installation data directories, searched in order after the current
 // directory for anglpic\ and sphrase\.
 void DosSetDataDirs(const std::vector<std::string>& dirs);

@@ -289,59 +289,67 @@ const DRAWINGS = {
     <circle cx="25.5" cy="16.5" r=".8"/><circle cx="30.5" cy="16.5" r=".8"/>
     <path ${line(0.8)} d="M4 36.5l1.5-2.5M8 37.5V35M12 37.5l-.5-2.5M52 36.5L50.5 34M48 37.5V35M44 37.5l.5-2.5"/>`),
 
-  // An ostrich standing: black plumage with white (yellow) plumes on the
-  // tail and the wing, a long bare neck, a small head with a beak, long
-  // bare legs with thick thighs.
-  ostrich: svg([0, 0, 64, 65], `
-    <path ${line(2.6, RD)} d="M26.5 44l.5 5-1.5 11M35 44l2.5 5-1 11"/>
-    <path fill="${RD}" stroke="${BK}" stroke-width=".9" d="M22.5 35c2-1 7-1 8 1.5l-2 10c-1 1.5-3 1.5-3.5 0zM31 35c3-1 7 0 7.5 2l-1.5 10c-1 1.5-3 1.5-3.5 0z"/>
-    <path ${line(1.8, RD)} d="M25.5 60h-5.5M36.5 60h5.5"/>
-    <path ${line(2.4, RD)} d="M40 24c4-5 6-11 7-19"/>
-    <ellipse cx="48" cy="5" rx="4" ry="3.2" fill="${RD}"/>
-    <path fill="${YE}" stroke="${BK}" stroke-width=".8" d="M51 3.5l6 1.5-6 2z"/>
-    <circle cx="48.5" cy="4" r="1.3"/>
-    <path fill="${BK}" d="M10 22c5-5 18-6 27-3 6 2 9 6 8 10-1 5-6 8-14 9-9 1-17 0-21-4-3-3-3-8 0-12z"/>
+  // An ostrich standing: a big round black body with bushy white
+  // (yellow) plumes on the tail and the wing, a thick straight neck and a
+  // small head in pale (yellow) down with a big lashed eye and a flat
+  // beak, massive bare thighs on thick legs, and two big toes on each
+  // foot. The thick pale neck and the heavy thighs keep it from a
+  // flamingo, whose neck and legs are thin and pink.
+  ostrich: svg([0, -12, 64, 77], `
+    <path ${line(2.7, RD)} d="M25.5 45l.5 5-1 10M36 45l2 5-1 10"/>
+    <path ${line(1.9, RD)} d="M25 60.5h-7M37 60.5h-7"/>
+    <path ${line(1.4, RD)} d="M25 60.5l-4-3M37 60.5l-4-3"/>
+    <path fill="${RD}" stroke="${BK}" stroke-width=".9" d="M20 33c3-2 10-2 11 2l-2.5 10.5c-1.2 2-4 2-4.8 0zM31 33c4-2 10-1 10.5 2.5l-2.5 10c-1.2 2-4 2-4.8 0z"/>
+    <path ${line(5, YE)} d="M40.5 25c3-8 5-18 6.5-31"/>
+    <path ${line(0.7)} d="M42.5 19.5l2-.4M44 13l2-.3M45.2 6.5l1.9-.2M45.9 0l1.9-.2"/>
+    <ellipse cx="48" cy="-6.8" rx="4.8" ry="3.9" fill="${YE}"/>
+    <path fill="${RD}" stroke="${BK}" stroke-width=".8" d="M51 -9.2c3-.3 6 .5 8.5 2.3-2.2 2-5.4 2.8-8.5 2.6z"/>
+    <path ${line(0.6)} d="M52 -6.8h6.5"/>
+    <circle cx="48.4" cy="-7.8" r="1.6"/>
+    <path ${line(0.6)} d="M47.4 -9.8l-.6-1.2M48.6 -10l.1-1.3M49.7 -9.6l.7-1.1"/>
+    <path fill="${BK}" d="M8 21c6-6 20-7 30-4 6 2 10 6 9 11-1 6-7 9-15 10-10 1-19 0-23-4-4-3.5-4-9-1-13z"/>
     <g fill="${YE}">
-      <circle cx="9.5" cy="21" r="4.2"/><circle cx="5.5" cy="25" r="4.5"/><circle cx="5.5" cy="30.5" r="4"/>
-      <circle cx="10" cy="29" r="4"/><circle cx="10.5" cy="34" r="3.5"/>
-      <circle cx="17" cy="34" r="3.4"/><circle cx="22.5" cy="35.5" r="3.4"/><circle cx="28" cy="35" r="3"/>
+      <path d="${fluff(7, 15, 5, 3.6, 9)}"/><path d="${fluff(3.5, 21, 5, 3.6, 9)}"/><path d="${fluff(3.5, 27.5, 4.6, 3.3, 8)}"/>
+      <path d="${fluff(9, 29, 4.5, 3.2, 8)}"/><path d="${fluff(10.5, 34, 4, 2.9, 8)}"/>
+      <path d="${fluff(17, 34.5, 3.8, 2.7, 8)}"/><path d="${fluff(23, 36, 3.8, 2.7, 8)}"/><path d="${fluff(29, 35.5, 3.4, 2.4, 8)}"/>
     </g>
-    <path ${line(0.9)} d="M12 22c-3 1-5 3-6 5.5M13 27c-2.5 1-4 3-4.5 5.5M20 33.5c0 1.5.5 2.5 1.5 3.5M25.5 33.5c0 1.5.5 2.5 1.5 3.5"/>`),
+    <path ${line(0.9)} d="M9 16c-3 1-5 3-6 6M12 22c-3 1-5 3-6 5.5M13 27c-2.5 1-4 3-4.5 5.5M20 33.5c0 1.5.5 2.5 1.5 3.5M25.5 33.5c0 1.5.5 2.5 1.5 3.5"/>`),
 
-  // A gazelle in full leap, side-on, small and slender: a fawn back, a
-  // broad black band along the flank over a pale belly, a pale rump under
-  // a flicking black tail, the front legs tucked and the hind legs
-  // stretched out; a big head with a big dark eye ringed in pale, the pale
-  // and dark face stripes, big ears, and short ringed horns curving up in a
-  // lyre. The band, the eye and the short lyre keep it from an antelope,
-  // a deer or a goat.
+  // A gazelle standing alert, side-on, small and slender on long thin
+  // legs, one foreleg lifted: a fawn back, a broad black band along the
+  // flank over a pale belly, a pale rump under a short black tail; a
+  // small head held high with a big dark eye ringed in pale, the pale and
+  // dark face stripes, big ears, and short black ringed horns curving
+  // back and up in a lyre. The band, the eye, the short lyre and the
+  // delicate build keep it from an antelope, a deer or a goat.
   gazelle: (() => {
-    const body = 'M13.5 35.5c-1.3-4.3 2-7.7 7.3-8.7l14-2.8c5-1 9-1.8 12 .4 2.8 2.1 2.8 6.5.8 9.4-2 2.9-6 4-10 4l-14 2.2c-5.3.5-9-1-10.1-4.5z';
-    return svg([0, -4, 64, 64], `
+    const body = 'M7 30c0-4 3-6.5 7-7l23-1.5c4.5-.3 7.5 2 8 5.8.5 4-2 7-6.5 7.5l-24 1.2c-5 .3-7.5-2-7.5-6z';
+    return svg([0, -6, 62, 66], `
       <defs><clipPath id="gazelle-body"><path d="${body}"/></clipPath></defs>
-      <path ${line(2.6, RD)} d="M18 38l-7 6-8.5 4"/>
-      <path ${line(2.2, RD)} d="M21 38.5l-6 7.5-8.5 6"/>
-      <path ${line(2.6, RD)} d="M42 34l5 6-4 5"/>
-      <path ${line(2.2, RD)} d="M39 35l3 7-5 3"/>
-      <path ${line(1.6)} d="M2.5 48l-1.2.6M6.5 52l-1.1.9M42.8 45.2l-.8 1M36.8 45.3l-.9.8"/>
-      <path fill="${BK}" d="M14.5 30.5c-2.5-1.8-5.5-1.6-7.5.2 2 1.3 4.5 1.6 7 1.2z"/>
+      <path ${line(2.1, RD)} d="M11 33c-1 4 .5 7 1.8 10l-2 14"/>
+      <path ${line(2.1, RD)} d="M15.5 33.5c-.5 4 .5 7 2 9.5l-.5 14"/>
+      <path ${line(2.1, RD)} d="M37.5 34.5l-.5 22.5"/>
+      <path ${line(2.1, RD)} d="M41.5 34l4 7.5-3.5 5"/>
+      <path ${line(1.8)} d="M10.8 57l-.2 1.4M17 57v1.4M37 57v1.4M42 46.8l-1 1"/>
+      <path fill="${BK}" d="M7.5 26.5c-2.2-1-4.2 0-4.8 2 1.5 1 3.5 1 5.2.3z"/>
       <path fill="${RD}" d="${body}"/>
       <g clip-path="url(#gazelle-body)">
-        <path fill="${YE}" d="M0 37.5c15-3.5 30-5.5 60-6.5v20H0z"/>
-        <path fill="${BK}" d="M14 34.8c11-3 22-4.6 35-5.6v4c-13 1-24 2.6-35 5.6z"/>
-        <ellipse cx="14.5" cy="33" rx="3.2" ry="5" fill="${YE}"/>
+        <path fill="${YE}" d="M0 33.3c15-1.5 30-2 62-3.2v20H0z"/>
+        <path fill="${BK}" d="M3 30.7c15-1.3 32-2.3 59-3.4v3.3c-27 1.1-44 2.1-59 3.4z"/>
+        <ellipse cx="7.8" cy="29.5" rx="2.8" ry="5" fill="${YE}"/>
       </g>
-      <path fill="${RD}" d="M40 27c2-6 5-11 8.5-14.5l5.5 3c-2.5 4-4 8-4.5 12.5-.2 2-1 3.5-2.5 4.5z"/>
-      <path ${line(1.6)} d="M49.2 6.5c-1.6-2.4-2-5.2-.8-8 .6-1.3.6-2.5 0-3.4M52.6 6c-.5-2.8 0-5.6 1.5-8 .8-1.1 1-2.3.6-3.3"/>
-      <path ${line(0.7, YE)} d="M47.8 3.8l1.3-.5M47.7.8l1.4-.1M52.1 3.4l1.3.3M52.6.4l1.4.4"/>
-      <path fill="${RD}" d="M49.2 9.2c-4.2-.3-7.8-2.4-10.2-5.6 4-.9 8 .3 11 3.2z"/>
-      <path ${line(0.8)} d="M48.2 7.7c-2.3-.6-4.4-1.6-6.3-3.2"/>
-      <path fill="${RD}" d="M45.5 12.5c0-3.8 2.8-6.3 6.3-6.3 2.6 0 4.2 1.3 5.4 3.3l3.6 4.8c.9 1.3 0 3-1.8 3h-4.2c-2 0-3.4-.6-4.6-1.6-2.8-.2-4.7-1.2-4.7-3.2z"/>
-      <path ${line(1.1, YE)} d="M50 8.3c2.8-.4 5.1.9 6.6 3l3 4"/>
-      <path ${line(1.1)} d="M51.6 13.4c2.6.2 4.7 1.3 6.3 3"/>
-      <circle cx="51.6" cy="11" r="2.3" fill="${YE}"/>
-      <circle cx="51.6" cy="11" r="1.6" fill="${BK}"/>
-      <circle cx="60" cy="15.4" r=".6" fill="${BK}"/>`);
+      <g transform="translate(3 0)">
+      <path fill="${RD}" d="M34 26c2-7 5-14 8.5-18.5l5.5 3c-2.5 4.5-4 10-4.5 15.5-.3 3-2 4.5-4 5z"/>
+      <path ${line(1.4)} d="M43.5 4.6c-2.2-2.2-3-5-2-8 .6-1.6 1.6-2.6 2.8-3.2M47 4.2c-.8-2.8-.4-5.8 1.3-8.2 1-1.2 2.1-1.9 3.3-2.2"/>
+      <path ${line(0.6, YE)} d="M41.9 2.4l1.2-.7M41.3-.6l1.4-.3M41.8-3.5l1.4.1M46.5 1.8l1.3.3M46.9-1.2l1.3.6M48.1-3.9l1.2.8"/>
+      <path fill="${RD}" d="M43.5 7.2c-4.2-.3-7.8-2.4-10.2-5.6 4-.9 8 .3 11 3.2z"/>
+      <path ${line(0.8)} d="M42.5 5.7c-2.3-.6-4.4-1.6-6.3-3.2"/>
+      <path fill="${RD}" d="M40 10.5c0-3.8 2.8-6.3 6.3-6.3 2.6 0 4.2 1.3 5.4 3.3l3.6 4.8c.9 1.3 0 3-1.8 3h-4.2c-2 0-3.4-.6-4.6-1.6-2.8-.2-4.7-1.2-4.7-3.2z"/>
+      <path ${line(1.1, YE)} d="M44.5 6.3c2.8-.4 5.1.9 6.6 3l3 4"/>
+      <path ${line(1.1)} d="M46.1 11.4c2.6.2 4.7 1.3 6.3 3"/>
+      <circle cx="46.1" cy="9" r="2.3" fill="${YE}"/>
+      <circle cx="46.1" cy="9" r="1.6" fill="${BK}"/>
+      <circle cx="54.5" cy="13.4" r=".6" fill="${BK}"/></g>`);
   })(),
 
   // A goat side-on: two thin horns rising and swept back to a point (not
@@ -480,23 +488,31 @@ const DRAWINGS = {
     <path ${line(0.9)} d="M-5 2.5c2.6 3.6 7.4 3.6 10 0"/>
     <circle cx="-6.3" cy="1.8" r="1.4" fill="${WH}"/><circle cx="6.3" cy="1.8" r="1.4" fill="${WH}"/>`),
 
-  // A glove, back of the hand: four fingers spread apart with a clear gap
-  // between each and the thumb standing out to the side, three stitched
-  // lines on the back, and a wide ribbed cuff so that it is worn, not a
-  // bare hand; the separate fingers are what a mitten has not.
+  // One knitted glove, back of the hand: four fingers spread apart with a
+  // clear gap between each and the thumb standing out to the side, white
+  // stripes knitted across the fingers and the back (a hand is never
+  // striped), and a long flared white ribbed cuff; the separate fingers
+  // are what a mitten has not.
   glove: (() => {
     // A finger: a rounded tube `w` wide and `len` long from its base at
     // (x, y), leaning `a` degrees from upright.
     const finger = (x, y, len, w, a) =>
       `<rect x="${x - w / 2}" y="${y - len}" width="${w}" height="${len + 3}" rx="${w / 2}" transform="rotate(${a} ${x} ${y})"/>`;
+    const fingers = finger(12.8, 20.5, 12, 4.4, -30) + finger(17.8, 18.5, 15, 4.6, -10) +
+      finger(22.8, 18.5, 14, 4.6, 10) + finger(27.6, 20.5, 10.5, 4.2, 30) + finger(11, 29, 10, 5.2, -66);
+    const palm = 'M10.5 18.5c3-1.5 16-1.5 19.5 0l-.5 13c-.3 1.5-1 2.5-2 3.5h-14c-1.5-1-2.4-2.5-2.7-4z';
+    // Stripes square to each finger: bands across the finger's own axis.
+    const bands = (x, y, a, ds) => ds.map((d) =>
+      `<rect x="${x - 4}" y="${y - d}" width="8" height="2.4" transform="rotate(${a} ${x} ${y})"/>`).join('');
     return svg([0, 0, 40, 46], `
-      <g fill="${MG}" stroke="${BK}" stroke-width=".8">
-        ${finger(12.8, 20.5, 12, 4, -36)}${finger(17.8, 18.5, 15, 4.2, -12)}${finger(22.8, 18.5, 14, 4.2, 12)}${finger(27.6, 20.5, 10.5, 3.8, 36)}
-        ${finger(11, 29, 10, 5, -68)}
+      <defs><clipPath id="glove-fingers">${fingers}</clipPath><clipPath id="glove-palm"><path d="${palm}"/></clipPath></defs>
+      <g fill="${MG}" stroke="${BK}" stroke-width=".8">${fingers}</g>
+      <g clip-path="url(#glove-fingers)" fill="${WH}">
+        ${bands(12.8, 20.5, -30, [5, 10])}${bands(17.8, 18.5, -10, [4.5, 10.5])}${bands(22.8, 18.5, 10, [4.5, 10.5])}${bands(27.6, 20.5, 30, [5.5])}${bands(11, 29, -66, [6])}
       </g>
-      <path fill="${MG}" d="M10.5 18.5c3-1.5 16-1.5 19.5 0l-.5 13c-.3 1.5-1 2.5-2 3.5h-14c-1.5-1-2.4-2.5-2.7-4z"/>
-      <path ${line(0.8)} d="M15.5 22v7M20.2 21.5v7.5M24.9 22v7"/>
-      <path fill="${WH}" stroke="${BK}" stroke-width=".8" d="M12.5 34h15l2.5 11.5H10z"/>
+      <path fill="${MG}" d="${palm}"/>
+      <g clip-path="url(#glove-palm)" fill="${WH}"><rect x="0" y="22.5" width="40" height="2.4"/><rect x="0" y="28.5" width="40" height="2.4"/></g>
+      <path fill="${WH}" stroke="${BK}" stroke-width=".8" d="M12.5 34h15l3 11.5h-21z"/>
       <path ${line(0.8)} d="M14.2 35.5v9.5M17.4 35.5v10M20.6 35.5v10M23.8 35.5v10M27 35.5v9.5"/>`);
   })(),
 

@@ -39,7 +39,7 @@ const ITEMS = [
   { n: 17, own: 'jacket' },
   { n: 18, own: 'beanie', margin: 0 },
   { n: 19, emoji: '1f457', seams: true, map: { '#55ACEE': M, '#BBDDF5': W, '#3B88C3': M } },
-  { n: 20, own: 'glove' },
+  { n: 20, own: 'glove', stretchX: 1.2 },
   { n: 21, own: 'shoes' },
   { n: 22, emoji: '1f462' },
   { n: 23, own: 'skirt' },

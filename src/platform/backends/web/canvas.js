@@ -1,6 +1,7 @@
 // The browser side of the canvas backend (backends/canvas.cpp): draws the
 // screen, turns the page's keys into events, waits for them without any
-// timer, speaks with the Web Speech API and keeps settings in local storage.
+// timer, speaks with the Web Speech API, keeps settings in local storage and
+// waits while the page brings in the texts other tabs saved.
 //
 // Which key is the course's, and what it gives, is decided in C++
 // (lexitut_page_key, through the platform's one table of host keys); the
@@ -69,6 +70,25 @@ mergeInto(LibraryManager.library, {
       } else {
         LexitutScreen.queue.push(packed);
       }
+    },
+
+    // Called before every sleep of the program: main() returned to the
+    // browser at the first one; when it really returns, after the last wake,
+    // the program ends with its code.
+    watchEnd: function() {
+      var self = LexitutScreen;
+      if (self.endWatched) return;
+      self.endWatched = true;
+      queueMicrotask(function() {
+        Asyncify.whenDone().then(function(code) {
+          self.closed = true;  // no key of the page reaches the program any more
+          try {
+            exit(code);
+          } catch (e) {
+            if (!(e instanceof ExitStatus)) throw e;
+          }
+        });
+      });
     },
 
     // A control of the page (a button, the file field) has the focus: Enter
@@ -249,21 +269,7 @@ mergeInto(LibraryManager.library, {
     var self = LexitutScreen;
     self.start();
     if (self.queue.length) return self.queue.shift();
-    if (!self.endWatched) {
-      // main() returned to the browser at its first sleep; when it really
-      // returns, after the last wake, the program ends with its code.
-      self.endWatched = true;
-      queueMicrotask(function() {
-        Asyncify.whenDone().then(function(code) {
-          self.closed = true;  // no key of the page reaches the program any more
-          try {
-            exit(code);
-          } catch (e) {
-            if (!(e instanceof ExitStatus)) throw e;
-          }
-        });
-      });
-    }
+    self.watchEnd();
     return Asyncify.handleSleep(function(wakeUp) {
       self.waiter = wakeUp;
       if (timeoutMs >= 0) {
@@ -273,6 +279,20 @@ mergeInto(LibraryManager.library, {
           wakeUp(0);
         }, timeoutMs);
       }
+    });
+  },
+
+  // Before the course lists its texts: the page brings its copy of them up
+  // to date with what other tabs saved (setup.js); the program sleeps until
+  // it is done. A run that keeps nothing (a scripted run) has nothing to
+  // bring in and does not sleep.
+  lexitut_refresh_files__deps: ['$LexitutScreen'],
+  lexitut_refresh_files: function() {
+    var refresh = Module['lexitutRefresh'];
+    if (!refresh) return;
+    LexitutScreen.watchEnd();
+    return Asyncify.handleSleep(function(wakeUp) {
+      refresh().then(function() { wakeUp(); }, function() { wakeUp(); });
     });
   },
 

@@ -73,15 +73,14 @@
       api.storage = 'ready';
       if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function() {});
     },
-    storageUnavailable: function(reason) {
+    storageUnavailable: function() {
       api.storage = 'unavailable';
       showStorage('Ce navigateur ne peut pas garder tes textes : ils seront perdus ' +
-                  'quand tu fermeras cet onglet. (' + reason + ')');
+                  'quand tu fermeras cet onglet.');
     },
-    storageFailed: function(reason) {
+    storageFailed: function() {
       api.storageFailures = (api.storageFailures || 0) + 1;
-      showStorage('Attention : ton texte n\'a pas pu être enregistré dans le navigateur. (' +
-                  reason + ')');
+      showStorage('Attention : ton texte n\'a pas pu être enregistré dans le navigateur.');
     },
   };
 
@@ -159,24 +158,45 @@
     return api.done;
   };
 
-  // --- the texts: export as a zip, import .TXT files -------------------
+  // --- the texts: export as a zip, import .TXT files and zips ----------
 
   function textFiles(module) {
     var dir = module.lexitutTexts;
     if (!dir) return [];
     return module.FS.readdir(dir).filter(function(name) {
-      return /\.txt$/i.test(name) && module.FS.isFile(module.FS.stat(dir + '/' + name).mode);
+      return /^[^.]+\.txt$/i.test(name) && module.FS.isFile(module.FS.stat(dir + '/' + name).mode);
     }).sort();
   }
 
+  // A text file as a teacher's editor reads it: the course's code page 437
+  // turned into UTF-8, with CR LF line ends (by the platform's own table).
+  function exportedText(module, bytes) {
+    var dataPtr = module._malloc(bytes.length + 1);
+    var sizePtr = module._malloc(4);
+    module.HEAPU8.set(bytes, dataPtr);
+    var textPtr = module._lexitut_export_text(dataPtr, bytes.length, sizePtr);
+    var size = module.HEAPU8[sizePtr] | module.HEAPU8[sizePtr + 1] << 8 | module.HEAPU8[sizePtr + 2] << 16 |
+               module.HEAPU8[sizePtr + 3] << 24;
+    var text = module.HEAPU8.slice(textPtr, textPtr + size);
+    module._free(dataPtr);
+    module._free(sizePtr);
+    return text;
+  }
+
+  // Each text, in UTF-8 with its own date; names that are not plain ASCII
+  // are marked UTF-8 in the zip, so every unzip tool shows them as listed.
   api.exportTexts = function() {
     var module = api.module;
     if (!module) return null;
     var files = {};
     textFiles(module).forEach(function(name) {
-      files[name] = module.FS.readFile(module.lexitutTexts + '/' + name);
+      var path = module.lexitutTexts + '/' + name;
+      // A zip's dates start in 1980; an older one (a clock that was wrong) is that.
+      var date = module.FS.stat(path).mtime;
+      if (date.getFullYear() < 1980) date = new Date(1980, 0, 1);
+      files[name] = [exportedText(module, module.FS.readFile(path)), {mtime: date}];
     });
-    return fflate.zipSync(files, {level: 6, mtime: new Date(2000, 0, 1)});
+    return fflate.zipSync(files, {level: 6});
   };
 
   function download(bytes, name) {
@@ -190,51 +210,94 @@
     setTimeout(function() { URL.revokeObjectURL(url); }, 10000);
   }
 
-  var refusals = {
-    1: 'ce n\'est pas un fichier .TXT',
-    2: 'le nom doit avoir de 1 à 8 lettres (lettres accentuées, - et _ compris)',
-    3: 'le dossier des textes est introuvable',
-    4: 'le fichier n\'a pas pu être écrit',
-    5: 'le fichier est trop grand pour être un texte',
-  };
-  var MaxTextBytes = 16384;
+  var MaxTextBytes = 64 * 1024;  // the course's own limit: larger is refused anyway
 
-  // Imports one file: its name is checked by the course's own rule, UTF-8
-  // is turned into the course's code page, and the text lands in STEXTE.
-  // Returns "" or the reason it was refused.
-  api.importText = function(name, bytes) {
-    var module = api.module;
-    name = name.normalize('NFC');
-    if (!/\.txt$/i.test(name)) return refusals[1];
-    if (bytes.length > MaxTextBytes) return refusals[5];
-    var utf8 = 0;
-    try {
-      var decoded = new TextDecoder('utf-8', {fatal: true}).decode(bytes);
-      utf8 = /[^\x00-\x7f]/.test(decoded) ? 1 : 0;
-    } catch (e) {
-      utf8 = 0;  // not UTF-8: the bytes are the code page's already
-    }
+  // Hands one file to the course, which checks, converts, lays out and
+  // stores it by its own rules; {outcome, name, said} (see text_import.h).
+  function handFile(module, name, bytes, replace) {
     var nameBytes = new TextEncoder().encode(name);
     var namePtr = module._malloc(nameBytes.length + 1);
     var dataPtr = module._malloc(bytes.length + 1);
     module.HEAPU8.set(nameBytes, namePtr);
     module.HEAPU8[namePtr + nameBytes.length] = 0;
     module.HEAPU8.set(bytes, dataPtr);
-    var result = module._lexitut_import_text(namePtr, dataPtr, bytes.length, utf8);
+    var answerPtr = module._lexitut_hand_file(namePtr, dataPtr, bytes.length, replace ? 1 : 0);
     module._free(namePtr);
     module._free(dataPtr);
-    return result === 0 ? '' : (refusals[result] || 'refusé');
+    var end = answerPtr;
+    while (module.HEAPU8[end] !== 0) end++;
+    var fields = new TextDecoder().decode(module.HEAPU8.slice(answerPtr, end)).split('\t');
+    if (fields.length < 3) return {outcome: 'refused', name: '', said: 'refusé, le cours n\'a pas pu le lire'};
+    return {outcome: fields[0], name: fields[1], said: fields[2]};
+  }
+
+  // The files of one import: each .TXT as it is, each zip's .TXT files.
+  function filesOf(list, lines) {
+    var files = [];
+    list.forEach(function(file) {
+      if (!/\.zip$/i.test(file.name)) {
+        files.push(file);
+        return;
+      }
+      var tooBig = [];
+      try {
+        var entries = fflate.unzipSync(file.bytes, {filter: function(entry) {
+          if (/\/$/.test(entry.name)) return false;
+          if (entry.originalSize > MaxTextBytes) {
+            tooBig.push(entry.name);
+            return false;
+          }
+          return true;
+        }});
+        Object.keys(entries).sort().forEach(function(name) {
+          files.push({name: name.replace(/^.*\//, ''), bytes: entries[name]});
+        });
+        tooBig.forEach(function(name) {
+          lines.push(name + ' : refusé, le fichier est trop grand pour être un texte');
+        });
+      } catch (e) {
+        lines.push(file.name + ' : refusé, ce n\'est pas un fichier zip lisible');
+      }
+    });
+    return files;
+  }
+
+  // Imports [{name, bytes}] (.TXT files and zips of them) and returns what
+  // became of each, one French line per file. A text that is already there
+  // is replaced only when the user says so.
+  api.importFiles = function(list) {
+    var module = api.module;
+    if (!module || !module.lexitutTexts) return Promise.resolve([]);
+    var refresh = module.lexitutRefresh ? module.lexitutRefresh() : Promise.resolve();
+    return refresh.then(function() {
+      var lines = [];
+      filesOf(list, lines).forEach(function(file) {
+        var name = file.name.normalize('NFC');
+        if (file.bytes.length > MaxTextBytes) {
+          lines.push(name + ' : refusé, le fichier est trop grand pour être un texte');
+          return;
+        }
+        var answer = handFile(module, name, file.bytes, false);
+        if (answer.outcome === 'exists') {
+          if (window.confirm('Remplacer ' + answer.name + ' ?')) {
+            answer = handFile(module, name, file.bytes, true);
+          } else {
+            lines.push(name + ' : pas importé, ' + answer.name + ' reste comme il était');
+            return;
+          }
+        }
+        lines.push(name + ' : ' + answer.said);
+      });
+      return (module.lexitutSynced ? module.lexitutSynced() : Promise.resolve()).then(function() { return lines; });
+    });
   };
 
   function importFiles(list) {
-    if (!api.module || !api.module.lexitutTexts) return Promise.resolve();
-    var files = Array.from(list);
-    return Promise.all(files.map(function(file) {
-      return file.arrayBuffer().then(function(buffer) {
-        var refused = api.importText(file.name, new Uint8Array(buffer));
-        return refused ? file.name + ' refusé : ' + refused : file.name + ' importé';
-      });
-    })).then(function(lines) { if (lines.length) say(lines); });
+    return Promise.all(Array.from(list).map(function(file) {
+      return file.arrayBuffer().then(function(buffer) { return {name: file.name, bytes: new Uint8Array(buffer)}; });
+    })).then(api.importFiles).then(function(lines) {
+      if (lines.length) say(lines);
+    });
   }
 
   // --- leaving while a text is being typed -----------------------------

@@ -3,11 +3,15 @@
 // without keys is the learner's course (tests may give it a seed or a
 // trace through `env`).
 //
-// A course opened by a learner runs in /home/web_user, whose STEXTE is an
-// IndexedDB mount: every change under it (a line written, a file closed,
-// renamed or erased, a directory made) starts a sync at once, so nothing
-// typed is lost when the tab closes. A scripted run gets a fresh directory
-// of its own, as the desktop's scenario runner does, and touches no storage.
+// A course opened by a learner runs in /home/web_user. Its STEXTE is the
+// tab's own copy (in memory) of the texts kept in IndexedDB, one record per
+// file. Storage is changed one file at a time: when the course closes a
+// file it wrote, renames or erases one, that file alone is written to
+// storage or removed from it, at once. Before the course lists its texts,
+// the copy is brought up to date from storage, so a text saved or erased in
+// another tab is seen, and no tab ever writes its whole copy over the
+// others' texts. A scripted run gets a fresh directory of its own, as the
+// desktop's scenario runner does, and touches no storage.
 
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function() {
@@ -16,6 +20,21 @@ Module['preRun'].push(function() {
   var env = (run && run.env) || {};
   if (!run || !run.nodata) ENV['LEXITUT_DATA'] = '/lexitut';
   for (var name in env) ENV[name] = env[name];
+
+  // A file renamed over another (a text saved again under its name): the
+  // file system of this Emscripten keeps the replaced file findable by its
+  // name after the rename, and an erase of the new one brings it back. The
+  // replaced file is removed first, in the same step, so no one sees a gap.
+  var plainRename = FS.rename;
+  FS.rename = function(from, to) {
+    try {
+      var target = FS.lookupPath(to).node;
+      if (target !== FS.lookupPath(from).node && FS.isFile(target.mode)) FS.unlink(to);
+    } catch (e) {
+      // no file there (or no source): the rename says what is wrong
+    }
+    return plainRename.apply(FS, arguments);
+  };
 
   var makeParents = function(path) {
     var parts = path.split('/');
@@ -54,106 +73,227 @@ Module['preRun'].push(function() {
   var texts = home + '/STEXTE';
   FS.chdir(home);
   FS.mkdir(texts);
-  var state = {persistent: false, syncing: false, again: false, waiting: []};
   Module['lexitutTexts'] = texts;
 
+  // The records are those Emscripten's IDBFS kept (a database named after
+  // the folder, the store FILE_DATA, a record {timestamp, mode, contents}
+  // under each file's path), so the texts of earlier visits are found again.
+  var STORE = 'FILE_DATA';
+  var db = null;
+  var dirty = {};     // path: changed here, not yet handed to storage
+  var retry = {};     // path: its last write failed; written with the next
+  var lastChange = {};  // path: the count of changes when it last changed here
+  var changeCount = 0;
+  var writing = 0;    // writes handed to storage, not yet complete
+  var scheduled = false;
+  var quiet = false;  // while the copy is brought up to date: no changes of ours
+  var waiting = [];
+
+  var report = function(name) {
+    if (page[name]) page[name]();
+  };
+  var under = function(path) {
+    if (!path) return null;
+    var full = path.charAt(0) === '/' ? path : FS.cwd() + '/' + path;
+    return full.indexOf(texts + '/') === 0 ? full : null;
+  };
   var settled = function() {
-    if (state.syncing || state.again) return;
-    var waiting = state.waiting;
-    state.waiting = [];
-    for (var i = 0; i < waiting.length; i++) waiting[i]();
+    if (scheduled || writing) return;
+    var done = waiting;
+    waiting = [];
+    for (var i = 0; i < done.length; i++) done[i]();
   };
-  var persist = function() {
-    if (!state.persistent) return;
-    if (state.syncing) {
-      state.again = true;
-      return;
-    }
-    state.syncing = true;
-    FS.syncfs(false, function(error) {
-      state.syncing = false;
-      if (error) {
-        if (page.storageFailed) page.storageFailed(String(error && (error.message || error.name) || error));
-      } else if (page.storageSaved) {
-        page.storageSaved();
-      }
-      if (state.again) {
-        state.again = false;
-        persist();
-      }
-      settled();
-    });
-  };
-  // Resolves once everything written so far is in IndexedDB.
+  // Resolves once everything written so far is in IndexedDB (or failed).
   Module['lexitutSynced'] = function() {
     return new Promise(function(resolve) {
-      state.waiting.push(resolve);
+      waiting.push(resolve);
       settled();
     });
   };
-  Module['lexitutPersist'] = persist;
 
-  var under = function(path) {
-    if (!path) return false;
-    var full = path.charAt(0) === '/' ? path : FS.cwd() + '/' + path;
-    return full === texts || full.indexOf(texts + '/') === 0;
+  var changed = function(path) {
+    var full = under(path);
+    if (!full || quiet) return;
+    lastChange[full] = ++changeCount;
+    dirty[full] = true;
+    if (!db || scheduled) return;
+    scheduled = true;
+    // After the program's current step: a file closed and renamed in one
+    // step of the course is one write.
+    Promise.resolve().then(flush);
   };
-  var watch = function(name, pathOf) {
+
+  // Hands the changed files to storage in one transaction: each file as the
+  // copy holds it now, or its removal when the copy no longer has it.
+  var flush = function() {
+    scheduled = false;
+    for (var again in retry) dirty[again] = true;
+    retry = {};
+    var paths = Object.keys(dirty);
+    dirty = {};
+    if (!paths.length || !db) return settled();
+    var records = paths.map(function(path) {
+      try {
+        var stat = FS.stat(path);
+        if (FS.isFile(stat.mode))
+          return {timestamp: stat.mtime, mode: stat.mode, contents: FS.readFile(path)};
+      } catch (e) {
+      }
+      return null;
+    });
+    writing++;
+    var over = false;
+    var end = function(ok) {
+      if (over) return;
+      over = true;
+      writing--;
+      if (!ok) {
+        paths.forEach(function(path) { retry[path] = true; });
+        report('storageFailed');
+      } else {
+        report('storageSaved');
+      }
+      settled();
+    };
+    try {
+      var transaction = db.transaction([STORE], 'readwrite', {durability: 'strict'});
+      transaction.oncomplete = function() { end(true); };
+      transaction.onabort = function() { end(false); };
+      transaction.onerror = function(e) { e.preventDefault(); };
+      var store = transaction.objectStore(STORE);
+      paths.forEach(function(path, i) {
+        if (records[i]) store.put(records[i], path);
+        else store.delete(path);
+      });
+    } catch (e) {
+      try { transaction.abort(); } catch (ignored) {}
+      end(false);
+    }
+  };
+
+  var isOpen = function(path) {
+    for (var i = 0; i < FS.streams.length; i++)
+      if (FS.streams[i] && FS.streams[i].path === path) return true;
+    return false;
+  };
+  // Changed here since `since`, or not yet in storage: the copy's own.
+  var ours = function(path, since) {
+    return dirty[path] || retry[path] || (lastChange[path] || 0) > since || isOpen(path);
+  };
+
+  // Brings the copy up to date with storage: the texts other tabs saved
+  // come in, the ones they erased go; files this tab changed since `since`
+  // stay as they are here.
+  var bringIn = function(keys, records, since) {
+    quiet = true;
+    try {
+      var kept = {};
+      for (var i = 0; i < keys.length; i++) {
+        var path = String(keys[i]);
+        var record = records[i];
+        if (!record || !FS.isFile(record.mode) || path.lastIndexOf('/') !== texts.length) continue;
+        kept[path] = true;
+        if (ours(path, since)) continue;
+        var contents = record.contents instanceof Uint8Array ? record.contents : new Uint8Array(record.contents || []);
+        var local = null;
+        try { local = FS.stat(path); } catch (e) {}
+        if (local && FS.isFile(local.mode) && local.mtime.getTime() === record.timestamp.getTime() &&
+            local.size === contents.length) continue;
+        FS.writeFile(path, contents);
+        FS.utime(path, record.timestamp.getTime(), record.timestamp.getTime());
+      }
+      FS.readdir(texts).forEach(function(name) {
+        var path = texts + '/' + name;
+        if (name === '.' || name === '..' || kept[path] || ours(path, since)) return;
+        if (FS.isFile(FS.stat(path).mode)) FS.unlink(path);
+      });
+    } finally {
+      quiet = false;
+    }
+  };
+
+  // Reads storage again (after this tab's own writes, which IndexedDB
+  // orders before it) and brings the copy up to date.
+  var refresh = function() {
+    return new Promise(function(resolve) {
+      if (!db) return resolve();
+      if (scheduled) flush();
+      var since = changeCount;
+      try {
+        var transaction = db.transaction([STORE], 'readonly');
+        var store = transaction.objectStore(STORE);
+        var range = IDBKeyRange.bound(texts + '/', texts + '/\uffff');
+        var keys = store.getAllKeys(range);
+        var records = store.getAll(range);
+        transaction.oncomplete = function() {
+          try {
+            bringIn(keys.result, records.result, since);
+          } finally {
+            resolve();
+          }
+        };
+        transaction.onabort = function() { resolve(); };
+      } catch (e) {
+        resolve();
+      }
+    });
+  };
+
+  var watch = function(name, pathsOf) {
     var plain = FS[name];
     FS[name] = function() {
+      var paths = pathsOf.apply(null, arguments);
       var result = plain.apply(FS, arguments);
-      var paths = pathOf.apply(null, arguments);
-      for (var i = 0; i < paths.length; i++) {
-        if (under(paths[i])) {
-          persist();
-          break;
-        }
-      }
+      for (var i = 0; i < paths.length; i++) changed(paths[i]);
       return result;
     };
   };
-  var streamPath = function(stream) { return [stream && stream.path]; };
-  watch('write', streamPath);
-  watch('close', streamPath);
-  watch('unlink', function(path) { return [path]; });
-  watch('rmdir', function(path) { return [path]; });
-  watch('mkdir', function(path) { return [path]; });
-  watch('rename', function(from, to) { return [from, to]; });
-  watch('open', function(path, flags) {
-    // A file made or emptied (O_CREAT, O_TRUNC) is a change before any write.
-    var changes = typeof flags === 'number' && (flags & (64 | 512));
-    return changes && typeof path === 'string' ? [path] : [];
+  // A file is written to storage when it is closed, not at every line: the
+  // course writes a text under a work name and renames it when it is done.
+  watch('close', function(stream) {
+    return stream && (stream.flags & 3) !== 0 ? [stream.path] : [];
   });
+  watch('unlink', function(path) { return [path]; });
+  watch('rename', function(from, to) { return [from, to]; });
 
-  var unavailable = function(reason) {
-    if (page.storageUnavailable) page.storageUnavailable(reason);
+  var unavailable = function() {
+    report('storageUnavailable');
   };
+  var request;
   try {
-    if (typeof indexedDB === 'undefined' || indexedDB === null) throw new Error('IndexedDB is missing');
-    FS.mount(IDBFS, {}, texts);
+    if (typeof indexedDB === 'undefined' || indexedDB === null) throw new Error('no IndexedDB');
+    request = indexedDB.open(texts, 21);
   } catch (e) {
-    unavailable(String(e && e.message || e));
+    unavailable();
     return;
   }
   addRunDependency('lexitut-texts');
-  var done = false;
-  var finish = function(error) {
-    if (done) return;
-    done = true;
-    if (error) {
-      // The texts of this visit stay in memory only.
-      try { FS.unmount(texts); } catch (e) {}
-      if (!FS.analyzePath(texts).exists) FS.mkdir(texts);
-      unavailable(String(error && (error.message || error.name) || error));
+  var started = false;
+  var start = function(opened) {
+    if (started) return;
+    started = true;
+    if (opened) {
+      db = opened;
+      Module['lexitutRefresh'] = refresh;
+      refresh().then(function() {
+        report('storageReady');
+        removeRunDependency('lexitut-texts');
+      });
     } else {
-      state.persistent = true;
-      if (page.storageReady) page.storageReady();
+      // The texts of this visit stay in memory only.
+      unavailable();
+      removeRunDependency('lexitut-texts');
     }
-    removeRunDependency('lexitut-texts');
   };
-  try {
-    FS.syncfs(true, finish);
-  } catch (e) {
-    finish(e);
-  }
+  request.onupgradeneeded = function() {
+    var opened = request.result;
+    var store = opened.objectStoreNames.contains(STORE) ? request.transaction.objectStore(STORE)
+                                                         : opened.createObjectStore(STORE);
+    if (!store.indexNames.contains('timestamp')) store.createIndex('timestamp', 'timestamp', {unique: false});
+  };
+  request.onsuccess = function() { start(request.result); };
+  request.onerror = function(e) {
+    e.preventDefault();
+    start(null);
+  };
 });
