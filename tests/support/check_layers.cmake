@@ -1,15 +1,16 @@
 cmake_minimum_required(VERSION 3.25)
-# Each layer of the course includes only its own headers and those of the
-# layers below it, never one from above:
+# Each layer includes only its own headers and those of the layers below it,
+# never one from above (the platform, its backends included, none of the
+# course's):
 #   platform < pictures < widgets < lessons < app
 # The lessons are the folders between the widgets and the application (the
 # learners' progress among them); they may use one another (the word table,
 # the themes' menu). SOURCE is the folder that holds the layers (src/ or a
 # test fixture).
 get_filename_component(SOURCE ${SOURCE} ABSOLUTE)
-set(layers pictures widgets lessons app)
+set(layers platform pictures widgets lessons app)
 set(lessons_folders vocabulary lessons texts conjugation progress)
-set(course_folders pictures widgets app ${lessons_folders})
+set(course_folders platform pictures widgets app ${lessons_folders})
 
 function(layer_of folder out)
   if(folder IN_LIST lessons_folders)
@@ -28,9 +29,6 @@ foreach(folder ${course_folders})
     file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^/\"]+/")
     foreach(line ${includes})
       string(REGEX REPLACE "^[^\"]*\"([^/\"]+)/.*$" "\\1" included "${line}")
-      if(included STREQUAL "platform")
-        continue()
-      endif()
       if(NOT included IN_LIST course_folders)
         continue()
       endif()
