@@ -116,16 +116,10 @@ static_assert(PlacesFit(DictionaryLessons, &ObjectTheme::menuPlace), "the dictio
 
 void RunDictionaryMenu() {
   const ThemedMenu menu = MakeThemedMenu(DictionaryLessons, &ObjectTheme::menuPlace, "DICTIONNAIRE");
-  const int back = menu.lessonCount + 1;
-  int choice = 0;
-  do {
-    ShowBackdrop();
-    choice = RunMenu(160, 10, back + 1, menu.items);
-    if (choice >= 1 && choice <= menu.lessonCount) {
-      if (menu.theme[std::size_t(choice)] != nullptr)
-        RunObjectLesson(*menu.theme[std::size_t(choice)]);
-      else
-        DictionaryLessonRuns[menu.fixed[std::size_t(choice)]]();
-    }
-  } while (choice != back);
+  RunThemedMenu(menu, [&](std::size_t place) {
+    if (menu.theme[place] != nullptr)
+      RunObjectLesson(*menu.theme[place]);
+    else
+      DictionaryLessonRuns[menu.fixed[place]]();
+  });
 }

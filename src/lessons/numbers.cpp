@@ -213,14 +213,12 @@ struct NumberQuestions final : Quiz {
   }
 
   void ShowRight() override {
-    ShowLessonMessage("BRAVO!");
-    Delay(1000);
+    FlashLessonMessage("BRAVO!");
     ClearNumberMessage();
   }
 
   void ShowWrong(const AnswerEntry&) override {
-    ShowLessonMessage("NON");
-    Delay(1000);
+    FlashLessonMessage("NON");
     ClearNumberMessage();
     SetFillStyle(SolidFill, ColourPaper);
     Bar(149, 43, 300, 53);

@@ -197,8 +197,7 @@ struct ObjectQuestions final : Quiz {
   }
 
   void ShowRight() override {
-    ShowLessonMessage("BRAVO!");
-    Delay(1000);
+    FlashLessonMessage("BRAVO!");
     // Erased with the message box's own fill (colour 3), kept on purpose: the
     // box stays a light patch until the next message, whose thick outline
     // covers the patch's edge.
@@ -206,8 +205,7 @@ struct ObjectQuestions final : Quiz {
   }
 
   void ShowWrong(const AnswerEntry&) override {
-    ShowLessonMessage("NON");
-    Delay(1000);
+    FlashLessonMessage("NON");
     SetFillStyle(SolidFill, ColourBackground);
     ClearLessonMessage();
     SetFillStyle(SolidFill, background);

@@ -1,6 +1,7 @@
 #include "widgets/lesson_screen.h"
 
 #include "platform/graph.h"
+#include "platform/keyboard.h"
 #include "widgets/widgets.h"
 
 void ShowLessonHelp() {
@@ -21,6 +22,11 @@ void ShowLessonMessage(const Text& text) {
   SetTextStyle(DefaultFont, HorizDir, 1);
   SetColor(ColourBlack);
   OutTextXY(CentredTextX(85, text), 17, text);
+}
+
+void FlashLessonMessage(const Text& text) {
+  ShowLessonMessage(text);
+  Delay(1000);
 }
 
 void ClearLessonMessage() {

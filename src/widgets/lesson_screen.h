@@ -9,6 +9,8 @@ void ShowLessonHelp();
 void ClearLessonHelp();
 // A message ("BRAVO!", "NON", ...) centred in the box at the top left.
 void ShowLessonMessage(const Text& text);
+// The message for a second ("BRAVO!", "NON" after an answer).
+void FlashLessonMessage(const Text& text);
 void ClearLessonMessage();
 
 // An outlined speech bubble: an ellipse and a tail of two lines from the
