@@ -105,12 +105,7 @@ void PaintGuitar(int n) {
   }
 }
 
-void ShowGuitarMessage(const Text& text) {
-  DrawPanel(100, 140, 210, 160, ColourBackground);
-  SetTextStyle(DefaultFont, HorizDir, 1);
-  SetColor(ColourBlack);
-  OutTextXY(CentredTextX(155, text), 146, text);
-}
+void ShowGuitarMessage(const Text& text) { ShowPanelMessage(100, 140, 210, 160, ColourBackground, 155, 146, text); }
 
 void ShowColourWord(const Text& text) {
   SetColor(ColourBlack);

@@ -17,12 +17,7 @@ void ShowLessonHelp() {
 
 void ClearLessonHelp() { Bar(0, 162, 173, 200); }
 
-void ShowLessonMessage(const Text& text) {
-  DrawPanel(19, 11, 150, 31, ColourPaper);
-  SetTextStyle(DefaultFont, HorizDir, 1);
-  SetColor(ColourBlack);
-  OutTextXY(CentredTextX(85, text), 17, text);
-}
+void ShowLessonMessage(const Text& text) { ShowPanelMessage(19, 11, 150, 31, ColourPaper, 85, 17, text); }
 
 void FlashLessonMessage(const Text& text) {
   ShowLessonMessage(text);

@@ -62,6 +62,9 @@ void DrawTextBox(int x, int y, int colour, int charWidth, const Text& text);
 // Where a text starts to be centred on x in the current font. The width,
 // halved, rounds down; in the 8x8 font it is a whole number of cells, even.
 int CentredTextX(int x, const Text& text);
+// A panel (DrawPanel) with a message in black in the 8x8 font, centred on
+// centreX, its top at y.
+void ShowPanelMessage(int x1, int y1, int x2, int y2, int colour, int centreX, int y, const Text& text);
 void ToggleLine(int x1, int y1, int x2, int y2);
 void ShowBackdrop();
 void ShowBodyPicture();
