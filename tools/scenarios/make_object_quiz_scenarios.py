@@ -60,19 +60,8 @@ def message(s):
     return expect(85 - len(s) * 8 // 2, 17, s)
 
 
-def article(theme, item):
-    a = "a "
-    if item in TABLE.flagged("takesAn"):
-        a = "an "
-    if item in TABLE.flagged("takesThe"):
-        a = "the "
-    if TABLE.english_plural(item):
-        a = " "
-    return a
-
-
 def sentence(theme, item):
-    return article(theme, item) + ENGLISH[item] + "."
+    return TABLE.english_article(item) + ENGLISH[item] + "."
 
 
 def caption(theme, item):
@@ -85,7 +74,7 @@ def french_caption(theme, item):
 
 
 def prompt(theme, item):
-    return expect(190, 48, article(theme, item) + "." * 16)
+    return expect(190, 48, TABLE.english_article(item) + "." * 16)
 
 
 def discover(binary, data, keys):
