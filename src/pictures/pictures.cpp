@@ -54,9 +54,9 @@ int DecodeFile(const Text& name, uint8_t* image, uint8_t* fileBuffer, std::size_
 // A missing picture cannot be shown: say which one and where it was looked
 // for, instead of ending silently as if all were well.
 [[noreturn]] void PictureNotFound(const Text& name) {
-  if (lastOpenError != 2 && lastOpenError != 3)
+  if (lastOpenError != DosFileNotFound && lastOpenError != DosPathNotFound)
     FatalMessage(2, "lexitut: picture cannot be read: " + ToUtf8(name) + ": " + lastOpenProblem);
-  const int code = lastOpenError == 3 ? 3 : 2;
+  const int code = lastOpenError == DosPathNotFound ? DosPathNotFound : DosFileNotFound;
   FatalMessage(code, "lexitut: picture not found: " + ToUtf8(name) + " (looked in " +
                          SearchedPlaces(name) + ")");
 }

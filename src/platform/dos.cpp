@@ -7,11 +7,14 @@
 // looked for in the current directory first, then in the data directories,
 // so the course starts from any directory; everything else (the learner's
 // STEXTE) lives in the texts directory, made on first use. New files and
-// directories get DOS capitals.
+// directories get DOS capitals. Where several host entries fold to one DOS
+// name (STEXTE and stexte), the first in byte order is the one every
+// service uses, so listing, reading, writing and erasing agree.
 #include "platform/dos.h"
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -34,6 +37,8 @@ struct OpenFile {
   std::FILE* file = nullptr;
   // Bytes left before the injected read fault; -1: none injected.
   long long readsBeforeFault = -1;
+  // A file of its own (DosCreateUnique): its host path and folder.
+  std::string uniquePath, uniqueDir;
 };
 std::vector<OpenFile> openFiles;  // handle -> file
 long long injectedReadFault = -1;
@@ -128,7 +133,8 @@ bool HostNameToDos(const std::string& name, Text& dos) {
   dos.clear();
   for (char32_t p : points) {
     const int code = Cp437Code(p);
-    if (code < 32) return false;
+    // A host name holding a DOS separator would name another path.
+    if (code < 32 || code == '\\' || code == '/' || code == ':') return false;
     dos += static_cast<char>(DosUpper(static_cast<unsigned char>(code)));
   }
   return true;
@@ -145,9 +151,10 @@ bool IsDirectory(const std::string& path) {
   return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool Exists(const std::string& path) {
+// The entry itself, a link not followed: 0 none, else its st_mode.
+mode_t EntryMode(const std::string& path) {
   struct stat info {};
-  return stat(path.c_str(), &info) == 0;
+  return lstat(path.c_str(), &info) == 0 ? info.st_mode : 0;
 }
 
 std::string Join(const std::string& base, const std::string& name) {
@@ -155,10 +162,9 @@ std::string Join(const std::string& base, const std::string& name) {
   return base.back() == '/' ? base + name : base + "/" + name;
 }
 
-// The entry of `dir` that `component` names, letter case ignored ("" if none).
+// The entry of `dir` that `component` names, letter case ignored ("" if
+// none): of case twins, the first in byte order, whichever spelling is asked.
 std::string FindEntry(const std::string& dir, const Text& component) {
-  const std::string exact = ToUtf8(component);
-  if (Exists(Join(dir, exact))) return exact;
   DIR* listing = opendir(dir.empty() ? "." : dir.c_str());
   if (listing == nullptr) return "";
   const std::u32string wanted = FoldCp437(component);
@@ -206,7 +212,7 @@ std::string ResolveUnder(const std::string& base, const std::vector<Text>& parts
   for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
     const std::string entry = FindEntry(host, parts[i]);
     if (entry.empty() || !IsDirectory(Join(host, entry))) {
-      error = 3;
+      error = DosPathNotFound;
       return "";
     }
     host = Join(host, entry);
@@ -214,12 +220,12 @@ std::string ResolveUnder(const std::string& base, const std::vector<Text>& parts
   std::string entry = FindEntry(host, parts.back());
   if (entry.empty()) {
     if (!forCreate) {
-      error = 2;
+      error = DosFileNotFound;
       return "";
     }
     entry = ToUtf8(DosCapitals(parts.back()));
   }
-  error = 0;
+  error = DosOk;
   return Join(host, entry);
 }
 
@@ -230,25 +236,21 @@ std::vector<std::string> Bases(const std::vector<Text>& parts, bool searchData) 
   return bases;
 }
 
-// The texts directory and its missing parents are made before anything is
-// created in it; private to the learner, as the XDG rule asks.
-void EnsureTextsDir() { HostMakeDirectories(textsDir, 0700); }
-
 std::string Resolve(const Text& path, bool forCreate, bool searchData, int& error) {
   std::vector<Text> parts;
   if (!SplitDosPath(path, parts)) {
-    error = 3;
+    error = DosPathNotFound;
     return "";
   }
-  int best = 3;
+  int best = DosPathNotFound;
   for (const std::string& base : Bases(parts, searchData && !forCreate)) {
     int e = 0;
     std::string host = ResolveUnder(base, parts, forCreate, e);
     if (e == 0) {
-      error = 0;
+      error = DosOk;
       return host;
     }
-    if (e == 2) best = 2;  // the directory is there, the file is not
+    if (e == DosFileNotFound) best = DosFileNotFound;  // the directory is there, the file is not
   }
   error = best;
   return "";
@@ -256,16 +258,17 @@ std::string Resolve(const Text& path, bool forCreate, bool searchData, int& erro
 
 int ErrnoToDos(int err, int fallback) {
   switch (err) {
-    case ENOENT: return 2;
-    case ENOTDIR: return 3;
+    case ENOENT: return DosFileNotFound;
+    case ENOTDIR: return DosPathNotFound;
     case EACCES:
     case EPERM:
     case EISDIR:
     case EROFS:
     case ENXIO:
-    case EEXIST: return 5;
+    case ELOOP:
+    case EEXIST: return DosAccessDenied;
     case EMFILE:
-    case ENFILE: return 4;
+    case ENFILE: return DosTooManyOpenFiles;
     case ENOSPC:
     case EDQUOT:
     case EIO: return fallback;
@@ -274,7 +277,9 @@ int ErrnoToDos(int err, int fallback) {
 }
 
 int AddFile(std::FILE* f, bool forReading) {
-  const OpenFile entry{f, forReading ? injectedReadFault : -1};
+  OpenFile entry;
+  entry.file = f;
+  entry.readsBeforeFault = forReading ? injectedReadFault : -1;
   for (std::size_t i = 0; i < openFiles.size(); ++i) {
     if (openFiles[i].file == nullptr) {
       openFiles[i] = entry;
@@ -321,8 +326,51 @@ const char* ProblemWords(int err) {
     case ENOTDIR: return "path not found";
     case EACCES:
     case EPERM: return "permission denied";
+    case EROFS: return "read-only";
+    case ELOOP: return "not a file";
     default: return std::strerror(err);
   }
+}
+
+void SetProblem(const Text& path, const std::string& why) {
+  problemPath = path;
+  problem = why;
+}
+
+// What an entry that is there but cannot be written is, in words.
+std::string WhatEntryIs(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder, not a file";
+  if (S_ISLNK(mode)) return "a link, not a file";
+  return "not a file";
+}
+
+// The texts directory and its missing parents are made before anything is
+// created in it; private to the learner, as the XDG rule asks. When it
+// cannot be, `why` says what is wrong and where ("permission denied: /x"),
+// and the result is the DOS code.
+int EnsureTextsDir(std::string& why) {
+  why.clear();
+  std::size_t at = 0;
+  while (at != std::string::npos) {
+    at = textsDir.find('/', at + 1);
+    const std::string partial = textsDir.substr(0, at);
+    if (partial.empty()) continue;
+    struct stat info {};
+    if (stat(partial.c_str(), &info) == 0) {
+      if (S_ISDIR(info.st_mode)) continue;
+      why = "not a folder: " + partial;
+      return DosPathNotFound;
+    }
+    if (mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
+      const int err = errno;
+      // The folder that refused the new one is the one to name.
+      const std::size_t cut = partial.find_last_of('/');
+      const std::string parent = cut == std::string::npos ? "." : cut == 0 ? "/" : partial.substr(0, cut);
+      why = std::string(ProblemWords(err)) + ": " + (err == ENOENT ? partial : parent);
+      return ErrnoToDos(err, DosAccessDenied);
+    }
+  }
+  return DosOk;
 }
 
 // Opens a file for reading or writing without ever blocking (a FIFO would
@@ -378,6 +426,91 @@ std::u32string Expand(const Text& half, std::size_t width) {
   }
   while (out.size() < width) out += U' ';
   return out;
+}
+
+// The learner's files are never reached through a link: only the
+// installation's read-only data may be (a package may link its files).
+int NoFollowFor(const Text& path) {
+  std::vector<Text> parts;
+  return SplitDosPath(path, parts) && IsReadOnlyData(parts) ? 0 : O_NOFOLLOW;
+}
+
+std::string FolderOf(const std::string& host) {
+  const std::size_t slash = host.rfind('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : host.substr(0, slash);
+}
+
+// Takes the lock that tells a live run's typing file from a dead one's. The
+// browser's file system belongs to one page, and has no locks to take.
+bool LockFile(int fd) {
+#ifdef __EMSCRIPTEN__
+  (void)fd;
+  return true;
+#else
+  return flock(fd, LOCK_EX | LOCK_NB) == 0;
+#endif
+}
+
+// A token for a file name no other run picks: random bits, and the process
+// id should the host give none.
+std::string UniqueToken() {
+  uint32_t bits = 0;
+  if (getentropy(&bits, sizeof bits) != 0) {
+    static uint32_t counter = 0;
+    bits = static_cast<uint32_t>(getpid()) * 2654435761u ^
+           static_cast<uint32_t>(std::time(nullptr)) ^ ++counter * 40503u;
+  }
+  char token[16];
+  std::snprintf(token, sizeof token, "%08X", bits);
+  return token;
+}
+
+// Whether the host name is a file of its own made from `stem` (or the one
+// fixed name earlier runs used for every text, `stem` itself).
+bool IsUniqueName(const std::string& name, const std::u32string& stem) {
+  std::u32string folded;
+  if (!FoldUtf8(name, folded) || folded.size() < stem.size() ||
+      folded.compare(0, stem.size(), stem) != 0)
+    return false;
+  return folded.size() == stem.size() || folded[stem.size()] == U'.';
+}
+
+// Removes the files of their own that runs which died while writing left in
+// `dir`. A live run holds a lock on its file, so only unlocked regular files
+// (never links, never another kind of entry) are removed, and only when the
+// name still names the file that was locked.
+void RemoveDeadRunsFiles(const std::string& dir, const std::u32string& stem) {
+  DIR* listing = opendir(dir.c_str());
+  if (listing == nullptr) return;
+  std::vector<std::string> names;
+  while (dirent* entry = readdir(listing))
+    if (IsUniqueName(entry->d_name, stem)) names.emplace_back(entry->d_name);
+  closedir(listing);
+  for (const std::string& name : names) {
+    const std::string host = Join(dir, name);
+    const int fd = open(host.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat opened {}, named {};
+    if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && LockFile(fd) &&
+        lstat(host.c_str(), &named) == 0 && named.st_ino == opened.st_ino &&
+        named.st_dev == opened.st_dev)
+      unlink(host.c_str());
+    close(fd);
+  }
+}
+
+bool WriteAllBytes(std::FILE* f, const std::string& bytes) {
+  return std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0;
+}
+
+// Puts the folder's entries on the disk. A host that cannot sync a folder
+// (EINVAL) has nothing more to put there.
+bool SyncFolder(const std::string& dir) {
+  const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = fsync(fd) == 0 || errno == EINVAL;
+  close(fd);
+  return synced;
 }
 
 }  // namespace
@@ -464,43 +597,167 @@ int DosOpenRead(const Text& path, DosFile& file) {
   int error = 0;
   const std::string host = Resolve(path, false, true, error);
   if (error != 0) {
-    problem = error == 2 ? "not found" : "path not found";
+    problem = error == DosFileNotFound ? "not found" : "path not found";
     return error;
   }
   int err = 0;
-  std::FILE* f = OpenRegular(host, O_RDONLY, "rb", err, problem);
-  if (f == nullptr) return ErrnoToDos(err, 5);
+  std::FILE* f = OpenRegular(host, O_RDONLY | NoFollowFor(path), "rb", err, problem);
+  if (f == nullptr) return ErrnoToDos(err, DosAccessDenied);
   problemPath.clear();
   file.handle = AddFile(f, true);
-  return 0;
+  return DosOk;
 }
 
 int DosCreate(const Text& path, DosFile& file) {
   TraceFile("create", path);
+  SetProblem(Text(), "");
   file.handle = -1;
-  EnsureTextsDir();
+  std::string why;
+  const int made = EnsureTextsDir(why);
+  if (made != DosOk) {
+    SetProblem(path, why);
+    return made;
+  }
   int error = 0;
   const std::string host = Resolve(path, true, false, error);
   if (error != 0) return error;
-  if (IsDirectory(host)) return 5;
+  const mode_t mode = EntryMode(host);
+  if (mode != 0 && !S_ISREG(mode)) {
+    SetProblem(path, WhatEntryIs(mode));
+    return DosAccessDenied;
+  }
   int err = 0;
-  std::string why;
-  std::FILE* f = OpenRegular(host, O_WRONLY | O_CREAT | O_TRUNC, "wb", err, why);
-  if (f == nullptr) return ErrnoToDos(err, 101);
+  std::FILE* f = OpenRegular(host, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, "wb", err, why);
+  if (f == nullptr) {
+    SetProblem(path, why);
+    return ErrnoToDos(err, DosDiskWriteError);
+  }
   file.handle = AddFile(f, false);
-  return 0;
+  return DosOk;
+}
+
+int DosCreateUnique(const Text& path, DosFile& file) {
+  TraceFile("create", path);
+  SetProblem(Text(), "");
+  file.handle = -1;
+  std::string why;
+  const int made = EnsureTextsDir(why);
+  if (made != DosOk) {
+    SetProblem(path, why);
+    return made;
+  }
+  int error = 0;
+  const std::string named = Resolve(path, true, false, error);
+  if (error != 0) return error;
+  const std::string dir = FolderOf(named);
+  std::vector<Text> parts;
+  SplitDosPath(path, parts);
+  const Text stemDos = DosCapitals(parts.back());
+  const std::string stem = ToUtf8(stemDos);
+  RemoveDeadRunsFiles(dir, FoldCp437(stemDos));
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string host = Join(dir, stem + "." + UniqueToken());
+    const int fd = open(host.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) continue;  // someone's entry: another name
+    if (fd < 0) {
+      const int err = errno;
+      SetProblem(path, std::string(ProblemWords(err)) + ": " + dir);
+      return ErrnoToDos(err, DosDiskWriteError);
+    }
+    // Locked before anything is written; should a cleaner have taken the
+    // new file away in between, it is given up and another one made.
+    struct stat opened {}, now {};
+    if (!LockFile(fd) || fstat(fd, &opened) != 0 ||
+        lstat(host.c_str(), &now) != 0 || now.st_ino != opened.st_ino || now.st_dev != opened.st_dev) {
+      close(fd);
+      continue;
+    }
+    std::FILE* f = fdopen(fd, "wb");
+    if (f == nullptr) {
+      close(fd);
+      unlink(host.c_str());
+      return DosTooManyOpenFiles;
+    }
+    file.handle = AddFile(f, false);
+    openFiles[static_cast<std::size_t>(file.handle)].uniquePath = host;
+    openFiles[static_cast<std::size_t>(file.handle)].uniqueDir = dir;
+    return DosOk;
+  }
+  SetProblem(path, "no free name in " + dir);
+  return DosAccessDenied;
+}
+
+int DosCheckReplaceable(const Text& path) {
+  SetProblem(Text(), "");
+  int error = 0;
+  const std::string host = Resolve(path, true, false, error);
+  if (error != 0) return error;
+  const mode_t mode = EntryMode(host);
+  if (mode == 0 || S_ISREG(mode)) return DosOk;
+  SetProblem(path, WhatEntryIs(mode));
+  return DosAccessDenied;
+}
+
+int DosCommit(DosFile& file, const Text& to) {
+  TraceFile("replace", to);
+  SetProblem(Text(), "");
+  OpenFile* entry = EntryOf(file);
+  if (entry == nullptr || entry->uniquePath.empty()) return DosInvalidHandle;
+  const std::string source = entry->uniquePath;
+  const std::string dir = entry->uniqueDir;
+  std::FILE* f = entry->file;
+  int result = DosOk;
+  // On the disk before it takes the text's name: a power cut then leaves
+  // the old text or the whole new one, never an empty file.
+  if (std::fflush(f) != 0 || fsync(fileno(f)) != 0) result = DosDiskWriteError;
+  std::string target;
+  if (result == DosOk) {
+    int error = 0;
+    target = Resolve(to, true, false, error);
+    if (error != 0) result = error;
+  }
+  if (result == DosOk) {
+    const mode_t mode = EntryMode(target);
+    if (mode != 0 && !S_ISREG(mode)) {
+      SetProblem(to, WhatEntryIs(mode));
+      result = DosAccessDenied;
+    }
+  }
+  // The lock is held until the file has its new name, so no cleaner takes
+  // it for a dead run's.
+  if (result == DosOk && std::rename(source.c_str(), target.c_str()) != 0)
+    result = ErrnoToDos(errno, DosAccessDenied);
+  if (result == DosOk && !SyncFolder(dir)) result = DosDiskWriteError;
+  openFiles[static_cast<std::size_t>(file.handle)] = OpenFile{};
+  file.handle = -1;
+  if (std::fclose(f) != 0 && result == DosOk) result = DosDiskWriteError;
+  return result;
+}
+
+int DosSaveFile(const Text& path, const Text& typing, const std::string& bytes) {
+  DosFile file;
+  const int created = DosCreateUnique(typing, file);
+  if (created != DosOk) return created;
+  std::FILE* f = FileOf(file);
+  if (!WriteAllBytes(f, bytes)) {
+    const std::string left = openFiles[static_cast<std::size_t>(file.handle)].uniquePath;
+    DosClose(file);
+    unlink(left.c_str());
+    return DosDiskWriteError;
+  }
+  return DosCommit(file, path);
 }
 
 int DosReadBytes(DosFile& file, uint8_t* buffer, std::size_t capacity, std::size_t& got) {
   got = 0;
   OpenFile* entry = EntryOf(file);
-  if (entry == nullptr) return 6;
+  if (entry == nullptr) return DosInvalidHandle;
   const std::size_t room = ReadRoom(*entry, capacity);
   got = std::fread(buffer, 1, room, entry->file);
   CountRead(*entry, got);
-  if (std::ferror(entry->file)) return 100;
-  if (got == room && room < capacity) return 100;  // the injected fault
-  return 0;
+  if (std::ferror(entry->file)) return DosDiskReadError;
+  if (got == room && room < capacity) return DosDiskReadError;  // the injected fault
+  return DosOk;
 }
 
 bool DosReadLine(DosFile& file, Text& line, std::size_t keep, int& error) {
@@ -508,13 +765,13 @@ bool DosReadLine(DosFile& file, Text& line, std::size_t keep, int& error) {
   error = 0;
   OpenFile* entry = EntryOf(file);
   if (entry == nullptr) {
-    error = 6;
+    error = DosInvalidHandle;
     return false;
   }
   std::FILE* f = entry->file;
   int c = GetByte(*entry);
   if (c == -2) {
-    error = 100;
+    error = DosDiskReadError;
     return false;
   }
   if (c == EOF || c == 26) {  // Ctrl-Z ends a DOS text file
@@ -527,7 +784,7 @@ bool DosReadLine(DosFile& file, Text& line, std::size_t keep, int& error) {
     if (line.size() <= keep) line += static_cast<char>(c);
     c = GetByte(*entry);
     if (c == -2) {
-      error = 100;
+      error = DosDiskReadError;
       return false;
     }
   }
@@ -548,54 +805,72 @@ bool DosEof(DosFile& file) {
 
 int DosWriteLine(DosFile& file, const Text& line) {
   std::FILE* f = FileOf(file);
-  if (f == nullptr) return 6;
-  const Text out = line + "\r\n";
-  errno = 0;
-  if (std::fwrite(out.data(), 1, out.size(), f) != out.size() || std::fflush(f) != 0) return 101;
-  return 0;
+  if (f == nullptr) return DosInvalidHandle;
+  return WriteAllBytes(f, line + "\r\n") ? DosOk : DosDiskWriteError;
 }
 
 int DosClose(DosFile& file) {
   std::FILE* f = FileOf(file);
-  if (f == nullptr) return 6;
+  if (f == nullptr) return DosInvalidHandle;
   openFiles[static_cast<std::size_t>(file.handle)] = OpenFile{};
   file.handle = -1;
-  return std::fclose(f) == 0 ? 0 : 101;
+  return std::fclose(f) == 0 ? DosOk : DosDiskWriteError;
 }
 
 int DosReplace(const Text& from, const Text& to) {
   TraceFile("replace", to);
+  SetProblem(Text(), "");
   int error = 0;
   const std::string source = Resolve(from, false, false, error);
   if (error != 0) return error;
   const std::string target = Resolve(to, true, false, error);
   if (error != 0) return error;
-  if (IsDirectory(source) || IsDirectory(target)) return 5;
-  if (std::rename(source.c_str(), target.c_str()) != 0) return ErrnoToDos(errno, 5);
-  return 0;
+  const mode_t targetMode = EntryMode(target);
+  if (!S_ISREG(EntryMode(source)) || (targetMode != 0 && !S_ISREG(targetMode)))
+    return DosAccessDenied;
+  if (std::rename(source.c_str(), target.c_str()) != 0) return ErrnoToDos(errno, DosAccessDenied);
+  return DosOk;
 }
 
 int DosMkDir(const Text& path) {
   TraceFile("mkdir", path);
+  SetProblem(Text(), "");
   std::vector<Text> parts;
-  if (!SplitDosPath(path, parts)) return 3;
-  EnsureTextsDir();
+  if (!SplitDosPath(path, parts)) return DosPathNotFound;
+  std::string why;
+  const int made = EnsureTextsDir(why);
+  if (made != DosOk) {
+    SetProblem(path, why);
+    return made;
+  }
   int error = 0;
   const std::string host = ResolveUnder(textsDir, parts, true, error);
   if (error != 0) return error;
-  if (Exists(host)) return 5;  // DOS: access denied
-  if (mkdir(host.c_str(), 0777) != 0) return ErrnoToDos(errno, 5);
-  return 0;
+  if (const mode_t mode = EntryMode(host); mode != 0) {
+    // DOS: access denied. Said in words, the learner's helper sees why.
+    if (!S_ISDIR(mode)) SetProblem(path, "not a folder: " + host);
+    else if (access(host.c_str(), R_OK | W_OK | X_OK) != 0)
+      SetProblem(path, std::string(ProblemWords(errno)) + ": " + host);
+    return DosAccessDenied;
+  }
+  if (mkdir(host.c_str(), 0777) != 0) {
+    const int err = errno;
+    SetProblem(path, std::string(ProblemWords(err)) + ": " + FolderOf(host));
+    return ErrnoToDos(err, DosAccessDenied);
+  }
+  return DosOk;
 }
 
 int DosErase(const Text& path) {
   TraceFile("erase", path);
+  SetProblem(Text(), "");
   int error = 0;
   const std::string host = Resolve(path, false, false, error);
   if (error != 0) return error;
-  if (IsDirectory(host)) return 5;
-  if (unlink(host.c_str()) != 0) return ErrnoToDos(errno, 5);
-  return 0;
+  // A link is taken away itself, never what it points at.
+  if (S_ISDIR(EntryMode(host))) return DosAccessDenied;
+  if (unlink(host.c_str()) != 0) return ErrnoToDos(errno, DosAccessDenied);
+  return DosOk;
 }
 
 bool DosDirectoryExists(const Text& path) {
@@ -621,21 +896,28 @@ int FindFirst(const Text& pattern, int /*attr*/, SearchRec& rec) {
     dir = slash == std::string::npos ? "." : probe.substr(0, slash);
   }
   DIR* listing = opendir(dir.c_str());
-  if (listing == nullptr) return 3;
-  Search search;
+  if (listing == nullptr) return DosPathNotFound;
+  // DOS name, host name: of case twins, the host name first in byte order is
+  // the one FindEntry resolves the DOS name to.
+  std::vector<std::pair<Text, std::string>> names;
   while (dirent* entry = readdir(listing)) {
     Text dosName;
     if (!HostNameToDos(entry->d_name, dosName)) continue;
-    struct stat info {};
-    if (stat(Join(dir, entry->d_name).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
     if (!DosWildcardMatch(wildcard, dosName)) continue;
-    const int32_t size = info.st_size > INT32_MAX ? INT32_MAX : static_cast<int32_t>(info.st_size);
-    search.found.emplace_back(dosName, size);
+    names.emplace_back(dosName, entry->d_name);
   }
   closedir(listing);
   // Directory order differs between hosts; sorted, a run repeats exactly.
-  std::sort(search.found.begin(), search.found.end());
-  if (search.found.empty()) return 18;
+  std::sort(names.begin(), names.end());
+  Search search;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0 && names[i].first == names[i - 1].first) continue;  // a twin
+    struct stat info {};
+    if (lstat(Join(dir, names[i].second).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    const int32_t size = info.st_size > INT32_MAX ? INT32_MAX : static_cast<int32_t>(info.st_size);
+    search.found.emplace_back(names[i].first, size);
+  }
+  if (search.found.empty()) return DosNoMoreFiles;
   rec.internal = nextSearch++;
   searches[rec.internal] = std::move(search);
   return FindNext(rec);
@@ -643,18 +925,18 @@ int FindFirst(const Text& pattern, int /*attr*/, SearchRec& rec) {
 
 int FindNext(SearchRec& rec) {
   auto it = searches.find(rec.internal);
-  if (it == searches.end()) return 18;
+  if (it == searches.end()) return DosNoMoreFiles;
   Search& search = it->second;
   if (search.next >= search.found.size()) {
     searches.erase(it);
     rec.internal = -1;
-    return 18;
+    return DosNoMoreFiles;
   }
   rec.name = search.found[search.next].first;
   rec.size = search.found[search.next].second;
   rec.attr = FaArchive;
   ++search.next;
-  return 0;
+  return DosOk;
 }
 
 int64_t DiskFree(int /*drive*/) {

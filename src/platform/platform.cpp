@@ -151,6 +151,9 @@ int PlatformMain(int argc, char** argv, void (*program)()) {
   }
 
   terminateRequested = 0;
+  // A trace or output read through a pipe whose reader went away is a write
+  // error to report, not a reason to die without a word.
+  std::signal(SIGPIPE, SIG_IGN);
   shotCount = 0;
   shotsDir = Env("LEXITUT_SHOTS");
   // The backend: the one LEXITUT_VIDEO names, else the edition's screen at

@@ -28,13 +28,13 @@ std::size_t heapUsed = 0;
 
 const char* Reason(int code) {
   switch (code) {
-    case 2: return "file not found";
-    case 3: return "path not found";
-    case 4: return "too many open files";
-    case 5: return "file access denied";
-    case 6: return "invalid file handle";
-    case 100: return "disk read error";
-    case 101: return "disk write error";
+    case DosFileNotFound: return "file not found";
+    case DosPathNotFound: return "path not found";
+    case DosTooManyOpenFiles: return "too many open files";
+    case DosAccessDenied: return "file access denied";
+    case DosInvalidHandle: return "invalid file handle";
+    case DosDiskReadError: return "disk read error";
+    case DosDiskWriteError: return "disk write error";
     case 203: return "heap overflow";
     default: return "error";
   }
@@ -105,9 +105,10 @@ void RunError(int code, const char* place, const Text& path) {
   if (!path.empty()) {
     message += ": " + ToUtf8(path);
     // What the host said, where the DOS code alone would not tell it (a
-    // directory or a FIFO is as "denied" as a file without permission).
+    // directory or a FIFO is as "denied" as a file without permission; a
+    // folder that cannot be made says which and why).
     const std::string why = DosOpenProblem(path);
-    if (!why.empty() && code != 2 && code != 3) message += " (" + why + ")";
+    if (!why.empty() && why != "not found" && why != "path not found") message += " (" + why + ")";
   }
   std::fflush(stdout);
   std::fprintf(stderr, "%s\n", message.c_str());

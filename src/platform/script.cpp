@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/private/host_keys.h"
+#include "platform/private/shared.h"
 #include "platform/text.h"
 
 namespace {
@@ -42,6 +43,16 @@ bool Fail(ScriptError& error, int line, int column, std::string message) {
   error.column = column;
   error.message = std::move(message);
   return false;
+}
+
+// The fault of a line longer than ScriptLineMax bytes, at the first character
+// past them: the same whether the script is read whole or from a pipe.
+bool FailTooLong(std::string_view line, int lineNumber, ScriptError& error) {
+  int column = 1;
+  for (std::size_t i = 0; i < ScriptLineMax && i < line.size(); ++i)
+    if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) ++column;
+  return Fail(error, lineNumber, column,
+              "line longer than " + std::to_string(ScriptLineMax) + " bytes");
 }
 
 }  // namespace
@@ -110,10 +121,15 @@ bool ParseScript(std::string_view text, std::vector<ScriptKey>& keys, ScriptErro
   int lineNumber = 0;
   std::size_t start = 0;
   while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
+    std::size_t end = text.find_first_of("\r\n", start);
     if (end == std::string_view::npos) end = text.size();
-    if (!ParseScriptLine(text.substr(start, end - start), ++lineNumber, keys, error)) return false;
+    const std::string_view line = text.substr(start, end - start);
+    ++lineNumber;
+    if (line.size() > ScriptLineMax) return FailTooLong(line, lineNumber, error);
+    if (!ParseScriptLine(line, lineNumber, keys, error)) return false;
     start = end + 1;
+    if (end < text.size() && text[end] == '\r' && start < text.size() && text[start] == '\n')
+      ++start;  // CR LF is one line end
   }
   return true;
 }
@@ -135,8 +151,13 @@ bool KeyScript::Open(const std::string& path, std::string& error) {
     return false;
   }
   struct stat info {};
+  if (fstat(fd_, &info) == 0 && S_ISDIR(info.st_mode)) {
+    error = "lexitut: cannot read the key script " + path + ": " + std::strerror(EISDIR);
+    return false;
+  }
   if (fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) return true;  // read lazily
-  // A file: read and check it whole now.
+  // A file: read and check it whole now, line by line as it comes, so that
+  // a line without end is a fault before it fills the memory.
   char chunk[4096];
   for (;;) {
     const ssize_t n = read(fd_, chunk, sizeof chunk);
@@ -147,6 +168,7 @@ bool KeyScript::Open(const std::string& path, std::string& error) {
     }
     if (n == 0) break;
     pending_.append(chunk, std::size_t(n));
+    if (!ParseCompleteLines(false, error)) return false;
   }
   atEnd_ = true;
   close(fd_);
@@ -157,21 +179,53 @@ bool KeyScript::Open(const std::string& path, std::string& error) {
 bool KeyScript::ParseCompleteLines(bool atEnd, std::string& error) {
   std::vector<ScriptKey> parsed;
   std::size_t start = 0;
+  bool ok = true;
   for (;;) {
-    std::size_t end = pending_.find('\n', start);
+    if (start >= pending_.size()) break;  // all read is parsed
+    if (skipLf_) {
+      // The LF of a CR LF whose CR ended the previous piece read.
+      skipLf_ = false;
+      if (pending_[start] == '\n' && ++start >= pending_.size()) break;
+    }
+    // Only what came since the last look is searched: a long line costs its
+    // length once, not once per piece of it.
+    std::size_t end = pending_.find_first_of("\r\n", std::max(start, scanned_));
+    const std::string_view rest = std::string_view(pending_).substr(start);
     if (end == std::string::npos) {
-      if (!atEnd || start >= pending_.size()) break;
+      ScriptError fault;
+      if (rest.size() > ScriptLineMax) {
+        FailTooLong(rest, lineNumber_ + 1, fault);
+        error = FormatScriptError(path_, fault);
+        ok = false;
+        break;
+      }
+      if (!atEnd) break;
       end = pending_.size();
     }
+    const std::string_view line = rest.substr(0, end - start);
     ScriptError fault;
-    if (!ParseScriptLine(std::string_view(pending_).substr(start, end - start), ++lineNumber_,
-                         parsed, fault)) {
+    ++lineNumber_;
+    const bool sound = line.size() > ScriptLineMax
+                           ? FailTooLong(line, lineNumber_, fault)
+                           : ParseScriptLine(line, lineNumber_, parsed, fault);
+    if (!sound) {
       error = FormatScriptError(path_, fault);
-      return false;
+      ok = false;
+      break;
     }
     start = end + 1;
+    if (end < pending_.size() && pending_[end] == '\r') {
+      if (start < pending_.size()) {
+        if (pending_[start] == '\n') ++start;  // CR LF is one line end
+      } else {
+        skipLf_ = true;  // the LF, if one follows, is still to come
+      }
+    }
   }
-  pending_.erase(0, std::min(start, pending_.size()));
+  if (!ok) return false;
+  start = std::min(start, pending_.size());
+  pending_.erase(0, start);
+  scanned_ = pending_.size();
   keys_.insert(keys_.end(), parsed.begin(), parsed.end());
   return true;
 }
@@ -179,10 +233,17 @@ bool KeyScript::ParseCompleteLines(bool atEnd, std::string& error) {
 KeyScript::Result KeyScript::Next(ScriptKey& key, std::string& error) {
   while (keys_.empty()) {
     if (atEnd_ || fd_ < 0) return UsedUp;
+    // A stream that never stops sending (/dev/zero) still lets a
+    // termination request through.
+    if (terminateRequested) return Interrupted;
     char chunk[4096];
     const ssize_t n = read(fd_, chunk, sizeof chunk);
     if (n < 0 && errno == EINTR) return Interrupted;
-    if (n <= 0) {
+    if (n < 0) {
+      error = "lexitut: cannot read the key script " + path_ + ": " + std::strerror(errno);
+      return Fault;
+    }
+    if (n == 0) {
       atEnd_ = true;
     } else {
       pending_.append(chunk, std::size_t(n));

@@ -1,7 +1,9 @@
 // The trace of a run (LEXITUT_TRACE): one JSON object per line, written as
 // things happen and flushed before every wait, so a driver reading it sees
 // everything the program did before it blocked.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "platform/private/shared.h"
@@ -9,11 +11,23 @@
 namespace {
 
 std::FILE* traceFile = nullptr;
+std::string tracePath;
+
+// A trace that cannot be written (a reader that went away, a full disk) is
+// said once on standard error and no longer written; the run itself, and
+// its exit status, go on as they were.
+void Failed(int err) {
+  std::fclose(traceFile);
+  traceFile = nullptr;
+  std::fprintf(stderr, "lexitut: cannot write the trace %s: %s\n", tracePath.c_str(),
+               std::strerror(err));
+}
 
 void Line(const std::string& json) {
   if (traceFile == nullptr) return;
-  std::fputs(json.c_str(), traceFile);
-  std::fputc('\n', traceFile);
+  errno = 0;
+  if (std::fputs(json.c_str(), traceFile) < 0 || std::fputc('\n', traceFile) == EOF)
+    Failed(errno != 0 ? errno : EIO);
 }
 
 }  // namespace
@@ -45,16 +59,25 @@ std::string JsonString(const std::string& utf8) {
 bool TraceOpen(const std::string& path) {
   TraceClose();
   traceFile = std::fopen(path.c_str(), "w");
+  tracePath = path;
   return traceFile != nullptr;
 }
 
 void TraceClose() {
-  if (traceFile != nullptr) std::fclose(traceFile);
+  if (traceFile == nullptr) return;
+  errno = 0;
+  if (std::fflush(traceFile) != 0) {
+    Failed(errno != 0 ? errno : EIO);
+    return;
+  }
+  std::fclose(traceFile);
   traceFile = nullptr;
 }
 
 void TraceFlush() {
-  if (traceFile != nullptr) std::fflush(traceFile);
+  if (traceFile == nullptr) return;
+  errno = 0;
+  if (std::fflush(traceFile) != 0) Failed(errno != 0 ? errno : EIO);
 }
 
 void TraceInit(int mode) { Line("{\"ev\":\"init\",\"mode\":" + std::to_string(mode) + "}"); }

@@ -20,8 +20,9 @@ constexpr long long TextFileRoom = 4 * (4 * 18 + 3);
 
 void ClearMessageArea() { Bar(180, 140, 300, 170); }
 
-// The name would leave STEXTE or DOS would refuse it: said for a second in
-// the confirmation's place, then the name is asked again.
+// The name would leave STEXTE, DOS would refuse it, or something that is not
+// a text (a folder, a link) stands there: said for a second in the
+// confirmation's place, then the name is asked again.
 void ShowRefusedName() {
   ClearMessageArea();
   SetColor(ColourHighlight);
@@ -36,13 +37,12 @@ void WriteTextLine(DosFile& file, const Text& line, const Text& path) {
   if (written != 0) RunError(written, "CreateText", path);
 }
 
-// The typed text, closed, takes the place of the text of that name (if there
-// was one) only now: a run stopped while typing leaves the old text whole.
-void FinishTextFile(DosFile& file, const Text& unfinished, const Text& path) {
-  const int closed = DosClose(file);
-  if (closed != 0) RunError(closed, "CreateText", unfinished);
-  const int replaced = DosReplace(unfinished, path);
-  if (replaced != 0) RunError(replaced, "CreateText", path);
+// The typed text, on the disk, takes the place of the text of that name (if
+// there was one) only now: a run stopped while typing leaves the old text
+// whole, and a power cut leaves the old text or the new one.
+void FinishTextFile(DosFile& file, const Text& path) {
+  const int committed = DosCommit(file, path);
+  if (committed != 0) RunError(committed, "CreateText", path);
 }
 
 }  // namespace
@@ -106,7 +106,10 @@ void CreateText() {
       ShowRefusedName();
       continue;
     }
-    if (Confirm()) break;
+    if (!Confirm()) continue;
+    // Found now, not after sixteen lines typed for nothing.
+    if (DosCheckReplaceable(TextFilePath(name)) == DosOk) break;
+    ShowRefusedName();
   }
 
   ClearMessageArea();
@@ -116,7 +119,7 @@ void CreateText() {
   const Text path = TextFilePath(name);
   const Text unfinished = UnfinishedTextPath();
   DosFile file;
-  const int created = DosCreate(unfinished, file);
+  const int created = DosCreateUnique(unfinished, file);
   if (created != 0) RunError(created, "CreateText", unfinished);
   for (int p = 0; p < PieceCount; ++p) DrawPieceFrame(p, ColourHighlight);
 
@@ -128,7 +131,7 @@ void CreateText() {
       const AnswerEntry line = ReadTextLineAnswer(12, y - 1, TextLineMax);
       if (line.key == KeyEsc) {
         // What was typed before is the text.
-        FinishTextFile(file, unfinished, path);
+        FinishTextFile(file, path);
         return;
       }
       WriteTextLine(file, line.text, unfinished);
@@ -137,7 +140,7 @@ void CreateText() {
     // The band of the fourth line covered the frame's bottom edge.
     DrawPieceFrame(p, ColourHighlight);
   }
-  FinishTextFile(file, unfinished, path);
+  FinishTextFile(file, path);
 }
 
 void DeleteText() {

@@ -11,14 +11,20 @@ constexpr int PieceCount = 4;
 constexpr int PieceLines = 4;
 
 // A name the learner may give a text: one to eight letters (accented ones
-// too), "-" or "_". Anything else could leave STEXTE or be refused by DOS.
+// too), "-" or "_", and not a device's name. Anything else could leave
+// STEXTE or be refused by DOS.
 bool IsValidTextName(const Text& name);
+// A name DOS and Windows keep for a device, whatever its extension and its
+// letter case: CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9 ("con.txt",
+// "Nul"). A file of that name cannot be made or opened there.
+bool IsDeviceName(const Text& name);
 // "stexte\" + name + ".txt".
 Text TextFilePath(const Text& name);
 // Where a text is written while it is typed, then put in place of its file
-// in one step: a name no listing of STEXTE shows (it is not a DOS 8.3 name)
-// and no text can have. One left by a run stopped while typing is never read
-// and the next text written replaces it.
+// in one step: each run's typing file is named after this one with a token
+// of its own (DosCreateUnique), a name no listing of STEXTE shows (it is not
+// a DOS 8.3 name) and no text can have. One left by a run stopped while
+// typing is never read; the next text written removes it.
 Text UnfinishedTextPath();
 
 struct TextPieces {

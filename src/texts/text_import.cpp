@@ -235,13 +235,6 @@ void TakeCoursePieces(const std::vector<Text>& source, TextImport& text) {
   if (lines > 0) text.lines.push_back(Text("\\"));  // the last piece had no end
 }
 
-// Names DOS and Windows keep for devices: a file of that name is no file.
-bool IsDeviceName(const Text& name) {
-  Text upper = name;
-  for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-  return upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL";
-}
-
 Text WorkPath() { return Text("stexte\\import.txt.tmp"); }
 
 // The listed name of the text called `name` (DOS capitals), or "".
@@ -278,7 +271,8 @@ TextImport PrepareTextImport(const std::string& fileName, const std::string& byt
   int nameReplaced = 0;
   text.name = ToCodePage(Decode(base.substr(0, base.size() - 4)), nameReplaced);
   text.nameChanged = nameReplaced > 0;
-  if (!IsValidTextName(text.name) || IsDeviceName(text.name)) {
+  // The course's own name rule, device names (CON, NUL ...) included.
+  if (!IsValidTextName(text.name)) {
     Refuse(text, "le nom doit avoir de 1 à 8 lettres (lettres accentuées, - et _ compris)");
     return text;
   }
@@ -333,7 +327,7 @@ std::string ImportHostFile(const HostFile& file) {
   Text existing;
   if (!text.refused) {
     SearchRec rec;
-    if (FindFirst(Text("STEXTE\\*.*"), FaArchive, rec) == 3 && DosMkDir(Text("STEXTE")) != 0) {
+    if (FindFirst(Text("STEXTE\\*.*"), FaArchive, rec) == DosPathNotFound && DosMkDir(Text("STEXTE")) != 0) {
       refusal = "le dossier des textes ne peut pas être fait";
     } else {
       existing = ListedName(text.name);

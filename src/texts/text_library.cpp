@@ -91,7 +91,7 @@ Text FreeKilobytes(long long freeBytes) {
 
 void EnsureTextDirectory() {
   SearchRec rec;
-  if (FindFirst(Text("STEXTE\\*.*"), FaArchive, rec) != 3) return;
+  if (FindFirst(Text("STEXTE\\*.*"), FaArchive, rec) != DosPathNotFound) return;
   const int made = DosMkDir(Text("STEXTE"));
   if (made != 0) RunError(made, "EnsureTextDirectory", Text("STEXTE"));
 }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -80,6 +81,9 @@ Outcome FromPipe(const std::string& text) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::EnterRunDirectory("script");
+  // A reader that stops at a fault (a line over the limit) closes the pipe
+  // while the writer still has bytes to send: its write fails, no signal.
+  std::signal(SIGPIPE, SIG_IGN);
   return 0;
 }
 

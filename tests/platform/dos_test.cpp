@@ -90,10 +90,10 @@ TEST_F(Dos, ReadOnlyDataIsFoundWhateverItsCaseAndWhereverItLies) {
 
 TEST_F(Dos, CreatedFilesGetDosCapitalsAndLinesEndInCrLf) {
   DosFile file;
-  EXPECT_EQ(DosCreate(Cp437("stexte\\essai.txt"), file), 3);  // no directory yet
+  EXPECT_EQ(DosCreate(Cp437("stexte\\essai.txt"), file), DosPathNotFound);  // no directory yet
   EXPECT_EQ(DosMkDir(Cp437("stexte")), 0);
   EXPECT_TRUE(fs::is_directory("STEXTE"));
-  EXPECT_EQ(DosMkDir(Cp437("Stexte")), 5);
+  EXPECT_EQ(DosMkDir(Cp437("Stexte")), DosAccessDenied);
   EXPECT_TRUE(DosDirectoryExists(Cp437("stexte")));
 
   ASSERT_EQ(DosCreate(Cp437("stexte\\essai.txt"), file), 0);
@@ -102,7 +102,7 @@ TEST_F(Dos, CreatedFilesGetDosCapitalsAndLinesEndInCrLf) {
   EXPECT_EQ(Slurp("STEXTE/ESSAI.TXT"), "premi\x8Are\r\n");
   ASSERT_EQ(DosWriteLine(file, Text()), 0);
   ASSERT_EQ(DosClose(file), 0);
-  EXPECT_EQ(DosClose(file), 6);
+  EXPECT_EQ(DosClose(file), DosInvalidHandle);
   EXPECT_EQ(Slurp("STEXTE/ESSAI.TXT"), "premi\x8Are\r\n\r\n");
 
   // A name that exists in another case is that file: replaced, not doubled.
@@ -126,9 +126,9 @@ TEST_F(Dos, CreatedFilesGetDosCapitalsAndLinesEndInCrLf) {
 
   EXPECT_EQ(DosErase(Cp437("stexte\\Essai.Txt")), 0);
   EXPECT_FALSE(fs::exists("STEXTE/ESSAI.TXT"));
-  EXPECT_EQ(DosErase(Cp437("stexte\\essai.txt")), 2);
-  EXPECT_EQ(DosErase(Cp437("gone\\essai.txt")), 3);
-  EXPECT_EQ(DosErase(Cp437("stexte")), 5);
+  EXPECT_EQ(DosErase(Cp437("stexte\\essai.txt")), DosFileNotFound);
+  EXPECT_EQ(DosErase(Cp437("gone\\essai.txt")), DosPathNotFound);
+  EXPECT_EQ(DosErase(Cp437("stexte")), DosAccessDenied);
 }
 
 TEST_F(Dos, LinesAreReadWithAnyLineEnd) {
@@ -195,7 +195,7 @@ TEST_F(Dos, ReadErrorsAreReportedNotTakenForTheEnd) {
   DosFailReadsForTest(-1);
   uint8_t buffer[64];
   std::size_t got = 0;
-  EXPECT_EQ(DosReadBytes(file, buffer, sizeof buffer, got), 100);
+  EXPECT_EQ(DosReadBytes(file, buffer, sizeof buffer, got), DosDiskReadError);
   EXPECT_EQ(got, 4u);
   DosClose(file);
 }
@@ -230,7 +230,7 @@ TEST_F(Dos, OnlyRegularFilesAreOpenedAndTheReasonIsKept) {
   fs::create_directories("STEXTE");
   ASSERT_EQ(mkfifo("STEXTE/PIPE.TXT", 0666), 0);
   DosFile file;
-  EXPECT_EQ(DosCreate(Cp437("stexte\\pipe.txt"), file), 5);
+  EXPECT_EQ(DosCreate(Cp437("stexte\\pipe.txt"), file), DosAccessDenied);
 }
 
 TEST_F(Dos, ReplacePutsAFileInTheOtherOnesPlace) {
@@ -243,14 +243,40 @@ TEST_F(Dos, ReplacePutsAFileInTheOtherOnesPlace) {
   Write("STEXTE/NEW.TMP", "first");
   EXPECT_EQ(DosReplace(Cp437("stexte\\new.tmp"), Cp437("stexte\\neuf.txt")), 0);
   EXPECT_EQ(Slurp("STEXTE/NEUF.TXT"), "first");
-  EXPECT_EQ(DosReplace(Cp437("stexte\\new.tmp"), Cp437("stexte\\neuf.txt")), 2);
+  EXPECT_EQ(DosReplace(Cp437("stexte\\new.tmp"), Cp437("stexte\\neuf.txt")), DosFileNotFound);
+}
+
+// A whole file put in place at once: the old one stays until the new one is
+// there, a link at the name is never replaced, and no typing file is left.
+TEST_F(Dos, SaveFilePutsTheWholeFileInPlaceOrNothing) {
+  fs::create_directories("STEXTE");
+  Write("STEXTE/ESSAI.TXT", "old");
+  EXPECT_EQ(DosSaveFile(Cp437("stexte\\essai.txt"), Cp437("stexte\\saisie.txt.tmp"), "new\r\n"), DosOk);
+  EXPECT_EQ(Slurp("STEXTE/ESSAI.TXT"), "new\r\n");
+  Write("outside.txt", "precious");
+  fs::create_symlink("../outside.txt", "STEXTE/LIEN.TXT");
+  EXPECT_EQ(DosSaveFile(Cp437("stexte\\lien.txt"), Cp437("stexte\\saisie.txt.tmp"), "x"), DosAccessDenied);
+  EXPECT_EQ(Slurp("outside.txt"), "precious");
+  EXPECT_TRUE(fs::is_symlink("STEXTE/LIEN.TXT"));
+  // A typing file left by a run that died goes; a live one's stays.
+  Write("STEXTE/SAISIE.TXT.TMP.DEAD", "left");
+  DosFile live;
+  ASSERT_EQ(DosCreateUnique(Cp437("stexte\\saisie.txt.tmp"), live), DosOk);
+  EXPECT_FALSE(fs::exists("STEXTE/SAISIE.TXT.TMP.DEAD"));
+  EXPECT_EQ(DosSaveFile(Cp437("stexte\\autre.txt"), Cp437("stexte\\saisie.txt.tmp"), "a\r\n"), DosOk);
+  std::vector<std::string> typing;
+  for (const auto& entry : fs::directory_iterator("STEXTE"))
+    if (entry.path().filename().string().rfind("SAISIE", 0) == 0) typing.push_back(entry.path().filename());
+  EXPECT_EQ(typing.size(), 1u);  // the live one
+  EXPECT_EQ(DosCommit(live, Cp437("stexte\\vide.txt")), DosOk);
+  EXPECT_EQ(Slurp("STEXTE/VIDE.TXT"), "");
 }
 
 TEST_F(Dos, FindListsMatchingFilesInCapitalsSorted) {
   SearchRec rec;
-  EXPECT_EQ(FindFirst(Cp437("STEXTE\\*.*"), FaArchive, rec), 3);
+  EXPECT_EQ(FindFirst(Cp437("STEXTE\\*.*"), FaArchive, rec), DosPathNotFound);
   fs::create_directories("STEXTE/SUB.TXT");  // a directory is not listed
-  EXPECT_EQ(FindFirst(Cp437("STEXTE\\*.TXT"), FaArchive, rec), 18);
+  EXPECT_EQ(FindFirst(Cp437("STEXTE\\*.TXT"), FaArchive, rec), DosNoMoreFiles);
   Write("STEXTE/zebre.txt", "12345");
   Write("STEXTE/ABC.TXT", "");
   Write("STEXTE/forêt.TXT", "");
@@ -267,7 +293,7 @@ TEST_F(Dos, FindListsMatchingFilesInCapitalsSorted) {
   }
   // ê has no capital in the code page: DOS writes it as a plain E.
   EXPECT_EQ(names, (std::vector<Text>{"ABC.TXT", "FORET.TXT", "ZEBRE.TXT"}));
-  EXPECT_EQ(FindNext(rec), 18);
+  EXPECT_EQ(FindNext(rec), DosNoMoreFiles);
 }
 
 TEST(DosWildcard, MatchesTheDosWay) {
@@ -309,7 +335,7 @@ TEST_F(Dos, TextsLiveInTheTextsDirectoryMadeOnFirstUse) {
   DosSetTextsDir(home);
   Write("data/anglpic/chat.pcc", "cat");
   SearchRec rec;
-  EXPECT_EQ(FindFirst(Cp437("STEXTE\\*.*"), FaArchive, rec), 3);
+  EXPECT_EQ(FindFirst(Cp437("STEXTE\\*.*"), FaArchive, rec), DosPathNotFound);
   EXPECT_FALSE(fs::exists(dir_ + "/home"));  // looking makes nothing
   EXPECT_EQ(DosFreeSpaceDir(), dir_);        // the disk it will be made on
 

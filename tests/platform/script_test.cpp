@@ -76,6 +76,9 @@ TEST(KeyScriptParser, FaultsNameLineAndColumn) {
       {"ab€", 1, 3, "has no CP437 code"},
       {"a<Ahead>", 1, 2, "<Ahead> without a key"},
       {"a\xff", 1, 2, "not UTF-8"},
+      // CR alone ends a line too, and CR LF is one line end.
+      {"a\r<Foo>", 2, 1, "unknown key <Foo>"},
+      {"a\r\n\r<Foo>", 3, 1, "unknown key <Foo>"},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.text);
@@ -93,6 +96,22 @@ TEST(KeyScriptParser, LineBreaksAreNotKeys) {
   ScriptError error;
   ASSERT_TRUE(ParseScript("a\r\n# note\nb\n\n<Enter>\n", keys, error));
   EXPECT_EQ(keys, (std::vector<ScriptKey>{Plain('a'), Plain('b'), Plain(13)}));
+  // A file written with CR line ends: no Enter comes from them, and a
+  // comment ends at its CR.
+  keys.clear();
+  ASSERT_TRUE(ParseScript("a\r# note\rb\r\r<Enter>\r", keys, error)) << error.message;
+  EXPECT_EQ(keys, (std::vector<ScriptKey>{Plain('a'), Plain('b'), Plain(13)}));
   EXPECT_EQ(FormatScriptError("k.keys", ScriptError{4, 7, "unknown key <X>"}),
             "lexitut: key script k.keys, line 4, column 7: unknown key <X>");
+}
+
+TEST(KeyScriptParser, ALineOverTheLimitIsAFaultAtItsFirstCharacterPast) {
+  std::vector<ScriptKey> keys;
+  ScriptError error;
+  const std::string atLimit(ScriptLineMax, 'a');
+  EXPECT_TRUE(ParseScript(atLimit + "\n", keys, error));
+  EXPECT_FALSE(ParseScript("x\n" + atLimit + "<Foo>" + "\n", keys, error));
+  EXPECT_EQ(error.line, 2);
+  EXPECT_EQ(error.column, static_cast<int>(ScriptLineMax) + 1);
+  EXPECT_NE(error.message.find("line longer than 65536 bytes"), std::string::npos) << error.message;
 }

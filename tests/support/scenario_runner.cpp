@@ -4,6 +4,8 @@
 //
 //   scenario_runner LEXITUT SCRIPT.keys DATADIR
 
+#include <glob.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -179,18 +181,33 @@ void CheckOutputs(const Expectations& ex, const RunResult& run, std::vector<std:
     if (run.out.find(text) == std::string::npos) failures.push_back("standard output lacks: " + text);
 }
 
+// The files a path of the script names: itself, or what its "*" match (a
+// file whose name the program makes up, such as a typing file).
+std::vector<fs::path> Matching(const fs::path& work, const std::string& path) {
+  const fs::path full = work / path;
+  if (path.find('*') == std::string::npos)
+    return fs::exists(fs::symlink_status(full)) ? std::vector<fs::path>{full} : std::vector<fs::path>{};
+  std::vector<fs::path> found;
+  glob_t matches{};
+  if (glob(full.c_str(), 0, nullptr, &matches) == 0)
+    for (std::size_t i = 0; i < matches.gl_pathc; ++i) found.emplace_back(matches.gl_pathv[i]);
+  globfree(&matches);
+  return found;
+}
+
 // The files left in the working directory.
 void CheckFiles(const Expectations& ex, const fs::path& work, std::vector<std::string>& failures) {
   for (const auto& path : ex.exists)
-    if (!fs::exists(work / path)) failures.push_back("missing file: " + path);
+    if (Matching(work, path).empty()) failures.push_back("missing file: " + path);
   for (const auto& path : ex.missing)
-    if (fs::exists(work / path)) failures.push_back("file should not exist: " + path);
+    if (!Matching(work, path).empty()) failures.push_back("file should not exist: " + path);
   for (const auto& [path, text] : ex.contains) {
-    if (!fs::exists(work / path)) {
-      failures.push_back("missing file: " + path);
-    } else if (ToUtf8(Slurp((work / path).string())).find(text) == std::string::npos) {
-      failures.push_back(path + " lacks: " + text);
-    }
+    const std::vector<fs::path> files = Matching(work, path);
+    bool found = false;
+    for (const fs::path& file : files)
+      found = found || ToUtf8(Slurp(file.string())).find(text) != std::string::npos;
+    if (files.empty()) failures.push_back("missing file: " + path);
+    else if (!found) failures.push_back(path + " lacks: " + text);
   }
 }
 

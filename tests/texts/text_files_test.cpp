@@ -30,6 +30,20 @@ TEST(TextName, OnlyLettersDashAndUnderscoreUpToEight) {
   EXPECT_EQ(TextFilePath(Text("ESSAI")), Text("stexte\\ESSAI.txt"));
 }
 
+TEST(TextName, DeviceNamesAreRefusedWhateverTheirCaseAndExtension) {
+  const NameCase devices[] = {
+      {"CON", true},     {"con", true},      {"Prn", true},     {"aux", true},     {"NUL", true},
+      {"nul.txt", true}, {"CON.TXT", true},  {"COM1", true},    {"com9.x", true},  {"LPT1", true},
+      {"lpt9", true},    {"COM0", false},    {"COM10", false},  {"LPT", false},    {"CONS", false},
+      {"NULL", false},   {"ACON", false},    {"CO", false},     {"", false},       {"AUX_", false},
+  };
+  for (const NameCase& c : devices) EXPECT_EQ(IsDeviceName(Cp437(c.utf8)), c.valid) << c.utf8;
+  // A name the learner could otherwise type is refused for it.
+  for (const char* name : {"CON", "con", "Prn", "AUX", "nul"})
+    EXPECT_FALSE(IsValidTextName(Cp437(name))) << name;
+  EXPECT_TRUE(IsValidTextName(Cp437("CONS")));
+}
+
 struct ReadCase {
   const char* what;
   std::vector<std::string> file;

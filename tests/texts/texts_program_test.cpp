@@ -43,7 +43,7 @@ TEST(TextsProgram, RefusedNamesCreateNothingAndTheTextLandsInStexte) {
   // Each refused name is asked again; the last one is accepted.
   const std::string keys = ToTexts + "2<Enter>" + "..<Enter>" + "a\\b<Enter>" + "..\\x<Enter>" +
                            "a/b<Enter>" + "c:<Enter>" + "a*<Enter>" + "a.txt<Enter>" +
-                           "a b<Enter>" + "<Enter>" + "inner<Enter>o<Enter>" +
+                           "a b<Enter>" + "<Enter>" + "con<Enter>" + "Nul<Enter>" + "inner<Enter>o<Enter>" +
                            "<Esc>" + Leave;
   const RunResult result = RunIn(dir / "inner", keys, SourceDataDir());
   EXPECT_EQ(result.exitCode, 0) << result.err;

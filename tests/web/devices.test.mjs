@@ -4,15 +4,14 @@
 // scroll (measured in Chromium's device emulation).
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { lastWaitShot, launch, openCourse, rgbHash, runNativeKeys, screenRgb, serveSite, settle,
-         typeKeys } from './support.mjs';
+import { engineName, lastWaitShot, launch, openCourse, rgbHash, runNativeKeys, screenRgb, serveSite, settle,
+         skipUnless, typeKeys } from './support.mjs';
 
 let server, browser, chromiumOnly;
 before(async () => {
   server = await serveSite();
   browser = await launch();
-  const chromium = typeof browser.browserType === 'function' && browser.browserType().name() === 'chromium';
-  chromiumOnly = chromium ? false : 'needs Chromium (device emulation, input-method events)';
+  chromiumOnly = engineName === 'chromium' ? false : `${engineName}: needs Chromium (device emulation, input-method events)`;
 });
 after(async () => { await browser.close(); await server.close(); });
 
@@ -38,7 +37,7 @@ async function firstAnimal() {
   return shown.text.replace(/^an? /, '').replace(/\.$/, '');
 }
 
-test('taps: the title, the menu items and the score screen answer a tap as their keys do; elsewhere a tap is nothing', async () => {
+test('taps: the title, the menu items and the score screen answer a tap as their keys do; elsewhere a tap is nothing', skipUnless('touch'), async () => {
   const { context, page } = await openCourse(browser, server.url, { env: traced, context: phone });
   try {
     await tapScreen(page, 160, 100);  // the title waits for any key: Enter

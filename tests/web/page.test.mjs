@@ -6,8 +6,8 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { unzipSync } from 'fflate';
-import { lastWaitShot, launch, openCourse, openPage, rgbHash, runNativeKeys, screenRgb, serveSite, settle,
-         typeKeys } from './support.mjs';
+import { canCheck, engineName, lastWaitShot, launch, openCourse, openPage, rgbHash, runNativeKeys, screenRgb, serveSite,
+         settle, shownScreenErrors, skipUnless, typeKeys } from './support.mjs';
 
 let server, browser;
 before(async () => { server = await serveSite(); browser = await launch(); });
@@ -15,7 +15,13 @@ after(async () => { await browser.close(); await server.close(); });
 
 // A key of a French keyboard as Chromium reports it: the letter in one
 // key event; with `dead`, after the dead key "^" (which gives nothing).
+// Elsewhere the driver types the letter itself (no dead key, no code).
 async function frenchKey(page, letter, code, dead = false) {
+  if (engineName !== 'chromium') {
+    await page.keyboard.press(letter);
+    await settle(page);
+    return;
+  }
   const cdp = await page.context().newCDPSession(page);
   if (dead) {
     await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', key: 'Dead', code: 'BracketLeft', windowsVirtualKeyCode: 221 });
@@ -42,11 +48,11 @@ async function firstAnimal(prefix) {
 
 const course = (options = {}) => openCourse(browser, server.url, { env: { LEXITUT_SEED: '1' }, ...options });
 
-test('typed keys: title, menus, an animals quiz answered (with a dead-key accent), the lesson', async () => {
+test('typed keys: title, menus, an animals quiz answered (with a dead-key accent), the lesson', async (t) => {
   const { context, page } = await course();
   try {
     await typeKeys(page, ['x', '1', 'Enter', '3', 'Enter', '2', 'Enter', 'f']);
-    await frenchKey(page, 'ê', 'KeyE', true);
+    await frenchKey(page, 'ê', 'KeyE', canCheck(t, 'deadKeys', 'the dead key before ê'));
     await typeKeys(page, ['t']);
     await frenchKey(page, 'é', 'Digit2');
     const animal = await firstAnimal('x1<Enter>3<Enter>2<Enter>');
@@ -60,6 +66,7 @@ test('typed keys: title, menus, an animals quiz answered (with a dead-key accent
     assert.ok(native.trace.some((l) => l.includes('"text":"ê"')), 'the accented letter is drawn');
     assert.ok(native.trace.some((l) => l.includes('"text":"BRAVO!"')));
     assert.equal(rgbHash(await screenRgb(page)), lastWaitShot(native));
+    assert.equal(await shownScreenErrors(page), 0, 'pixels the page shows wrong');
 
     // The screen keeps the monitor's 4:3 shape on the page.
     const box = await page.locator('#screen').boundingBox();
@@ -71,7 +78,7 @@ test('typed keys: title, menus, an animals quiz answered (with a dead-key accent
 
 // Which keys the page gives the course (each as the plain key named after
 // it gives it) and which it leaves to the browser, modifiers included.
-test('keys: the course takes its own keys and leaves the browser its shortcuts', async () => {
+test('keys: the course takes its own keys and leaves the browser its shortcuts', async (t) => {
   const cases = [
     // key, code, modifiers, the plain key it gives (null: the browser's)
     ['Enter', 'Enter', [], 'Enter'],
@@ -116,16 +123,22 @@ test('keys: the course takes its own keys and leaves the browser its shortcuts',
         document.body.dispatchEvent(event);
         return { taken: event.defaultPrevented, sent };
       };
+      // Whether a made-up event can carry AltGraph (it cannot in WebKit).
+      const altGraph = new KeyboardEvent('keydown', { modifierAltGraph: true }).getModifierState('AltGraph');
       try {
-        return cases.map(([key, code, modifiers, plain]) =>
-          ({ got: press(key, code, modifiers), plain: plain === null ? null : press(plain, '', []) }));
+        return cases.map(([key, code, modifiers, plain]) => (modifiers.includes('altgraph') && !altGraph ? null
+          : { got: press(key, code, modifiers), plain: plain === null ? null : press(plain, '', []) }));
       } finally {
         screen.send = send;
       }
     }, cases);
     cases.forEach(([key, code, modifiers, plain], i) => {
-      const { got, plain: reference } = results[i];
       const name = `${[...modifiers, key].join('+')} (${code})`;
+      if (results[i] === null) {
+        t.diagnostic(`${engineName}: ${name} left out: a script's key event cannot carry AltGraph here`);
+        return;
+      }
+      const { got, plain: reference } = results[i];
       if (plain === null) {
         assert.deepEqual(got, { taken: false, sent: [] }, `${name} stays the browser's`);
       } else {
@@ -141,11 +154,16 @@ test('keys: the course takes its own keys and leaves the browser its shortcuts',
   }
 });
 
-test('touch: the on-screen keys and the phone keyboard reach the dictionary and answer', async () => {
-  const { context, page } = await course({ context: { hasTouch: true, isMobile: true, viewport: { width: 900, height: 700 } } });
+test('touch: the on-screen keys and the phone keyboard reach the dictionary and answer', async (t) => {
+  // Where touch cannot be emulated the bar is shown by its button and
+  // pressed with the mouse (the same pointer events).
+  const touch = canCheck(t, 'touch', 'the touch screen (the bar shown by itself, taps)');
+  const viewport = { width: 900, height: 700 };
+  const { context, page } = await course({ context: touch ? { hasTouch: true, isMobile: true, viewport } : { viewport } });
   try {
-    assert.equal(await page.locator('#keybar').isVisible(), true, 'the key bar is shown on a touch screen');
-    const tap = async (selector) => { await page.tap(selector); await settle(page); };
+    if (touch) assert.equal(await page.locator('#keybar').isVisible(), true, 'the key bar is shown on a touch screen');
+    else await page.click('#toggle-keys');
+    const tap = async (selector) => { await (touch ? page.tap(selector) : page.click(selector)); await settle(page); };
     await tap('#keybar [data-key="Enter"]');
     await tap('#keybar [data-key="1"]');
     await tap('#keybar [data-key="Enter"]');
@@ -153,7 +171,7 @@ test('touch: the on-screen keys and the phone keyboard reach the dictionary and 
     await tap('#keybar [data-key="Enter"]');
     await tap('#keybar [data-key="2"]');
     await tap('#keybar [data-key="Enter"]');
-    await page.tap('#clavier');
+    await (touch ? page.tap('#clavier') : page.click('#clavier'));
     assert.equal(await page.evaluate(() => document.activeElement.id), 'typing');
     // What a phone's keyboard gives: text input, no key events. A wrong
     // letter is rubbed out with the bar's ⌫.
@@ -529,7 +547,7 @@ test('storage: finishing, replacing and deleting texts raise no alarm; a real fa
   }
 });
 
-test('an idle tab on a menu uses under 1% of a core', async () => {
+test('an idle tab on a menu uses under 1% of a core', skipUnless('cdp'), async () => {
   const { context, page } = await course();
   try {
     await typeKeys(page, ['x']);
@@ -549,13 +567,16 @@ test('an idle tab on a menu uses under 1% of a core', async () => {
   }
 });
 
+// No network: the site's server itself is gone (every engine's driver can
+// stop a server; not every one can take a tab offline).
 test('offline: once visited, the page opens with no network', async () => {
-  const { context, page } = await openPage(browser, server.url);
+  const own = await serveSite();
+  const { context, page } = await openPage(browser, own.url);
   try {
     await page.waitForFunction(() => window.lexitut.frames > 0);
-    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-    await context.setOffline(true);
+    await own.close();
     await page.reload();
     await page.waitForFunction(() => window.lexitut.frames > 0, null, { timeout: 15000 });
   } finally {
@@ -564,10 +585,11 @@ test('offline: once visited, the page opens with no network', async () => {
 });
 
 test('speech: F2 and the Écouter key say the screen\'s English with an English voice; F3 is shown and kept', async () => {
+  // On the prototype: WebKit may drop what is set on the object itself.
   const voices = (list) => `
     window.spoken = [];
-    speechSynthesis.getVoices = () => ${JSON.stringify(list)};
-    speechSynthesis.speak = (u) => window.spoken.push({ text: u.text, lang: u.lang });`;
+    SpeechSynthesis.prototype.getVoices = () => ${JSON.stringify(list)};
+    SpeechSynthesis.prototype.speak = (u) => window.spoken.push({ text: u.text, lang: u.lang });`;
   let { context, page } = await course({ init: voices([]) });
   try {
     assert.equal(await page.locator('#ecouter').isDisabled(), true, 'no English voice: Écouter is disabled');

@@ -1,8 +1,9 @@
-// What the browser tests share: a static server for the built site, Debian's
-// Chromium driven by playwright-core (never a downloaded browser), a
-// scenario file read as the desktop's scenario runner reads it, and the
-// native headless run of the same script to compare with.
-import { chromium } from 'playwright-core';
+// What the browser tests share: a static server for the built site, the
+// browser engine of this run (engines.mjs: Debian's Chromium, Firefox or
+// WebKitGTK, never a downloaded browser), a scenario file read as the
+// desktop's scenario runner reads it, and the native headless run of the
+// same script to compare with.
+import { engineName, lacks, launchEngine, shownScreen } from './engines.mjs';
 import { createServer } from 'node:http';
 import { execFile, execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
@@ -63,15 +64,46 @@ export function serveSite({ gzip = false } = {}) {
     });
     server.listen(0, '127.0.0.1', () => {
       const url = `http://localhost:${server.address().port}/`;
-      resolveServer({ url, requests, stats, close: () => new Promise((done) => server.close(done)) });
+      const close = () => new Promise((done) => { server.close(done); server.closeAllConnections(); });
+      resolveServer({ url, requests, stats, close });
     });
   });
 }
 
+// The browser of this run (LEXITUT_BROWSER: chromium, firefox, webkit).
 export async function launch(options = {}) {
-  const args = ['--mute-audio'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  return chromium.launch({ executablePath: process.env.LEXITUT_CHROMIUM || '/usr/bin/chromium', args, ...options });
+  return launchEngine(options);
+}
+
+export { engineName };
+
+// How many of the screen's 320 x 200 pixels the page's canvas, as the engine
+// shows it, gets wrong (each shown colour read as the nearest of the
+// screen's own); 0 when it shows what the course drew.
+export async function shownScreenErrors(page) {
+  const drawn = await screenRgb(page);
+  const palette = new Map();
+  for (let i = 0; i < drawn.length; i += 3) palette.set(drawn.readUIntBE(i, 3), [drawn[i], drawn[i + 1], drawn[i + 2]]);
+  const shown = await shownScreen(page, [...palette.values()]);
+  let errors = 0;
+  for (let i = 0; i < drawn.length; i += 3)
+    if (shown[i] !== drawn[i] || shown[i + 1] !== drawn[i + 1] || shown[i + 2] !== drawn[i + 2]) errors++;
+  return errors;
+}
+
+// What the engine of this run cannot be driven to do, as a test's options:
+// test(name, skipUnless('touch'), ...) is skipped there, with the reason.
+export function skipUnless(...features) {
+  const missing = features.find((feature) => lacks[feature]);
+  return missing ? { skip: `${engineName}: ${lacks[missing]}` } : {};
+}
+
+// The same for one check inside a test: false (and the reason printed) when
+// the engine cannot be driven to do it.
+export function canCheck(t, feature, check) {
+  if (!lacks[feature]) return true;
+  t.diagnostic(`${engineName}: ${check} left out: ${lacks[feature]}`);
+  return false;
 }
 
 // Opens the page (query e.g. "?test") in a fresh context; logs its errors.

@@ -5,11 +5,13 @@
 #include "platform/backends/settings_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <map>
 #include <sstream>
 #include <string>
@@ -28,11 +30,51 @@ std::string SettingsDir() {
   return "";
 }
 
+// Our own file is a few short lines; anything larger is not ours.
+constexpr std::size_t SettingsRoom = 8 * 1024;
+
+// The file's text: read only from a regular file (a link to /dev/zero or a
+// FIFO would fill the memory or wait for ever), opened without waiting, at
+// most SettingsRoom bytes. Anything else is ignored, said once on standard
+// error, and the run goes on as if there were no settings.
+bool ReadSettingsText(const std::string& path, std::string& text) {
+  text.clear();
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ENOENT)
+      std::fprintf(stderr, "lexitut: settings %s ignored: %s\n", path.c_str(), std::strerror(errno));
+    return false;
+  }
+  struct stat info {};
+  const char* problem = nullptr;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) problem = "not a file";
+  else if (static_cast<unsigned long long>(info.st_size) > SettingsRoom) problem = "too large";
+  char chunk[1024];
+  while (problem == nullptr) {
+    const ssize_t n = read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) problem = "cannot be read";
+    else if (n == 0) break;
+    else if (text.size() + static_cast<std::size_t>(n) > SettingsRoom) problem = "too large";
+    else text.append(chunk, static_cast<std::size_t>(n));
+  }
+  close(fd);
+  if (problem == nullptr) return true;
+  std::fprintf(stderr, "lexitut: settings %s ignored: %s\n", path.c_str(), problem);
+  text.clear();
+  return false;
+}
+
 std::map<std::string, std::string> ReadSettings(const std::string& path) {
   std::map<std::string, std::string> settings;
-  std::ifstream in(path);
-  std::string line;
-  while (std::getline(in, line)) {
+  std::string text;
+  ReadSettingsText(path, text);
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(start, end - start);
+    start = end + 1;
     const std::size_t equals = line.find('=');
     if (equals == std::string::npos || equals == 0) continue;  // not ours: skipped
     settings[line.substr(0, equals)] = line.substr(equals + 1);

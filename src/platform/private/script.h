@@ -1,7 +1,7 @@
 // Key scripts (LEXITUT_KEYS): the keys of a scripted run.
 //
-// Syntax (UTF-8): every character is one key, in CP437; line breaks are not
-// keys; a line that begins with "#" is a comment; named keys in angle
+// Syntax (UTF-8): every character is one key, in CP437; line breaks (CR LF,
+// LF or CR alone) are not keys; a line is at most ScriptLineMax bytes; a line that begins with "#" is a comment; named keys in angle
 // brackets: <Enter> <Esc> <Tab> <BS> <Up> <Down> <Left> <Right> <Home> <End>
 // <PgUp> <PgDn> <Break>, <F2> <F3> (the speech keys, which the platform
 // takes before the keyboard buffer), <lt> for "<", <N> for the raw code N
@@ -29,6 +29,10 @@ struct ScriptKey {
   bool operator==(const ScriptKey&) const = default;
 };
 
+// Longer is a fault: a stream that never ends a line (/dev/zero) stops the
+// run instead of filling the memory.
+constexpr std::size_t ScriptLineMax = 64 * 1024;
+
 struct ScriptError {
   int line = 0;
   int column = 0;  // 1-based, in characters
@@ -39,7 +43,7 @@ struct ScriptError {
 // appends its keys. False, with `error` filled, on the first fault.
 bool ParseScriptLine(std::string_view line, int lineNumber, std::vector<ScriptKey>& keys,
                      ScriptError& error);
-// A whole script, lines split at LF.
+// A whole script, lines split at CR LF, LF and CR.
 bool ParseScript(std::string_view text, std::vector<ScriptKey>& keys, ScriptError& error);
 // "lexitut: key script FILE, line L, column C: MESSAGE"
 std::string FormatScriptError(const std::string& file, const ScriptError& error);
@@ -73,5 +77,7 @@ class KeyScript {
   bool atEnd_ = false;
   int lineNumber_ = 0;
   std::string pending_;  // read but not yet a complete line
+  std::size_t scanned_ = 0;  // pending_ holds no line end before this
+  bool skipLf_ = false;      // the last piece ended on a CR
   std::deque<ScriptKey> keys_;
 };

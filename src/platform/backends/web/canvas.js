@@ -104,10 +104,16 @@ mergeInto(LibraryManager.library, {
     // The course's keys are taken from the browser; everything else (F5,
     // F11, Ctrl+R, ...) stays the browser's. Inside the course Tab never
     // moves the focus.
+    // WebKitGTK names Shift+Tab "Unidentified" (its code stays "Tab").
+    isTab: function(e) {
+      return e.key === 'Tab' || (e.key === 'Unidentified' && e.code === 'Tab');
+    },
+
     onKeyDown: function(e) {
       var onControl = LexitutScreen.onPageControl(e.target);
-      if (onControl && (e.key === 'Tab' || e.key === 'Enter' || e.key === ' ')) return;
-      if (e.key === 'Tab') e.preventDefault();
+      var tab = LexitutScreen.isTab(e);
+      if (onControl && (tab || e.key === 'Enter' || e.key === ' ')) return;
+      if (tab) e.preventDefault();
       if (LexitutScreen.closed) return;
       // Text still being composed (a phone's keyboard, an input method)
       // arrives through the typing field instead; a dead key gives nothing
@@ -311,7 +317,7 @@ mergeInto(LibraryManager.library, {
     // Tab still must not move the focus on the goodbye screen, unless it is
     // on one of the page's controls.
     window.addEventListener('keydown', function(e) {
-      if (e.key === 'Tab' && !LexitutScreen.onPageControl(e.target)) e.preventDefault();
+      if (LexitutScreen.isTab(e) && !LexitutScreen.onPageControl(e.target)) e.preventDefault();
     }, true);
     if (window.speechSynthesis) speechSynthesis.cancel();
   },

@@ -14,6 +14,10 @@ set_target_properties(lexitut PROPERTIES SUFFIX ".js")
 target_link_options(lexitut PRIVATE
   --preload-file=${CMAKE_SOURCE_DIR}/data/anglpic@/lexitut/anglpic
   --preload-file=${CMAKE_SOURCE_DIR}/data/sphrase@/lexitut/sphrase)
+# The link packs the data (lexitut.data): a changed picture or sentence file
+# links again.
+file(GLOB LEXITUT_WEB_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/anglpic/* ${CMAKE_SOURCE_DIR}/data/sphrase/*)
+set_property(TARGET lexitut APPEND PROPERTY LINK_DEPENDS ${LEXITUT_WEB_DATA})
 
 # The icon at the sizes a browser asks of an installable page, each pixel of
 # the 64 x 64 desktop icon an equal block (netpbm).
@@ -43,7 +47,6 @@ set(LEXITUT_PAGE_FILES
   ${LEXITUT_WEB_DIR}/page.js
   ${LEXITUT_WEB_DIR}/page.css
   ${LEXITUT_WEB_DIR}/manifest.webmanifest)
-file(GLOB LEXITUT_WEB_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/anglpic/* ${CMAKE_SOURCE_DIR}/data/sphrase/*)
 
 # The service worker's cache is named after the site's contents, so a new
 # build replaces the cached one and an unchanged one is not fetched again.
