@@ -95,24 +95,13 @@ std::u32string FoldCp437(const Text& name) {
 }
 
 // Host name (UTF-8) as code points; false when it is not valid UTF-8.
-bool DecodeUtf8(const std::string& name, std::u32string& out) {
+bool HostNamePoints(const std::string& name, std::u32string& out) {
   out.clear();
   std::size_t i = 0;
   while (i < name.size()) {
-    const unsigned char c = static_cast<unsigned char>(name[i]);
     char32_t point;
-    std::size_t length;
-    if (c < 0x80) { point = c; length = 1; }
-    else if ((c & 0xE0) == 0xC0) { point = c & 0x1F; length = 2; }
-    else if ((c & 0xF0) == 0xE0) { point = c & 0x0F; length = 3; }
-    else if ((c & 0xF8) == 0xF0) { point = c & 0x07; length = 4; }
-    else return false;
-    if (i + length > name.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      const unsigned char d = static_cast<unsigned char>(name[i + k]);
-      if ((d & 0xC0) != 0x80) return false;
-      point = (point << 6) | (d & 0x3F);
-    }
+    const std::size_t length = DecodeUtf8(name, i, point);
+    if (length == 0) return false;
     out += point;
     i += length;
   }
@@ -120,7 +109,7 @@ bool DecodeUtf8(const std::string& name, std::u32string& out) {
 }
 
 bool FoldUtf8(const std::string& name, std::u32string& out) {
-  if (!DecodeUtf8(name, out)) return false;
+  if (!HostNamePoints(name, out)) return false;
   for (char32_t& c : out) c = Fold(c);
   return true;
 }
@@ -129,7 +118,7 @@ bool FoldUtf8(const std::string& name, std::u32string& out) {
 // has no CP437 code.
 bool HostNameToDos(const std::string& name, Text& dos) {
   std::u32string points;
-  if (!DecodeUtf8(name, points)) return false;
+  if (!HostNamePoints(name, points)) return false;
   dos.clear();
   for (char32_t p : points) {
     const int code = Cp437Code(p);
