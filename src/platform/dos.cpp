@@ -783,15 +783,6 @@ bool DosReadLine(DosFile& file, Text& line, std::size_t keep, int& error) {
   return true;
 }
 
-bool DosEof(DosFile& file) {
-  std::FILE* f = FileOf(file);
-  if (f == nullptr) return true;
-  const int c = std::getc(f);
-  if (c == EOF) return true;
-  std::ungetc(c, f);
-  return c == 26;
-}
-
 int DosWriteLine(DosFile& file, const Text& line) {
   std::FILE* f = FileOf(file);
   if (f == nullptr) return DosInvalidHandle;
@@ -860,12 +851,6 @@ int DosErase(const Text& path) {
   if (S_ISDIR(EntryMode(host))) return DosAccessDenied;
   if (unlink(host.c_str()) != 0) return ErrnoToDos(errno, DosAccessDenied);
   return DosOk;
-}
-
-bool DosDirectoryExists(const Text& path) {
-  int error = 0;
-  const std::string host = Resolve(path, false, true, error);
-  return error == 0 && IsDirectory(host);
 }
 
 int FindFirst(const Text& pattern, int /*attr*/, SearchRec& rec) {
