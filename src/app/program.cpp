@@ -10,6 +10,7 @@
 #include "platform/runtime.h"
 #include "texts/text_import.h"
 #include "widgets/widgets.h"
+#include "texts/sentences.h"
 #include "texts/texts.h"
 #include "vocabulary/object_lessons.h"
 #include "vocabulary/theme_menu.h"

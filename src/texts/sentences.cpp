@@ -11,7 +11,6 @@
 #include "platform/speech.h"
 #include "widgets/quiz.h"
 #include "widgets/widgets.h"
-#include "texts/texts.h"
 #include "vocabulary/theme_menu.h"
 
 SentenceTable SentenceTables;
