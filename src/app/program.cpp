@@ -58,7 +58,8 @@ void ShowTitleScreen() {
   SetLineStyle(SolidLn, 0, ThickWidth);
   Line(128, 31, 191, 31);
   // Triplex is asked for, but no stroked font is registered yet: the text
-  // comes out in the 8x8 font, centred in the flag's horizontal band.
+  // comes out in the 8x8 font, centred in the flag's horizontal band (kept
+  // on purpose, DESIGN-NOTES.md#presente-font).
   SetColor(ColourBlack);
   SetTextStyle(TriplexFont, HorizDir, 0);
   OutTextXY((ScreenWidth - 1) / 2 - 30, (ScreenHeight - 1) / 2 - 3, Text("PRESENTE"));

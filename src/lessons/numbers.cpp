@@ -38,7 +38,7 @@ void DrawEmptyCounter() {
 }
 
 constexpr int LargestRange = 100;
-constexpr int QuizRangeLimit = 99;  // the score screen shows two digits
+constexpr int QuizRangeLimit = 99;  // the score screen shows two digits (DESIGN-NOTES.md#numbers-99)
 
 }  // namespace
 

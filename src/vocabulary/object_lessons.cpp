@@ -200,7 +200,7 @@ struct ObjectQuestions final : Quiz {
     FlashLessonMessage("BRAVO!");
     // Erased with the message box's own fill (colour 3), kept on purpose: the
     // box stays a light patch until the next message, whose thick outline
-    // covers the patch's edge.
+    // covers the patch's edge (DESIGN-NOTES.md#bravo-fill).
     ClearLessonMessage();
   }
 

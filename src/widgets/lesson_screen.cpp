@@ -28,7 +28,8 @@ void ClearLessonMessage() {
   Bar(18, 10, 151, 32);
   SetColor(ColourBlack);
   SetLineStyle(SolidLn, 0, ThickWidth);
-  // The bar wiped the top of the divider; its line style stays thick.
+  // The bar wiped the top of the divider; its line style stays thick (kept
+  // on purpose, DESIGN-NOTES.md#thick-message).
   Line(175, 8, 175, 40);
 }
 
