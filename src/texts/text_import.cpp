@@ -306,19 +306,12 @@ TextImport PrepareTextImport(const std::string& fileName, const std::string& byt
 }
 
 int StoreImportedText(const TextImport& text) {
-  const Text work = WorkPath();
-  DosFile file;
-  int error = DosCreate(work, file);
-  if (error != 0) return error;
-  for (const Text& line : text.lines) {
-    error = DosWriteLine(file, line);
-    if (error != 0) break;
-  }
-  const int closed = DosClose(file);
-  if (error == 0) error = closed;
-  if (error == 0) error = DosReplace(work, TextFilePath(text.name));
-  if (error != 0) DosErase(work);
-  return error;
+  std::string bytes;
+  for (const Text& line : text.lines) bytes += line + "\r\n";
+  // A work file of this run's own, made new and never through a link, then
+  // put in place in one step: two tabs or runs importing at once never
+  // write into one another's, and a failure leaves the old text whole.
+  return DosSaveFile(TextFilePath(text.name), WorkPath(), bytes);
 }
 
 std::string ImportHostFile(const HostFile& file) {

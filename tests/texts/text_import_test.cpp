@@ -154,9 +154,10 @@ void ImportIntoStexte() {
   ReportValue("again", Import("Chat.TXT", "un\ndeux\ntrois\nquatre\n"));
   ReportValue("replaced", Import("Chat.TXT", "un\ndeux\ntrois\nquatre\n", true));
   ReportValue("refused", Import("a b.txt", four));
-  // A directory where the work file goes: nothing is written.
+  // A directory left at the old fixed work name blocks nothing: each
+  // import writes a work file of its own.
   fs::create_directory("STEXTE/IMPORT.TXT.TMP");
-  ReportValue("no work file", Import("chien.txt", four));
+  ReportValue("past a planted work name", Import("chien.txt", four));
   fs::remove("STEXTE/IMPORT.TXT.TMP");
   // A directory at the text's name: the rename fails, the work file goes.
   fs::create_directory("STEXTE/LOUP.TXT");
@@ -175,16 +176,19 @@ TEST(TextImport, StoredUnderTheCoursesRulesAndNeverHalfWritten) {
   EXPECT_EQ(said.at("again"), "exists\tCHAT\t");
   EXPECT_EQ(said.at("replaced"), "replaced\tCHAT\ta remplacé CHAT ; mis en lignes de 16 caractères et en 4 morceaux");
   EXPECT_EQ(said.at("refused").rfind("refused\t", 0), 0u);
-  EXPECT_EQ(said.at("no work file"), "refused\tchien\trefusé, le texte n'a pas pu être enregistré");
+  EXPECT_EQ(said.at("past a planted work name").rfind("imported\tCHIEN\t", 0), 0u)
+      << said.at("past a planted work name");
   EXPECT_EQ(said.at("no rename"), "refused\tloup\trefusé, le texte n'a pas pu être enregistré");
   EXPECT_EQ(said.at("full").rfind("refused\tours\trefusé, la liste a déjà 32 textes", 0), 0u) << said.at("full");
   EXPECT_EQ(said.at("full, replaced").rfind("replaced\tCHAT\t", 0), 0u);
 
   const fs::path texts = fs::path(run.dir) / "STEXTE";
   EXPECT_EQ(Slurp((texts / "CHAT.TXT").string()), "one\r\n\\\r\ntwo\r\n\\\r\nthree\r\n\\\r\nfour\r\n\\\r\n");
-  EXPECT_FALSE(fs::exists(texts / "CHIEN.TXT"));
+  EXPECT_TRUE(fs::exists(texts / "CHIEN.TXT"));
   EXPECT_TRUE(fs::is_directory(texts / "LOUP.TXT"));
-  EXPECT_FALSE(fs::exists(texts / "IMPORT.TXT.TMP"));
+  for (const auto& entry : fs::directory_iterator(texts))
+    EXPECT_EQ(entry.path().filename().string().find("IMPORT.TXT.TMP"), std::string::npos)
+        << "a work file left behind: " << entry.path();
   EXPECT_FALSE(fs::exists(texts / "OURS.TXT"));
 }
 
