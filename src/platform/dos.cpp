@@ -597,7 +597,12 @@ int DosOpenRead(const Text& path, DosFile& file) {
   return DosOk;
 }
 
-int DosCreate(const Text& path, DosFile& file) {
+namespace {
+
+// What every create does first: traced, the handle cleared, the texts'
+// folder made if need be (its problem kept for the message), and the host
+// path the DOS path names, for creating.
+int StartCreate(const Text& path, DosFile& file, std::string& host) {
   TraceFile("create", path);
   SetProblem(Text(), "");
   file.handle = -1;
@@ -608,8 +613,16 @@ int DosCreate(const Text& path, DosFile& file) {
     return made;
   }
   int error = 0;
-  const std::string host = Resolve(path, true, false, error);
-  if (error != 0) return error;
+  host = Resolve(path, true, false, error);
+  return error;
+}
+
+}  // namespace
+
+int DosCreate(const Text& path, DosFile& file) {
+  std::string host;
+  if (const int started = StartCreate(path, file, host); started != DosOk) return started;
+  std::string why;
   const mode_t mode = EntryMode(host);
   if (mode != 0 && !S_ISREG(mode)) {
     SetProblem(path, WhatEntryIs(mode));
@@ -626,18 +639,8 @@ int DosCreate(const Text& path, DosFile& file) {
 }
 
 int DosCreateUnique(const Text& path, DosFile& file) {
-  TraceFile("create", path);
-  SetProblem(Text(), "");
-  file.handle = -1;
-  std::string why;
-  const int made = EnsureTextsDir(why);
-  if (made != DosOk) {
-    SetProblem(path, why);
-    return made;
-  }
-  int error = 0;
-  const std::string named = Resolve(path, true, false, error);
-  if (error != 0) return error;
+  std::string named;
+  if (const int started = StartCreate(path, file, named); started != DosOk) return started;
   const std::string dir = FolderOf(named);
   std::vector<Text> parts;
   SplitDosPath(path, parts);
