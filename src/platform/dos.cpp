@@ -599,6 +599,15 @@ int DosOpenRead(const Text& path, DosFile& file) {
 
 namespace {
 
+// The texts' folder made if need be before `path` is made in it; its
+// problem, if any, kept for the message about `path`.
+int MakeTextsDirFor(const Text& path) {
+  std::string why;
+  const int made = EnsureTextsDir(why);
+  if (made != DosOk) SetProblem(path, why);
+  return made;
+}
+
 // What every create does first: traced, the handle cleared, the texts'
 // folder made if need be (its problem kept for the message), and the host
 // path the DOS path names, for creating.
@@ -606,12 +615,7 @@ int StartCreate(const Text& path, DosFile& file, std::string& host) {
   TraceFile("create", path);
   SetProblem(Text(), "");
   file.handle = -1;
-  std::string why;
-  const int made = EnsureTextsDir(why);
-  if (made != DosOk) {
-    SetProblem(path, why);
-    return made;
-  }
+  if (const int made = MakeTextsDirFor(path); made != DosOk) return made;
   int error = 0;
   host = Resolve(path, true, false, error);
   return error;
@@ -820,12 +824,7 @@ int DosMkDir(const Text& path) {
   SetProblem(Text(), "");
   std::vector<Text> parts;
   if (!SplitDosPath(path, parts)) return DosPathNotFound;
-  std::string why;
-  const int made = EnsureTextsDir(why);
-  if (made != DosOk) {
-    SetProblem(path, why);
-    return made;
-  }
+  if (const int made = MakeTextsDirFor(path); made != DosOk) return made;
   int error = 0;
   const std::string host = ResolveUnder(textsDir, parts, true, error);
   if (error != 0) return error;
