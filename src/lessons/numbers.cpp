@@ -11,12 +11,14 @@
 #include "progress/progress.h"
 #include "widgets/quiz.h"
 #include "widgets/widgets.h"
-#include "vocabulary/object_screen.h"
+#include "widgets/lesson_screen.h"
 
 namespace {
 
 // The teacher picture, held while the lesson runs.
 uint8_t* teacherImage = nullptr;
+// Above the teacher, its tail pointing down to the teacher.
+constexpr SpeechBubble TeacherBubble = {230, 50, 90, 40, 230, 90, 235, 90, 240, 110};
 
 constexpr int DigitX[3] = {9, 51, 93};
 constexpr int BoxLeft[3] = {5, 47, 89};
@@ -37,7 +39,7 @@ void DrawEmptyCounter() {
 }
 
 constexpr int LargestRange = 100;
-constexpr int QuizRangeLimit = 99;  // the score screen shows two digits
+constexpr int QuizRangeLimit = 99;  // the score screen shows two digits (DESIGN-NOTES.md#numbers-99)
 
 }  // namespace
 
@@ -95,11 +97,7 @@ void DrawTeacherScene() {
   SetFillStyle(SolidFill, ColourPaper);
   Bar(0, 0, 320, 200);
   PutImage(200, 120, teacherImage, NormalPut);
-  SetLineStyle(SolidLn, 0, NormWidth);
-  SetColor(ColourBlack);
-  Ellipse(230, 50, 0, 360, 90, 40);
-  Line(230, 90, 240, 110);
-  Line(235, 90, 240, 110);
+  DrawSpeechBubble(TeacherBubble);
 }
 
 void RollNumberDigits(int n) {
@@ -216,14 +214,12 @@ struct NumberQuestions final : Quiz {
   }
 
   void ShowRight() override {
-    ShowLessonMessage("BRAVO!");
-    Delay(1000);
+    FlashLessonMessage("BRAVO!");
     ClearNumberMessage();
   }
 
   void ShowWrong(const AnswerEntry&) override {
-    ShowLessonMessage("NON");
-    Delay(1000);
+    FlashLessonMessage("NON");
     ClearNumberMessage();
     SetFillStyle(SolidFill, ColourPaper);
     Bar(149, 43, 300, 53);
@@ -280,19 +276,10 @@ QuizScore NumberQuiz(Text& rangeName) {
 void NumbersLesson() {
   LessonScope scope;
   teacherImage = LoadPccPicture("anglpic\\prof.pcc");
-  ShowBackdrop();
-  int choice;
-  do {
-    choice = LessonModeMenu("LES NOMBRES");
-    if (choice == 1) {
-      NumberConsultation();
-      ShowBackdrop();
-    } else if (choice == 2) {
-      Text range;
-      const QuizScore score = NumberQuiz(range);
-      ShowRecordedScore("LES NOMBRES", range, score);
-      ShowBackdrop();
-    }
-  } while (choice != 3);
+  RunLessonMenu("LES NOMBRES", {.consult = NumberConsultation, .quiz = [] {
+    Text range;
+    const QuizScore score = NumberQuiz(range);
+    ShowRecordedScore("LES NOMBRES", range, score);
+  }});
   teacherImage = nullptr;
 }
