@@ -1,5 +1,5 @@
 // lexitut: an English course for French-speaking learners.
 #include "platform/platform.h"
-#include "widgets/widgets.h"
+#include "app/app.h"
 
 int main(int argc, char** argv) { return PlatformMain(argc, argv, ProgramMain); }

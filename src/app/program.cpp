@@ -1,5 +1,6 @@
 // The program's run: start-up, the title sequence, the main menu "SOMMAIRE"
 // and the dictionary menu "DICTIONNAIRE", and the way back to the text screen.
+#include "app/app.h"
 #include "conjugation/conjugation.h"
 #include "lessons/lessons.h"
 #include "pictures/pictures.h"
@@ -9,27 +10,11 @@
 #include "platform/runtime.h"
 #include "texts/text_import.h"
 #include "widgets/widgets.h"
+#include "texts/sentences.h"
 #include "texts/texts.h"
 #include "vocabulary/object_lessons.h"
 #include "vocabulary/theme_menu.h"
 #include "vocabulary/word_table.h"
-
-uint8_t LastKey = 0;
-int GraphDriver = CGA;
-int GraphMode = CGAC1;
-uint8_t* BackdropImage = nullptr;
-uint8_t* BackdropFileBuffer = nullptr;
-
-namespace {
-
-// A driver that failed comes back negative (or the screen is not the one
-// asked for); without it no screen of the course can be shown at all.
-void CheckGraphicsStarted() {
-  if (GraphDriver < 0 || GetGraphMode() != GraphMode || GetMaxX() != ScreenWidth - 1 || GetMaxY() != ScreenHeight - 1)
-    FatalMessage(1, "lexitut: the graphics screen cannot be started");
-}
-
-}  // namespace
 
 void ProgramMain() {
   HeapMark startOfRun = MarkHeap();
@@ -40,7 +25,6 @@ void ProgramMain() {
   GraphDriver = CGA;
   GraphMode = CGAC1;
   InitGraph(GraphDriver, GraphMode, "");
-  CheckGraphicsStarted();
   LoadWordTable();
   ShowTitleScreen();
   RunMainMenu();
@@ -74,7 +58,8 @@ void ShowTitleScreen() {
   SetLineStyle(SolidLn, 0, ThickWidth);
   Line(128, 31, 191, 31);
   // Triplex is asked for, but no stroked font is registered yet: the text
-  // comes out in the 8x8 font, centred in the flag's horizontal band.
+  // comes out in the 8x8 font, centred in the flag's horizontal band (kept
+  // on purpose, DESIGN-NOTES.md#presente-font).
   SetColor(ColourBlack);
   SetTextStyle(TriplexFont, HorizDir, 0);
   OutTextXY((ScreenWidth - 1) / 2 - 30, (ScreenHeight - 1) / 2 - 3, Text("PRESENTE"));
@@ -133,16 +118,10 @@ static_assert(PlacesFit(DictionaryLessons, &ObjectTheme::menuPlace), "the dictio
 
 void RunDictionaryMenu() {
   const ThemedMenu menu = MakeThemedMenu(DictionaryLessons, &ObjectTheme::menuPlace, "DICTIONNAIRE");
-  const int back = menu.lessonCount + 1;
-  int choice = 0;
-  do {
-    ShowBackdrop();
-    choice = RunMenu(160, 10, back + 1, menu.items);
-    if (choice >= 1 && choice <= menu.lessonCount) {
-      if (menu.theme[std::size_t(choice)] != nullptr)
-        RunObjectLesson(*menu.theme[std::size_t(choice)]);
-      else
-        DictionaryLessonRuns[menu.fixed[std::size_t(choice)]]();
-    }
-  } while (choice != back);
+  RunThemedMenu(menu, [&](std::size_t place) {
+    if (menu.theme[place] != nullptr)
+      RunObjectLesson(*menu.theme[place]);
+    else
+      DictionaryLessonRuns[menu.fixed[place]]();
+  });
 }

@@ -10,7 +10,7 @@
 #include "platform/speech.h"
 #include "widgets/quiz.h"
 #include "widgets/widgets.h"
-#include "vocabulary/object_screen.h"
+#include "widgets/lesson_screen.h"
 
 namespace {
 
@@ -126,19 +126,14 @@ QuizScore ConjugationQuiz() {
 void ConjugationMenu() {
   LessonScope scope;
   FillVerbMenu();
-  int mode;
-  do {
-    ShowBackdrop();
-    mode = LessonModeMenu("CONJUGAISON");
-    if (mode == 1) {
-      int verb;
-      do {
-        ShowBackdrop();
-        verb = RunMenu(160, 0, 9, VerbMenu);
-        if (verb >= 1 && verb <= VerbCount) ShowVerbTable(verb);
-      } while (verb != 8);
-    } else if (mode == 2) {
-      ShowQuizScore(ConjugationQuiz());
-    }
-  } while (mode != 3);
+  // The consultation is a menu of the verbs, each showing its table.
+  const auto consult = [] {
+    int verb;
+    do {
+      ShowBackdrop();
+      verb = RunMenu(160, 0, 9, VerbMenu);
+      if (verb >= 1 && verb <= VerbCount) ShowVerbTable(verb);
+    } while (verb != 8);
+  };
+  RunLessonMenu("CONJUGAISON", {.consult = consult, .quiz = [] { ShowQuizScore(ConjugationQuiz()); }});
 }

@@ -3,7 +3,7 @@
 #include "platform/graph.h"
 #include "platform/speech.h"
 #include "widgets/widgets.h"
-#include "vocabulary/object_screen.h"
+#include "widgets/lesson_screen.h"
 
 namespace {
 
@@ -113,11 +113,9 @@ void DrawVerbGuide(int verb) {
 }
 
 void DrawVerbBubble() {
-  SetLineStyle(SolidLn, 0, NormWidth);
-  SetColor(ColourBlack);
-  Ellipse(152, 80, 0, 360, 60, 60);
-  Line(212, 80, 232, 75);
-  Line(212, 85, 232, 75);
+  // Left of the person, its tail pointing right to the mouth.
+  constexpr SpeechBubble VerbBubble = {152, 80, 60, 60, 212, 80, 212, 85, 232, 75};
+  DrawSpeechBubble(VerbBubble);
 }
 
 void ShowVerbTable(int verb) {

@@ -1,14 +1,15 @@
 #include "lessons/body.h"
 
-#include <algorithm>
 #include <string>
 
 #include "lessons/body_pointers.h"
+#include "lessons/body_quiz.h"
 #include "lessons/lessons.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/runtime.h"
 #include "platform/speech.h"
+#include "widgets/browse_menu.h"
 
 BodyWords BodyTable;
 BodyLabel BodyLabels[BodyPartCount + 1];
@@ -94,50 +95,6 @@ void DrawBodyPointers() {
   for (const PointerLine& line : PointerLines) ToggleLine(line.x1, line.y1, line.x2, line.y2);
 }
 
-void DrawBodyMenu(int x, int y, int count, int current, int previous, const MenuItems& items) {
-  SetColor(ColourBlack);
-  SetTextStyle(DefaultFont, HorizDir, 1);
-  std::size_t longest = 0;
-  for (int i = 1; i <= count; ++i) longest = std::max(longest, items.slot[i].size());
-  const int w = 8 * static_cast<int>(longest);
-  const bool fullDraw = current == 0 && previous == 0;
-  if (fullDraw) DrawPanel(x, y, x + w + 20, y + 9 * (count + 1), ColourPaper);
-  const int tx = x + 10;
-  int ty = y + 5;
-  SetColor(ColourHighlight);
-  OutTextXY(tx + 10, ty + 5, items.slot[count]);
-  ty += 9;
-  for (int i = 1; i <= count - 1; ++i, ty += 9) {
-    if (!(i == current || i == previous || fullDraw)) continue;
-    const Text& item = items.slot[i];
-    SetColor(ColourBlack);
-    SetFillStyle(SolidFill, i == current ? ColourBackground : ColourPaper);
-    Bar(tx - 8, ty + 4, tx + 8 * static_cast<int>(item.size()) + 2, ty + 12);
-    // Two-digit entries start one cell to the left so that the names line up.
-    if (i <= 9) {
-      OutTextXY(tx, ty + 5, item);
-      if (!item.empty()) DrawCharAt(tx, ty + 5, ColourHighlight, static_cast<uint8_t>(item[0]));
-    } else {
-      OutTextXY(tx - 8, ty + 5, item);
-      SetColor(ColourHighlight);
-      OutTextXY(tx - 8, ty + 5, item.substr(0, 2));
-      SetColor(ColourBlack);
-    }
-  }
-}
-
-void MoveBodyCursor(uint8_t typed, int count, int& current, int& previous) {
-  const uint8_t key = MenuDigitKey(typed);  // 8 4 2 6 from a French keyboard's top row too
-  if ((key == ScanUp || key == ScanLeft || key == '8' || key == '4') && current != 1) {
-    previous = current;
-    --current;
-  }
-  if ((key == ScanRight || key == ScanDown || key == '2' || key == '6') && current != count - 1) {
-    previous = current;
-    ++current;
-  }
-}
-
 void ShowBodyHelp() {
   SetColor(ColourBlack);
   DrawPanel(5, 157, 170, 200, ColourHighlight);
@@ -164,7 +121,7 @@ void ShowBodyTranslation(int i, const BodyWords& table) {
 }
 
 void BodyConsultation(int x, int y, int count, const MenuItems& items, const BodyWords& table) {
-  DrawBodyMenu(x, y, count, 0, 0, items);
+  DrawBrowseMenu(x, y, count, 0, 0, items);
   int current = 1;
   int previous = 2;
   int shown = 0;  // the entry whose label is lit
@@ -173,7 +130,7 @@ void BodyConsultation(int x, int y, int count, const MenuItems& items, const Bod
   ShowBodyHelp();
   do {
     if (current != shown) {
-      DrawBodyMenu(x, y, count, current, previous, items);
+      DrawBrowseMenu(x, y, count, current, previous, items);
       if (shown != 0) DrawBodyLabel(BodyLabels[shown], false);
     }
     DrawBodyLabel(BodyLabels[current], true);
@@ -181,7 +138,7 @@ void BodyConsultation(int x, int y, int count, const MenuItems& items, const Bod
     if (!pending) LastKey = ReadKey();
     pending = false;
     shown = current;
-    MoveBodyCursor(LastKey, count, current, previous);
+    MoveBrowseCursor(LastKey, count, current, previous);
     if (LastKey == KeyTab) {
       ClearBodyHelp();
       ShowBodyTranslation(current, table);
@@ -197,18 +154,17 @@ void BodyConsultation(int x, int y, int count, const MenuItems& items, const Bod
 void BodyLesson() {
   LessonScope scope;
   FillBodyTable();
-  int choice;
-  do {
-    ShowBackdrop();
-    choice = LessonModeMenu("LE CORPS");
-    if (choice != 3) {
-      ShowBodyPicture();
-      DrawBodyPointers();
-    }
-    if (choice == 1) {
-      DrawAllBodyLabels();
-      BodyConsultation(10, 1, 16, BodyMenuItems, BodyTable);
-    }
-    if (choice == 2) ShowQuizScore(BodyQuiz());
-  } while (choice != 3);
+  // Both the consultation and the quiz start on the body with its pointers.
+  const auto consult = [] {
+    ShowBodyPicture();
+    DrawBodyPointers();
+    DrawAllBodyLabels();
+    BodyConsultation(10, 1, 16, BodyMenuItems, BodyTable);
+  };
+  const auto quiz = [] {
+    ShowBodyPicture();
+    DrawBodyPointers();
+    ShowQuizScore(BodyQuiz());
+  };
+  RunLessonMenu("LE CORPS", {.consult = consult, .quiz = quiz});
 }

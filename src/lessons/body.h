@@ -3,7 +3,6 @@
 #pragma once
 #include <cstdint>
 #include "platform/text.h"
-#include "widgets/quiz.h"
 #include "widgets/widgets.h"
 #include "vocabulary/word_table.h"
 
@@ -32,21 +31,8 @@ void DrawBodyLabel(BodyLabel label, bool lit);
 void DrawAllBodyLabels();
 void DrawQuizLabels(const BodyPartFlags& chosen);
 void DrawBodyPointers();
-void DrawBodyMenu(int x, int y, int count, int current, int previous, const MenuItems& items);
 void BodyConsultation(int x, int y, int count, const MenuItems& items, const BodyWords& table);
 void ShowBodyHelp();
 void ClearBodyHelp();
 void ShowBodyTranslation(int i, const BodyWords& table);
 
-// Both halves of the quiz; the counts for the score screen.
-QuizScore BodyQuiz();
-void ShowBodyMessage(const Text& text);
-
-// The menu cursor's move for one key: up, left, "8" and "4" go back one
-// entry, right, down, "2" and "6" forward one, stopping at 1 and count - 1.
-// previous takes the old entry when the cursor moves.
-void MoveBodyCursor(uint8_t key, int count, int& current, int& previous);
-// The digit of part p on the quiz labels: the number of chosen parts up to p.
-int QuizLabelDigit(const BodyPartFlags& chosen, int p);
-// True when the answer begins with the article "the " or "THE ".
-bool HasBodyArticle(const Text& typed);

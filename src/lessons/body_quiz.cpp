@@ -151,10 +151,7 @@ bool HasBodyArticle(const Text& typed) {
 }
 
 void ShowBodyMessage(const Text& text) {
-  DrawPanel(1, 175, 177, 195, ColourBackground);
-  SetTextStyle(DefaultFont, HorizDir, 1);
-  SetColor(ColourBlack);
-  OutTextXY(CentredTextX(91, text), 181, text);
+  ShowPanelMessage(1, 175, 177, 195, ColourBackground, 91, 181, text);
   SetFillStyle(SolidFill, ColourPaper);
 }
 

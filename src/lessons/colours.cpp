@@ -105,12 +105,7 @@ void PaintGuitar(int n) {
   }
 }
 
-void ShowGuitarMessage(const Text& text) {
-  DrawPanel(100, 140, 210, 160, ColourBackground);
-  SetTextStyle(DefaultFont, HorizDir, 1);
-  SetColor(ColourBlack);
-  OutTextXY(CentredTextX(155, text), 146, text);
-}
+void ShowGuitarMessage(const Text& text) { ShowPanelMessage(100, 140, 210, 160, ColourBackground, 155, 146, text); }
 
 void ShowColourWord(const Text& text) {
   SetColor(ColourBlack);
@@ -197,15 +192,10 @@ void ColoursLesson() {
   LessonScope scope;
   GuitarImage = LoadPcxPicture("anglpic\\couleur.pcx");
   FillColourTable();
-  int choice;
-  do {
-    ShowBackdrop();
-    choice = LessonModeMenu("LES COULEURS");
-    if (choice == 1) ColourConsultation();
-    if (choice == 2) {
-      ShowQuizScore(ColourQuiz());
-      if (GetGraphMode() != CGAC1) RestartGraphics(CGAC1);
-    }
-  } while (choice != 3);
+  const auto quiz = [] {
+    ShowQuizScore(ColourQuiz());
+    if (GetGraphMode() != CGAC1) RestartGraphics(CGAC1);
+  };
+  RunLessonMenu("LES COULEURS", {.consult = ColourConsultation, .quiz = quiz});
   GuitarImage = nullptr;
 }

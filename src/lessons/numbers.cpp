@@ -10,12 +10,14 @@
 #include "platform/speech.h"
 #include "widgets/quiz.h"
 #include "widgets/widgets.h"
-#include "vocabulary/object_screen.h"
+#include "widgets/lesson_screen.h"
 
 namespace {
 
 // The teacher picture, held while the lesson runs.
 uint8_t* teacherImage = nullptr;
+// Above the teacher, its tail pointing down to the teacher.
+constexpr SpeechBubble TeacherBubble = {230, 50, 90, 40, 230, 90, 235, 90, 240, 110};
 
 constexpr int DigitX[3] = {9, 51, 93};
 constexpr int BoxLeft[3] = {5, 47, 89};
@@ -36,7 +38,7 @@ void DrawEmptyCounter() {
 }
 
 constexpr int LargestRange = 100;
-constexpr int QuizRangeLimit = 99;  // the score screen shows two digits
+constexpr int QuizRangeLimit = 99;  // the score screen shows two digits (DESIGN-NOTES.md#numbers-99)
 
 }  // namespace
 
@@ -94,11 +96,7 @@ void DrawTeacherScene() {
   SetFillStyle(SolidFill, ColourPaper);
   Bar(0, 0, 320, 200);
   PutImage(200, 120, teacherImage, NormalPut);
-  SetLineStyle(SolidLn, 0, NormWidth);
-  SetColor(ColourBlack);
-  Ellipse(230, 50, 0, 360, 90, 40);
-  Line(230, 90, 240, 110);
-  Line(235, 90, 240, 110);
+  DrawSpeechBubble(TeacherBubble);
 }
 
 void RollNumberDigits(int n) {
@@ -215,14 +213,12 @@ struct NumberQuestions final : Quiz {
   }
 
   void ShowRight() override {
-    ShowLessonMessage("BRAVO!");
-    Delay(1000);
+    FlashLessonMessage("BRAVO!");
     ClearNumberMessage();
   }
 
   void ShowWrong(const AnswerEntry&) override {
-    ShowLessonMessage("NON");
-    Delay(1000);
+    FlashLessonMessage("NON");
     ClearNumberMessage();
     SetFillStyle(SolidFill, ColourPaper);
     Bar(149, 43, 300, 53);
@@ -278,17 +274,6 @@ QuizScore NumberQuiz() {
 void NumbersLesson() {
   LessonScope scope;
   teacherImage = LoadPccPicture("anglpic\\prof.pcc");
-  ShowBackdrop();
-  int choice;
-  do {
-    choice = LessonModeMenu("LES NOMBRES");
-    if (choice == 1) {
-      NumberConsultation();
-      ShowBackdrop();
-    } else if (choice == 2) {
-      ShowQuizScore(NumberQuiz());
-      ShowBackdrop();
-    }
-  } while (choice != 3);
+  RunLessonMenu("LES NOMBRES", {.consult = NumberConsultation, .quiz = [] { ShowQuizScore(NumberQuiz()); }});
   teacherImage = nullptr;
 }

@@ -2,16 +2,8 @@
 // run-length encoded on its own, as every PCX reader expects.
 
 #include "pictures/pictures.h"
+#include "pictures/words.h"
 #include "platform/graph.h"
-
-namespace {
-
-void PutWord(std::vector<uint8_t>& out, std::size_t offset, unsigned value) {
-  out[offset] = uint8_t(value & 0xFF);
-  out[offset + 1] = uint8_t(value >> 8 & 0xFF);
-}
-
-}  // namespace
 
 std::vector<uint8_t> EncodePcx(int width, int height, const uint8_t* pixels, int mode) {
   const int bytesPerLine = width / 4;
@@ -20,12 +12,12 @@ std::vector<uint8_t> EncodePcx(int width, int height, const uint8_t* pixels, int
   out[1] = 5;   // version with a palette in the header
   out[2] = 1;   // run-length encoded
   out[3] = 2;   // bits a pixel
-  PutWord(out, 4, 0);
-  PutWord(out, 6, 0);
-  PutWord(out, 8, unsigned(width - 1));
-  PutWord(out, 10, unsigned(height - 1));
-  PutWord(out, 12, 72);
-  PutWord(out, 14, 72);
+  StoreWord(out.data(), 4, 0);
+  StoreWord(out.data(), 6, 0);
+  StoreWord(out.data(), 8, unsigned(width - 1));
+  StoreWord(out.data(), 10, unsigned(height - 1));
+  StoreWord(out.data(), 12, 72);
+  StoreWord(out.data(), 14, 72);
   // The first four header palette entries are the picture's real colours.
   for (int i = 0; i < 4; ++i) {
     const uint32_t rgb = PaletteColour(mode, i);
@@ -34,11 +26,11 @@ std::vector<uint8_t> EncodePcx(int width, int height, const uint8_t* pixels, int
     out[18 + 3 * i] = uint8_t(rgb);
   }
   out[65] = 1;  // planes
-  PutWord(out, 66, unsigned(bytesPerLine));
-  PutWord(out, 68, 1);  // colour palette
+  StoreWord(out.data(), 66, unsigned(bytesPerLine));
+  StoreWord(out.data(), 68, 1);  // colour palette
   // The course's reader takes the height from here (where other writers
   // keep a screen size), so it is the picture's own height.
-  PutWord(out, 70, unsigned(height));
+  StoreWord(out.data(), 70, unsigned(height));
 
   std::vector<uint8_t> row(std::size_t(bytesPerLine > 0 ? bytesPerLine : 0));
   for (int y = 0; y < height; ++y) {

@@ -8,6 +8,7 @@
 
 #include "platform/dos.h"
 #include "platform/runtime.h"
+#include "pictures/words.h"
 
 namespace {
 
@@ -27,11 +28,6 @@ constexpr std::size_t MarkerAt = 0, EncodingAt = 2, BitsAt = 3, PlanesAt = 65;
 unsigned Word(const uint8_t* file, std::size_t fileLength, std::size_t offset) {
   if (offset + 1 >= fileLength) return 0;
   return unsigned(file[offset]) | unsigned(file[offset + 1]) << 8;
-}
-
-void StoreWord(uint8_t* image, std::size_t offset, unsigned value) {
-  image[offset] = uint8_t(value & 0xFF);
-  image[offset + 1] = uint8_t(value >> 8 & 0xFF);
 }
 
 int DecodeFile(const Text& name, uint8_t* image, uint8_t* fileBuffer, std::size_t last,

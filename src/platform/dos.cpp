@@ -95,24 +95,13 @@ std::u32string FoldCp437(const Text& name) {
 }
 
 // Host name (UTF-8) as code points; false when it is not valid UTF-8.
-bool DecodeUtf8(const std::string& name, std::u32string& out) {
+bool HostNamePoints(const std::string& name, std::u32string& out) {
   out.clear();
   std::size_t i = 0;
   while (i < name.size()) {
-    const unsigned char c = static_cast<unsigned char>(name[i]);
     char32_t point;
-    std::size_t length;
-    if (c < 0x80) { point = c; length = 1; }
-    else if ((c & 0xE0) == 0xC0) { point = c & 0x1F; length = 2; }
-    else if ((c & 0xF0) == 0xE0) { point = c & 0x0F; length = 3; }
-    else if ((c & 0xF8) == 0xF0) { point = c & 0x07; length = 4; }
-    else return false;
-    if (i + length > name.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      const unsigned char d = static_cast<unsigned char>(name[i + k]);
-      if ((d & 0xC0) != 0x80) return false;
-      point = (point << 6) | (d & 0x3F);
-    }
+    const std::size_t length = DecodeUtf8(name, i, point);
+    if (length == 0) return false;
     out += point;
     i += length;
   }
@@ -120,7 +109,7 @@ bool DecodeUtf8(const std::string& name, std::u32string& out) {
 }
 
 bool FoldUtf8(const std::string& name, std::u32string& out) {
-  if (!DecodeUtf8(name, out)) return false;
+  if (!HostNamePoints(name, out)) return false;
   for (char32_t& c : out) c = Fold(c);
   return true;
 }
@@ -129,7 +118,7 @@ bool FoldUtf8(const std::string& name, std::u32string& out) {
 // has no CP437 code.
 bool HostNameToDos(const std::string& name, Text& dos) {
   std::u32string points;
-  if (!DecodeUtf8(name, points)) return false;
+  if (!HostNamePoints(name, points)) return false;
   dos.clear();
   for (char32_t p : points) {
     const int code = Cp437Code(p);
@@ -608,19 +597,36 @@ int DosOpenRead(const Text& path, DosFile& file) {
   return DosOk;
 }
 
-int DosCreate(const Text& path, DosFile& file) {
+namespace {
+
+// The texts' folder made if need be before `path` is made in it; its
+// problem, if any, kept for the message about `path`.
+int MakeTextsDirFor(const Text& path) {
+  std::string why;
+  const int made = EnsureTextsDir(why);
+  if (made != DosOk) SetProblem(path, why);
+  return made;
+}
+
+// What every create does first: traced, the handle cleared, the texts'
+// folder made if need be (its problem kept for the message), and the host
+// path the DOS path names, for creating.
+int StartCreate(const Text& path, DosFile& file, std::string& host) {
   TraceFile("create", path);
   SetProblem(Text(), "");
   file.handle = -1;
-  std::string why;
-  const int made = EnsureTextsDir(why);
-  if (made != DosOk) {
-    SetProblem(path, why);
-    return made;
-  }
+  if (const int made = MakeTextsDirFor(path); made != DosOk) return made;
   int error = 0;
-  const std::string host = Resolve(path, true, false, error);
-  if (error != 0) return error;
+  host = Resolve(path, true, false, error);
+  return error;
+}
+
+}  // namespace
+
+int DosCreate(const Text& path, DosFile& file) {
+  std::string host;
+  if (const int started = StartCreate(path, file, host); started != DosOk) return started;
+  std::string why;
   const mode_t mode = EntryMode(host);
   if (mode != 0 && !S_ISREG(mode)) {
     SetProblem(path, WhatEntryIs(mode));
@@ -637,18 +643,8 @@ int DosCreate(const Text& path, DosFile& file) {
 }
 
 int DosCreateUnique(const Text& path, DosFile& file) {
-  TraceFile("create", path);
-  SetProblem(Text(), "");
-  file.handle = -1;
-  std::string why;
-  const int made = EnsureTextsDir(why);
-  if (made != DosOk) {
-    SetProblem(path, why);
-    return made;
-  }
-  int error = 0;
-  const std::string named = Resolve(path, true, false, error);
-  if (error != 0) return error;
+  std::string named;
+  if (const int started = StartCreate(path, file, named); started != DosOk) return started;
   const std::string dir = FolderOf(named);
   std::vector<Text> parts;
   SplitDosPath(path, parts);
@@ -794,15 +790,6 @@ bool DosReadLine(DosFile& file, Text& line, std::size_t keep, int& error) {
   return true;
 }
 
-bool DosEof(DosFile& file) {
-  std::FILE* f = FileOf(file);
-  if (f == nullptr) return true;
-  const int c = std::getc(f);
-  if (c == EOF) return true;
-  std::ungetc(c, f);
-  return c == 26;
-}
-
 int DosWriteLine(DosFile& file, const Text& line) {
   std::FILE* f = FileOf(file);
   if (f == nullptr) return DosInvalidHandle;
@@ -837,12 +824,7 @@ int DosMkDir(const Text& path) {
   SetProblem(Text(), "");
   std::vector<Text> parts;
   if (!SplitDosPath(path, parts)) return DosPathNotFound;
-  std::string why;
-  const int made = EnsureTextsDir(why);
-  if (made != DosOk) {
-    SetProblem(path, why);
-    return made;
-  }
+  if (const int made = MakeTextsDirFor(path); made != DosOk) return made;
   int error = 0;
   const std::string host = ResolveUnder(textsDir, parts, true, error);
   if (error != 0) return error;
@@ -873,13 +855,7 @@ int DosErase(const Text& path) {
   return DosOk;
 }
 
-bool DosDirectoryExists(const Text& path) {
-  int error = 0;
-  const std::string host = Resolve(path, false, true, error);
-  return error == 0 && IsDirectory(host);
-}
-
-int FindFirst(const Text& pattern, int attr, SearchRec& rec) {
+int FindFirst(const Text& pattern, int /*attr*/, SearchRec& rec) {
   TraceFile("find", pattern);
   RefreshHostFiles();
   if (rec.internal >= 0) searches.erase(rec.internal);
@@ -939,7 +915,7 @@ int FindNext(SearchRec& rec) {
   return DosOk;
 }
 
-int64_t DiskFree(int drive) {
+int64_t DiskFree(int /*drive*/) {
   const char* fixed = std::getenv("LEXITUT_DISK_FREE");
   if (fixed != nullptr && *fixed != '\0') return std::strtoll(fixed, nullptr, 10);
   struct statvfs info {};

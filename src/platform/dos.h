@@ -67,7 +67,6 @@ int DosReadBytes(DosFile& file, uint8_t* buffer, std::size_t capacity, std::size
 // skipped without being stored. Returns false at the end of the file (nothing
 // read) and on an error, which `error` then holds (100: read error).
 bool DosReadLine(DosFile& file, Text& line, std::size_t keep, int& error);
-bool DosEof(DosFile& file);
 // Writes the text and CR LF, and puts it on the disk at once.
 int DosWriteLine(DosFile& file, const Text& line);
 int DosClose(DosFile& file);
@@ -77,7 +76,6 @@ int DosClose(DosFile& file);
 int DosReplace(const Text& from, const Text& to);
 int DosMkDir(const Text& path);
 int DosErase(const Text& path);
-bool DosDirectoryExists(const Text& path);
 
 enum { FaArchive = 0x20 };
 struct SearchRec {
@@ -87,8 +85,9 @@ struct SearchRec {
   int internal = -1;  // platform's cursor
 };
 // Pattern such as "stexte\*.txt". Returns 0 and fills rec, or 18 when none.
-// Lists regular files only (not links), whose host names are DOS names (no
-// "\", "/" or ":"); of case twins, the one every service picks, once.
+// Lists regular files only (not links), whatever `attr` asks, whose host
+// names are DOS names (no "\", "/" or ":"); of case twins, the one every
+// service picks, once.
 int FindFirst(const Text& pattern, int attr, SearchRec& rec);
 int FindNext(SearchRec& rec);
 

@@ -18,20 +18,18 @@ set(LEXITUT_STROKE_FONTS
   ${LEXITUT_HERSHEY_DIR}/futural.jhf
   ${LEXITUT_HERSHEY_DIR}/gothiceng.jhf)
 
-foreach(font ${LEXITUT_CONSOLE_FONTS})
-  if(NOT EXISTS ${font})
-    message(FATAL_ERROR "Console font ${font} is missing: install the Debian package "
-      "console-setup-linux (sudo apt-get install console-setup-linux), "
-      "or set LEXITUT_CONSOLEFONT_DIR.")
-  endif()
-endforeach()
-foreach(font ${LEXITUT_STROKE_FONTS})
-  if(NOT EXISTS ${font})
-    message(FATAL_ERROR "Hershey font ${font} is missing: install the Debian package "
-      "hershey-fonts-data (sudo apt-get install hershey-fonts-data), "
-      "or set LEXITUT_HERSHEY_DIR.")
-  endif()
-endforeach()
+# Stops the configuration at the first of the fonts given that is missing,
+# saying which Debian package has it and which directory setting to change.
+function(lexitut_require_fonts kind package dirSetting)
+  foreach(font ${ARGN})
+    if(NOT EXISTS ${font})
+      message(FATAL_ERROR "${kind} font ${font} is missing: install the Debian package "
+        "${package} (sudo apt-get install ${package}), or set ${dirSetting}.")
+    endif()
+  endforeach()
+endfunction()
+lexitut_require_fonts(Console console-setup-linux LEXITUT_CONSOLEFONT_DIR ${LEXITUT_CONSOLE_FONTS})
+lexitut_require_fonts(Hershey hershey-fonts-data LEXITUT_HERSHEY_DIR ${LEXITUT_STROKE_FONTS})
 
 set(LEXITUT_FONTGEN_SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/fontgen/fontgen.cpp)
 if(CMAKE_CROSSCOMPILING)

@@ -320,7 +320,7 @@ void PlotEllipsePoint(int cx, int cy, int dx, int dy, int rx, int ry, const Arc&
 
 }  // namespace
 
-void InitGraph(int& driver, int& mode, const Text& driverPath) {
+void InitGraph(int& /*driver*/, int& mode, const Text& /*driverPath*/) {
   if (mode != CGAC0 && mode != CGAC1) mode = CGAC0;
   std::memset(g.screen, 0, sizeof g.screen);
   g.mode = mode;
@@ -343,11 +343,11 @@ void SetFillStyle(int pattern, int colour) {
   g.fillColour = colour & 3;
 }
 
-void SetLineStyle(int style, unsigned pattern, int thickness) {
+void SetLineStyle(int /*style*/, unsigned /*pattern*/, int thickness) {
   g.thickness = thickness == ThickWidth ? ThickWidth : NormWidth;
 }
 
-void SetTextStyle(int font, int direction, int size) {
+void SetTextStyle(int font, int /*direction*/, int size) {
   g.font = font;
   g.textSize = size;
 }
@@ -477,14 +477,14 @@ int TextWidth(const Text& text) {
   return StrokeTextWidth(style.font, style.size, text);
 }
 
-int TextHeight(const Text& text) {
+int TextHeight(const Text& /*text*/) {
   const TextStyle style = EffectiveStyle();
   if (style.font == DefaultFont) return 8 * style.size;
   const fonttables::StrokeFont& f = StrokeFontOf(style.font);
   return int(std::lround((f.baseline - CellTop(f)) * StrokeScale(style.font, style.size)));
 }
 
-void PutImage(int x, int y, const uint8_t* image, int op) {
+void PutImage(int x, int y, const uint8_t* image, int /*op*/) {
   if (image == nullptr) return;
   const int width = (image[0] | image[1] << 8) + 1;
   const int height = (image[2] | image[3] << 8) + 1;

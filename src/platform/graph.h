@@ -20,6 +20,7 @@ constexpr int ScreenHeight = 200;
 // Starts (or restarts) the screen: clears it, selects the palette of the mode
 // (0 or 1) and resets the drawing state to the defaults (colour 3, SolidFill
 // in colour 3, SolidLn thickness 1, default font size 1, position 0,0).
+// There is one screen, CGA's: the driver and its path are not read.
 void InitGraph(int& driver, int& mode, const Text& driverPath);
 void CloseGraph();
 int GetGraphMode();
@@ -29,7 +30,9 @@ int GetMaxY();  // 199
 void SetColor(int colour);
 int GetColor();
 void SetFillStyle(int pattern, int colour);
+// Every line is solid: only the thickness counts.
 void SetLineStyle(int style, unsigned pattern, int thickness);
+// Text is written across only: the direction is not read.
 void SetTextStyle(int font, int direction, int size);
 
 void Bar(int x1, int y1, int x2, int y2);        // both corners included, no outline
@@ -46,9 +49,10 @@ int GetPixel(int x, int y);  // 0 outside the screen
 void PutPixel(int x, int y, int colour);
 void OutTextXY(int x, int y, const Text& text);  // top-left justified
 int TextWidth(const Text& text);
-int TextHeight(const Text& text);
+int TextHeight(const Text& text);  // the font's height, whatever the text
 // `image` in the CGA image layout: width-1 and height-1 as 16-bit little
 // endian, then rows of width/4 bytes, two bits a pixel, leftmost highest.
+// Always copied over the screen (NormalPut), whatever `op`.
 void PutImage(int x, int y, const uint8_t* image, int op);
 // Makes a stroked font available; fonts selected before then draw in the
 // default font at size 1. Returns the font number.

@@ -203,6 +203,6 @@ void Delay(unsigned milliseconds) {
   }
 }
 
-void TextMode(int mode) {
+void TextMode(int /*mode*/) {
   if (backend != nullptr) backend->Close();
 }

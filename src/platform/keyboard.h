@@ -25,5 +25,6 @@ void OfferTaps(const TapTarget* targets, int count);
 void Delay(unsigned milliseconds);
 
 enum { CO80 = 3 };
-// Back to the 80 x 25 text screen: the window closes.
+// Back to the 80 x 25 text screen, the only one (`mode` is not read): the
+// window closes.
 void TextMode(int mode);

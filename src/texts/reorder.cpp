@@ -9,7 +9,8 @@
 #include "widgets/widgets.h"
 #include "texts/text_files.h"
 #include "texts/text_library.h"
-#include "texts/texts.h"
+#include "texts/reorder.h"
+#include "texts/text_screen.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "platform/speech.h"
 #include "widgets/quiz.h"
 #include "widgets/widgets.h"
-#include "texts/texts.h"
 #include "vocabulary/theme_menu.h"
 
 SentenceTable SentenceTables;
@@ -246,15 +245,9 @@ QuizScore RunSentenceExercise(const Text& theme) {
 void SentenceMenu() {
   LessonScope scope;
   const ThemedMenu menu = MakeThemedMenu(SentenceLessons, &ObjectTheme::sentencePlace, "LES PHRASES");
-  const int back = menu.lessonCount + 1;
-  int choice = 0;
-  do {
-    ShowBackdrop();
-    choice = RunMenu(160, 10, back + 1, menu.items);
-    if (choice >= 1 && choice <= menu.lessonCount) {
-      const ObjectTheme* theme = menu.theme[std::size_t(choice)];
-      const char* file = theme != nullptr ? theme->sentenceFile : SentenceLessonFiles[menu.fixed[std::size_t(choice)]];
-      ShowQuizScore(RunSentenceExercise(Text(file)));
-    }
-  } while (choice != back);
+  RunThemedMenu(menu, [&](std::size_t place) {
+    const ObjectTheme* theme = menu.theme[place];
+    const char* file = theme != nullptr ? theme->sentenceFile : SentenceLessonFiles[menu.fixed[place]];
+    ShowQuizScore(RunSentenceExercise(Text(file)));
+  });
 }

@@ -57,7 +57,11 @@ int TranslationLeft(int n);
 
 // The exercise of one theme: the nine sentences asked in turn, then one key
 // (none after Esc). Its counts are for the score screen.
+// The sentence menu "LES PHRASES" and its exercises.
+void SentenceMenu();
 QuizScore RunSentenceExercise(const Text& theme);
+void ShowStatusMessage(const Text& text);
+void ShowSentenceTranslation(int n);
 // What sentence n takes as right: its word, or the other word of its record
 // in an entry not ended by Tab.
 RightAnswers SentenceAnswers(int n);

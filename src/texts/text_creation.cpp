@@ -10,6 +10,8 @@
 #include "widgets/widgets.h"
 #include "texts/text_files.h"
 #include "texts/text_library.h"
+#include "texts/reorder.h"
+#include "texts/text_screen.h"
 #include "texts/texts.h"
 
 namespace {
@@ -46,21 +48,6 @@ void FinishTextFile(DosFile& file, const Text& path) {
 }
 
 }  // namespace
-
-void ShowGenePicture() {
-  LessonScope pictureScope;
-  PutImage(0, 0, LoadPcxPicture(Text("anglpic\\gene.pcx")), NormalPut);
-}
-
-void DrawPieceFrame(int piece, int colour) {
-  SetColor(colour);
-  MoveTo(11, 13 + 40 * piece);
-  LineRel(132, 0);
-  LineRel(0, 40);
-  LineRel(-132, 0);
-  LineRel(0, -40);
-  SetColor(ColourBlack);
-}
 
 bool Confirm() {
   for (;;) {

@@ -15,6 +15,7 @@
 #include "widgets/quiz.h"
 #include "widgets/widgets.h"
 #include "vocabulary/object_screen.h"
+#include "widgets/lesson_screen.h"
 #include "vocabulary/word_table.h"
 
 namespace {
@@ -196,17 +197,15 @@ struct ObjectQuestions final : Quiz {
   }
 
   void ShowRight() override {
-    ShowLessonMessage("BRAVO!");
-    Delay(1000);
+    FlashLessonMessage("BRAVO!");
     // Erased with the message box's own fill (colour 3), kept on purpose: the
     // box stays a light patch until the next message, whose thick outline
-    // covers the patch's edge.
+    // covers the patch's edge (DESIGN-NOTES.md#bravo-fill).
     ClearLessonMessage();
   }
 
   void ShowWrong(const AnswerEntry&) override {
-    ShowLessonMessage("NON");
-    Delay(1000);
+    FlashLessonMessage("NON");
     SetFillStyle(SolidFill, ColourBackground);
     ClearLessonMessage();
     SetFillStyle(SolidFill, background);
@@ -252,18 +251,7 @@ void RunObjectLesson(const ObjectTheme& theme, std::span<const ObjectItem> items
   ObjectLesson lesson{.theme = theme, .items = items, .images = std::vector<uint8_t*>(items.size(), nullptr)};
   DrawTextBox(180, 0, ColourHighlight, 8, "UN INSTANT..");
   LoadThemePictures(lesson);
-  ShowBackdrop();
-  int choice;
-  do {
-    choice = LessonModeMenu(theme.title);
-    if (choice == 1) {
-      RunConsultation(lesson);
-      ShowBackdrop();
-    } else if (choice == 2) {
-      ShowQuizScore(RunObjectQuiz(lesson));
-      ShowBackdrop();
-    }
-  } while (choice != 3);
+  RunLessonMenu(theme.title, {.consult = [&] { RunConsultation(lesson); }, .quiz = [&] { ShowQuizScore(RunObjectQuiz(lesson)); }});
   ForgetPersons();
 }
 

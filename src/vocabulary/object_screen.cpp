@@ -1,12 +1,20 @@
-// The screen shared by the object lessons: picture on the left with a message
-// box above and help or translation below, a person with a speech bubble on
-// the right.
+// The screen of the object lessons: picture on the left with a message box
+// above and help or translation below, a person with a speech bubble on the
+// right.
 #include "vocabulary/object_screen.h"
 
 #include "platform/graph.h"
 #include "platform/runtime.h"
+#include "widgets/lesson_screen.h"
 #include "widgets/widgets.h"
 #include "vocabulary/word_table.h"
+
+namespace {
+
+// Above the person on the right, its tail pointing down to the person.
+constexpr SpeechBubble PersonBubble = {250, 50, 70, 30, 250, 80, 254, 80, 260, 100};
+
+}  // namespace
 
 uint8_t* UpperBodyImage = nullptr;
 uint8_t* TeacherImage = nullptr;
@@ -33,11 +41,7 @@ void DrawObjectScreen(int mode) {
       PutImage(200, 120, TeacherImage, NormalPut);
     }
   }
-  SetLineStyle(SolidLn, 0, NormWidth);
-  SetColor(ColourBlack);
-  Ellipse(250, 50, 0, 360, 70, 30);
-  Line(250, 80, 260, 100);
-  Line(254, 80, 260, 100);
+  DrawSpeechBubble(PersonBubble);
   SetLineStyle(SolidLn, 0, ThickWidth);
   Line(175, 0, 175, 200);
   SetLineStyle(SolidLn, 0, NormWidth);
@@ -89,32 +93,6 @@ void ShowObjectTranslation(const ObjectItem& item, const ObjectTheme& theme) {
   SetFillStyle(SolidFill, ColourPaper);
 }
 
-void ShowLessonHelp() {
-  SetLineStyle(SolidLn, 0, NormWidth);
-  DrawPanel(0, 163, 173, 200, ColourPaper);
-  SetTextStyle(DefaultFont, HorizDir, 1);
-  SetColor(ColourBlack);
-  OutTextXY(0, 165, "<ENTER> prochain objet");
-  OutTextXY(0, 173, "<TAB> traduction");
-  OutTextXY(0, 181, Cp437("     /phonétique"));
-  OutTextXY(0, 189, "<ESC> sortir");
-}
-
-void ShowLessonMessage(const Text& text) {
-  DrawPanel(19, 11, 150, 31, ColourPaper);
-  SetTextStyle(DefaultFont, HorizDir, 1);
-  SetColor(ColourBlack);
-  OutTextXY(CentredTextX(85, text), 17, text);
-}
-
-void ClearLessonMessage() {
-  Bar(18, 10, 151, 32);
-  SetColor(ColourBlack);
-  SetLineStyle(SolidLn, 0, ThickWidth);
-  // The bar wiped the top of the divider; its line style stays thick.
-  Line(175, 8, 175, 40);
-}
-
 void ShowAnswerPrompt(const Text& text) {
   SetColor(ColourBlack);
   SetTextStyle(DefaultFont, HorizDir, 1);
@@ -122,5 +100,4 @@ void ShowAnswerPrompt(const Text& text) {
 }
 
 void ClearObjectTranslation() { Bar(9, 154, 173, 200); }
-void ClearLessonHelp() { Bar(0, 162, 173, 200); }
 void ClearSentenceLine() { Bar(190, 42, 315, 55); }

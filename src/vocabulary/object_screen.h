@@ -1,5 +1,5 @@
-// The shared screen of the object lessons, also used by the numbers and
-// conjugation lessons (help lines, message box).
+// The screen of the object lessons. Its help lines and message box, which
+// the numbers and conjugation lessons share, are widgets/lesson_screen.h.
 #pragma once
 #include <cstdint>
 #include "platform/text.h"
@@ -13,12 +13,8 @@ extern uint8_t* EnglishmanImage;
 
 void DrawObjectScreen(int mode);
 void ShowObjectTranslation(const ObjectItem& item, const ObjectTheme& theme);
-void ShowLessonHelp();
-void ShowLessonMessage(const Text& text);
-void ClearLessonMessage();
 void ShowAnswerPrompt(const Text& text);
 void ClearObjectTranslation();
-void ClearLessonHelp();
 void ClearSentenceLine();
 
 // The articles of an item's French sentence and of its pronunciation guide.

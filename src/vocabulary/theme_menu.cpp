@@ -22,3 +22,13 @@ ThemedMenu MakeThemedMenu(std::span<const FixedLesson> fixed, ThemePlace place, 
   SetMenuItem(menu.items, menu.lessonCount + 2, title);
   return menu;
 }
+
+void RunThemedMenu(const ThemedMenu& menu, const std::function<void(std::size_t place)>& run) {
+  const int back = menu.lessonCount + 1;
+  int choice = 0;
+  do {
+    ShowBackdrop();
+    choice = RunMenu(160, 10, back + 1, menu.items);
+    if (choice >= 1 && choice <= menu.lessonCount) run(std::size_t(choice));
+  } while (choice != back);
+}

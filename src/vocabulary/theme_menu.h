@@ -3,6 +3,8 @@
 // takes the place its row of the item table gives for that menu, and
 // "RETOUR MENU" follows the last lesson.
 #pragma once
+#include <cstddef>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -42,3 +44,6 @@ constexpr bool PlacesFit(std::span<const FixedLesson> fixed, ThemePlace place) {
 }
 
 ThemedMenu MakeThemedMenu(std::span<const FixedLesson> fixed, ThemePlace place, const Text& title);
+// Shows the menu on the backdrop, again after each lesson, until "RETOUR
+// MENU" or Esc; `run` runs the lesson at the place chosen.
+void RunThemedMenu(const ThemedMenu& menu, const std::function<void(std::size_t place)>& run);

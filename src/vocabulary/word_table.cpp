@@ -19,7 +19,8 @@ struct WordSource {
 // The number words follow the object items (object_items.def): one to
 // nineteen, then twenty to ninety. The blanks (no hyphens) of "soixante
 // dix", "quatre vingt" and "quatre vingt dix" are kept on purpose: every
-// composed number is joined with one blank, never a hyphen.
+// composed number is joined with one blank, never a hyphen
+// (DESIGN-NOTES.md#number-blanks).
 const WordSource NumberWords[] = {
     {"one", "ONE", "un", "ouane"},
     {"two", "TWO", "deux", "tou"},

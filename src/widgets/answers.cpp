@@ -80,6 +80,16 @@ int LessonModeMenu(const Text& title) {
   return RunMenu(160, 10, 4, items);
 }
 
+void RunLessonMenu(const Text& title, const LessonModes& modes) {
+  int choice;
+  do {
+    ShowBackdrop();
+    choice = LessonModeMenu(title);
+    if (choice == 1) modes.consult();
+    if (choice == 2) modes.quiz();
+  } while (choice != 3);
+}
+
 Text ScoreNumber(int number) { return Text(std::to_string(number)); }
 
 ScoreSheet ScoreLines(int errors, int questions) {

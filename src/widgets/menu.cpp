@@ -96,7 +96,8 @@ int RunMenu(int x, int y, int n, MenuItems items) {
     LastKey = key;
     shown = current;
     // The three tests run one after another on the same key, whether or not
-    // it followed the 0 of an extended key: capital H K M P move like arrows.
+    // it followed the 0 of an extended key: capital H K M P move like arrows
+    // (kept on purpose, DESIGN-NOTES.md#menu-hkmp).
     if ((key == ScanUp || key == ScanLeft) && current != 1) {
       previous = current;
       current = current - 1;

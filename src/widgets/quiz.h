@@ -16,7 +16,8 @@ struct AnswerEntry {
   uint8_t key = 0;
 };
 // The word field stores every key but the digits, the number field only the
-// digits; the first key Enter, Esc or Tab gives a single blank.
+// digits; the first key Enter, Esc or Tab gives a single blank (kept on
+// purpose, DESIGN-NOTES.md#blank-answer).
 AnswerEntry ReadWordAnswer(int x, int y, int maxLen);
 AnswerEntry ReadNumberAnswer(int x, int y, int maxLen);
 // A line of a learner's text: the word field without control codes and "\".

@@ -8,6 +8,12 @@
 #include "widgets/widgets.h"
 #include "widgets/line_steps.h"
 
+uint8_t LastKey = 0;
+int GraphDriver = CGA;
+int GraphMode = CGAC1;
+uint8_t* BackdropImage = nullptr;
+uint8_t* BackdropFileBuffer = nullptr;
+
 // Restarting the screen is the only way to change the palette; it also
 // clears the screen and resets the drawing state.
 void RestartGraphics(int mode) {
@@ -59,6 +65,13 @@ void DrawTextBox(int x, int y, int colour, int charWidth, const Text& text) {
 }
 
 int CentredTextX(int x, const Text& text) { return x - TextWidth(text) / 2; }
+
+void ShowPanelMessage(int x1, int y1, int x2, int y2, int colour, int centreX, int y, const Text& text) {
+  DrawPanel(x1, y1, x2, y2, colour);
+  SetTextStyle(DefaultFont, HorizDir, 1);
+  SetColor(ColourBlack);
+  OutTextXY(CentredTextX(centreX, text), y, text);
+}
 
 void ToggleLine(int x1, int y1, int x2, int y2) {
   WalkPointerLine(x1, y1, x2, y2, [](int x, int y) {

@@ -1,7 +1,9 @@
-// Program shell: start-up, the main and dictionary menus, the menu widget,
-// screen and keyboard helpers, answer fields, lesson submenu and score.
+// The widgets every lesson uses: the menu, screen and keyboard helpers, the
+// lesson submenu and the score screen. They know no lesson and no menu of the
+// application above them (src/app).
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include "platform/codes.h"
 #include "platform/keyboard.h"
@@ -23,13 +25,7 @@ void SetMenuItem(MenuItems& items, int k, const Text& text);  // cuts to 20
 // Slots 1, 2, ... in order: the items, then the title last.
 void SetMenuItems(MenuItems& items, std::initializer_list<Text> texts);
 
-// --- start-up and menus ----------------------------------------------------
-void ProgramMain();  // the whole run, from start-up to the end
-void ShowTitleScreen();
-void DrawFlag();
-void RunMainMenu();
-void RunDictionaryMenu();
-
+// --- the menu ------------------------------------------------------------
 int RunMenu(int x, int y, int n, MenuItems items);
 // The key as a menu reads a digit: the unshifted top row of a French
 // keyboard (& é " ' ( - è _ ç, CP437 codes) gives the digits 1 to 9, as
@@ -66,14 +62,26 @@ void DrawTextBox(int x, int y, int colour, int charWidth, const Text& text);
 // Where a text starts to be centred on x in the current font. The width,
 // halved, rounds down; in the 8x8 font it is a whole number of cells, even.
 int CentredTextX(int x, const Text& text);
+// A panel (DrawPanel) with a message in black in the 8x8 font, centred on
+// centreX, its top at y.
+void ShowPanelMessage(int x1, int y1, int x2, int y2, int colour, int centreX, int y, const Text& text);
 void ToggleLine(int x1, int y1, int x2, int y2);
 void ShowBackdrop();
 void ShowBodyPicture();
 
 // --- answers, submenu and score -------------------------------------------
 // The answer fields (ReadWordAnswer, ReadNumberAnswer, ReadTextLineAnswer)
-// are declared with the question loop in shell/quiz.h.
+// are declared with the question loop in widgets/quiz.h.
 int LessonModeMenu(const Text& title);
+// What a lesson does for each choice of its submenu: its consultation, and
+// its quiz up to the score screen.
+struct LessonModes {
+  std::function<void()> consult;
+  std::function<void()> quiz;
+};
+// The lesson's submenu on the backdrop, again after each activity, until
+// "3 RETOUR MENU" or Esc.
+void RunLessonMenu(const Text& title, const LessonModes& modes);
 void ShowScore(int errors, int questions);
 
 // The texts of the score screen. Lines 1 to 4 are written only when

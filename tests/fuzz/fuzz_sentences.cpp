@@ -8,7 +8,6 @@
 
 #include "fuzz_support.h"
 #include "texts/sentences.h"
-#include "texts/texts.h"
 
 namespace {
 

@@ -94,7 +94,6 @@ TEST_F(Dos, CreatedFilesGetDosCapitalsAndLinesEndInCrLf) {
   EXPECT_EQ(DosMkDir(Cp437("stexte")), 0);
   EXPECT_TRUE(fs::is_directory("STEXTE"));
   EXPECT_EQ(DosMkDir(Cp437("Stexte")), DosAccessDenied);
-  EXPECT_TRUE(DosDirectoryExists(Cp437("stexte")));
 
   ASSERT_EQ(DosCreate(Cp437("stexte\\essai.txt"), file), 0);
   ASSERT_EQ(DosWriteLine(file, Cp437("première")), 0);
@@ -143,13 +142,11 @@ TEST_F(Dos, LinesAreReadWithAnyLineEnd) {
   while (DosReadLine(file, line, 255, error)) lines.push_back(line);
   EXPECT_EQ(error, 0);
   EXPECT_EQ(lines, (std::vector<Text>{"one", "two", "three", "", "last"}));
-  EXPECT_TRUE(DosEof(file));
   DosClose(file);
 
   ASSERT_EQ(DosOpenRead(Cp437("stexte\\dosend.txt"), file), 0);
   EXPECT_TRUE(DosReadLine(file, line, 255, error));
-  EXPECT_TRUE(DosEof(file));  // Ctrl-Z ends a DOS text file
-  EXPECT_FALSE(DosReadLine(file, line, 255, error));
+  EXPECT_FALSE(DosReadLine(file, line, 255, error));  // Ctrl-Z ends a DOS text file
   EXPECT_EQ(error, 0);
   DosClose(file);
 }

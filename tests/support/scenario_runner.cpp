@@ -3,9 +3,16 @@
 // The format is described in docs/TESTING.md.
 //
 //   scenario_runner LEXITUT SCRIPT.keys DATADIR
+//   scenario_runner --setup SCRIPT.keys
+//
+// The second form only reads the script and writes, as one line of JSON,
+// what a run of it is given: {"env":{NAME:VALUE,...},"files":[[PATH,HEX],...],
+// "nodata":BOOL}, the files' bytes as the run gets them (CP437, CR LF). The
+// browser tests read scenarios through it, so the format has one parser.
 
 #include <glob.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -101,6 +108,51 @@ bool Parse(const fs::path& script, Expectations& ex, std::string& error) {
   return true;
 }
 
+// A file's bytes as a run is given them: each line in CP437, ended by CR LF.
+std::string FileBytes(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const auto& l : lines) bytes += Cp437(l) + "\r\n";
+  return bytes;
+}
+
+std::string JsonString(const std::string& s) {
+  std::string out = "\"";
+  for (const unsigned char c : s) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += char(c);
+    } else if (c < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+      out += escaped;
+    } else {
+      out += char(c);
+    }
+  }
+  return out + "\"";
+}
+
+std::string Hex(const std::string& bytes) {
+  static const char digits[] = "0123456789abcdef";
+  std::string out;
+  for (const unsigned char c : bytes) {
+    out += digits[c >> 4];
+    out += digits[c & 15];
+  }
+  return out;
+}
+
+void WriteSetup(const Expectations& ex) {
+  std::string json = "{\"env\":{";
+  for (std::size_t i = 0; i < ex.env.size(); ++i)
+    json += (i ? "," : "") + JsonString(ex.env[i].first) + ":" + JsonString(ex.env[i].second);
+  json += "},\"files\":[";
+  for (std::size_t i = 0; i < ex.files.size(); ++i)
+    json += std::string(i ? "," : "") + "[" + JsonString(ex.files[i].first) + ",\"" + Hex(FileBytes(ex.files[i].second)) + "\"]";
+  json += std::string("],\"nodata\":") + (ex.noData ? "true" : "false") + "}";
+  std::cout << json << "\n";
+}
+
 // The run directory: the scenario's files in its working directory "cwd",
 // an empty "nodata" when it runs without data, and where the shots go.
 RunSetup PrepareRun(const Expectations& ex, const fs::path& script, const fs::path& dataDir) {
@@ -113,7 +165,7 @@ RunSetup PrepareRun(const Expectations& ex, const fs::path& script, const fs::pa
     const fs::path target = work / path;
     fs::create_directories(target.parent_path());
     std::ofstream out(target, std::ios::binary);
-    for (const auto& l : lines) out << Cp437(l) << "\r\n";
+    out << FileBytes(lines);
   }
   if (ex.noData) {
     setup.data = (fs::path(setup.dir) / "nodata").string();
@@ -214,8 +266,19 @@ void CheckFiles(const Expectations& ex, const fs::path& work, std::vector<std::s
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--setup") {
+    Expectations ex;
+    std::string error;
+    if (!Parse(argv[2], ex, error)) {
+      std::cerr << argv[2] << ": " << error << "\n";
+      return 2;
+    }
+    WriteSetup(ex);
+    return 0;
+  }
   if (argc != 4) {
-    std::cerr << "usage: scenario_runner LEXITUT SCRIPT.keys DATADIR\n";
+    std::cerr << "usage: scenario_runner LEXITUT SCRIPT.keys DATADIR\n"
+                 "       scenario_runner --setup SCRIPT.keys\n";
     return 2;
   }
   const fs::path program = fs::absolute(argv[1]), script = fs::absolute(argv[2]), dataDir = fs::absolute(argv[3]);

@@ -10,7 +10,7 @@
 
 #include "platform/graph.h"
 #include "support/test_support.h"
-#include "texts/texts.h"
+#include "texts/reorder.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "vocabulary/object_screen.h"
+#include "widgets/lesson_screen.h"
 
 namespace {
 

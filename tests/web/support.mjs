@@ -16,6 +16,8 @@ import { fileURLToPath } from 'node:url';
 export const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 export const site = process.env.LEXITUT_SITE || join(root, 'build/web/site');
 export const nativeProgram = process.env.LEXITUT_NATIVE || join(root, 'build/test/lexitut');
+// The desktop's scenario runner, the one reader of the scenario format.
+const scenarioRunner = join(dirname(nativeProgram), 'tests/scenario_runner');
 export const dataDir = join(root, 'data');
 
 const types = {
@@ -133,27 +135,16 @@ export async function screenRgb(page) {
 // --- scenarios ---------------------------------------------------------
 
 // What a scenario file asks of its run: extra environment, files made
-// before it, and whether the installation data is left out.
+// before it (their bytes as the run gets them), and whether the
+// installation data is left out, as the scenario runner reads them.
 export function readScenario(path) {
-  const text = readFileSync(path, 'utf8');
-  const scenario = { keys: text, env: {}, files: [], nodata: false };
-  let file = null;
-  for (const line of text.split('\n').map((l) => l.replace(/\r$/, ''))) {
-    if (line.startsWith('#!env ')) {
-      const [name, ...value] = line.slice(6).split('=');
-      scenario.env[name] = value.join('=');
-    } else if (line.startsWith('#!file ')) {
-      file = [line.slice(7).trim(), []];
-      scenario.files.push(file);
-    } else if (line.startsWith('#|') && file) {
-      if (/[^\x00-\x7f]/.test(line)) throw new Error(`${path}: only ASCII file lines are supported here`);
-      file[1].push(line.slice(2) + '\r\n');
-    } else if (line === '#!nodata') {
-      scenario.nodata = true;
-    }
-  }
-  scenario.files = scenario.files.map(([name, lines]) => [name, Buffer.from(lines.join(''), 'latin1')]);
-  return scenario;
+  const setup = JSON.parse(execFileSync(scenarioRunner, ['--setup', path], { encoding: 'utf8' }));
+  return {
+    keys: readFileSync(path, 'utf8'),
+    env: setup.env,
+    files: setup.files.map(([name, hex]) => [name, Buffer.from(hex, 'hex')]),
+    nodata: setup.nodata,
+  };
 }
 
 // Both sides of a comparison see the same free disk space (the chooser

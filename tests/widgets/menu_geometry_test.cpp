@@ -84,7 +84,9 @@ TEST(MenuGeometry, TapTargetsAreTheItemsRows) {
     const TapTarget& t = targets[c.item - 1];
     EXPECT_EQ(std::vector<int>({t.x1, t.y1, t.x2, t.y2, t.key, t.thenKey}),
               std::vector<int>({c.target.x1, c.target.y1, c.target.x2, c.target.y2, c.target.key, c.target.thenKey}));
-    if (c.item > 1) EXPECT_EQ(targets[c.item - 2].y2 + 1, t.y1) << "rows touch, never overlap";
+    if (c.item > 1) {
+      EXPECT_EQ(targets[c.item - 2].y2 + 1, t.y1) << "rows touch, never overlap";
+    }
   }
 }
 

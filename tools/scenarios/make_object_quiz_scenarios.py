@@ -60,19 +60,8 @@ def message(s):
     return expect(85 - len(s) * 8 // 2, 17, s)
 
 
-def article(theme, item):
-    a = "a "
-    if item in TABLE.flagged("takesAn"):
-        a = "an "
-    if item in TABLE.flagged("takesThe"):
-        a = "the "
-    if TABLE.english_plural(item):
-        a = " "
-    return a
-
-
 def sentence(theme, item):
-    return article(theme, item) + ENGLISH[item] + "."
+    return TABLE.english_article(item) + ENGLISH[item] + "."
 
 
 def caption(theme, item):
@@ -85,7 +74,7 @@ def french_caption(theme, item):
 
 
 def prompt(theme, item):
-    return expect(190, 48, article(theme, item) + "." * 16)
+    return expect(190, 48, TABLE.english_article(item) + "." * 16)
 
 
 def discover(binary, data, keys):
@@ -211,6 +200,15 @@ def sentence_counts(theme, asked):
     return lines
 
 
+def score_and_leave(s, theme, right, questions, binary, data):
+    """The score screen, back to the lesson submenu, out of the course; the
+    items the quiz asked, in order."""
+    s.fixed("", *score_lines(right, questions))
+    s.fixed("x", f'#>"text":"{THEMES[theme]["title"]}"')
+    s.fixed("3<Enter><Esc><Esc>", '#>"ev":"exit","code":0')
+    return discover(binary, data, s.discovery_keys())
+
+
 def clothes(binary, data):
     theme = "clothes"
     s = Scenario(theme, [
@@ -294,10 +292,7 @@ def animals(binary, data):
     for _ in range(25):
         s.question(answer)
     # one error in 25 still gives 20: the mark's division truncates
-    s.fixed("", *score_lines(24, 25))
-    s.fixed("x", f'#>"text":"{THEMES[theme]["title"]}"')
-    s.fixed("3<Enter><Esc><Esc>", '#>"ev":"exit","code":0')
-    asked = discover(binary, data, s.discovery_keys())
+    asked = score_and_leave(s, theme, 24, 25, binary, data)
     assert len(asked) == 25, asked
     asked_box["refused"] = 25 if 25 in asked else asked[0]
     extra = [f'#!count 25 {text(21, 17, "UN AUTRE:<ENTER>")}',
@@ -318,10 +313,7 @@ def objects(binary, data):
     s.fixed("", '#>"ev":"init","mode":1')
     for k in range(9):
         s.question(right_at_once(theme, (lambda i: ENGLISH[i].upper()) if k % 3 == 1 else (lambda i: ENGLISH[i])))
-    s.fixed("", *score_lines(9, 9))
-    s.fixed("x", f'#>"text":"{THEMES[theme]["title"]}"')
-    s.fixed("3<Enter><Esc><Esc>", '#>"ev":"exit","code":0')
-    asked = discover(binary, data, s.discovery_keys())
+    asked = score_and_leave(s, theme, 9, 9, binary, data)
     assert sorted(asked) == list(range(1, 10)), asked
     extra = [f'#!count 9 {text(61, 17, "BRAVO!")}',
              f'#!absent {text(73, 17, "NON")}',
@@ -358,10 +350,7 @@ def esc(binary, data):
                                     expect(rx, ry, sentence(theme, item), 2), message("UN AUTRE:<ENTER>"), "<Esc>"]
 
     s.question(esc_at_next, probe=GIVE_UP + "<Esc>")
-    s.fixed("", *score_lines(0, 1))
-    s.fixed("x", f'#>"text":"{THEMES[theme]["title"]}"')
-    s.fixed("3<Enter><Esc><Esc>", '#>"ev":"exit","code":0')
-    asked = discover(binary, data, s.discovery_keys())
+    asked = score_and_leave(s, theme, 0, 1, binary, data)
     assert len(asked) == 2, asked
     s.write(os.path.join(OUT, "objects_quiz_esc.keys"), asked, [])
 

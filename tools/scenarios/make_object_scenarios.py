@@ -20,17 +20,6 @@ def text(x, y, s, colour=0):
     return f'#>"x":{x},"y":{y},"colour":{colour},"font":0,"size":1,"text":"{s}"'
 
 
-def english_article(table, item):
-    a = "a "
-    if item in table.flagged("takesAn"):
-        a = "an "
-    if item in table.flagged("takesThe"):
-        a = "the "
-    if table.english_plural(item):
-        a = " "
-    return a
-
-
 def translation(table, theme, item):
     an, the, fem = item in table.flagged("takesAn"), item in table.flagged("takesThe"), item in table.flagged("feminine")
     if the:
@@ -64,7 +53,7 @@ def write(table, theme, name, out_dir):
         many = "many" if table.english_plural(item) else "one"
         for line in theme["consultCaption"]:
             out.append(text(*line["at"], line["text"][many]))
-        out.append(text(*theme["sentenceAt"], english_article(table, item) + table.items[item]["english"] + "."))
+        out.append(text(*theme["sentenceAt"], table.english_article(item) + table.items[item]["english"] + "."))
         out.append("<Tab>")
         out.extend(translation(table, theme, item))
         out.append("<Enter>")

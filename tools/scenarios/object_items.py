@@ -30,6 +30,18 @@ class Table:
         item = self.items[n]
         return item["plural"] == 1 or item["englishPlural"] == 1
 
+    def english_article(self, n):
+        """The article of an item's English sentence: "a ", "an ", "the ", or a
+        blank where the English is plural."""
+        article = "a "
+        if n in self.flagged("takesAn"):
+            article = "an "
+        if n in self.flagged("takesThe"):
+            article = "the "
+        if self.english_plural(n):
+            article = " "
+        return article
+
 
 def build_of(binary):
     """The build directory of a built program."""

@@ -85,11 +85,11 @@ class Backend {
 
   // Automatic speech was turned on or off: the window says so in its title
   // bar, the page beside the screen. Headless: nothing.
-  virtual void ShowAutoSpeech(bool on) {}
+  virtual void ShowAutoSpeech(bool /*on*/) {}
 
   // While the program waits for a key: the screen's tap targets (OfferTaps
   // in keyboard.h), none once the wait is over. Only the page takes taps.
-  virtual void ShowTapTargets(const std::vector<TapTarget>& targets) {}
+  virtual void ShowTapTargets(const std::vector<TapTarget>& /*targets*/) {}
 
   // Whether each frame shown is a trace line ({"ev":"frame"}): the window's,
   // whose cost the tests count in frames. The others' traces stay those of a
@@ -107,14 +107,14 @@ class Backend {
   // page's the Web Speech API. Null when there is none; with a one-line
   // reason in `error` when the host has one that cannot start (no audio
   // device, no engine), and the course then runs silent.
-  virtual std::unique_ptr<Voice> MakeVoice(std::string& error) { return nullptr; }
+  virtual std::unique_ptr<Voice> MakeVoice(std::string& /*error*/) { return nullptr; }
 
   // Small settings kept between runs (automatic speech on or off): the
   // window's in a file in the XDG config directory, the page's in local
   // storage. Scripted runs neither read nor write them, so tests stay
   // isolated. Load: false when the setting is not stored.
-  virtual bool LoadSetting(const std::string& name, std::string& value) { return false; }
-  virtual void SaveSetting(const std::string& name, const std::string& value) {}
+  virtual bool LoadSetting(const std::string& /*name*/, std::string& /*value*/) { return false; }
+  virtual void SaveSetting(const std::string& /*name*/, const std::string& /*value*/) {}
 
   // Before the texts directory is listed: what other runs sharing the
   // host's storage changed since is brought in (the page's other tabs; their

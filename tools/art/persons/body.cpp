@@ -19,10 +19,6 @@ const BodyPart BodyParts[3] = {
 
 namespace {
 
-constexpr uint8_t Black = 0;
-constexpr uint8_t Cyan = 1;
-constexpr uint8_t Magenta = 2;
-constexpr uint8_t White = 3;
 constexpr uint8_t Skin = Magenta;
 constexpr uint8_t Shirt = Cyan;
 constexpr uint8_t Shorts = Black;

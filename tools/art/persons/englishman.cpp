@@ -7,10 +7,6 @@
 namespace persons {
 namespace {
 
-constexpr uint8_t Black = 0;
-constexpr uint8_t Green = 1;
-constexpr uint8_t Red = 2;
-constexpr uint8_t Yellow = 3;
 constexpr uint8_t Skin = Yellow;
 constexpr uint8_t Suit = Black;
 

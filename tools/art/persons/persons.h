@@ -5,6 +5,12 @@
 
 namespace persons {
 
+// The four colours of palette 1 (the body, the teacher) and of palette 0
+// (the Englishman).
+inline constexpr uint8_t Black = 0;
+inline constexpr uint8_t Cyan = 1, Magenta = 2, White = 3;
+inline constexpr uint8_t Green = 1, Red = 2, Yellow = 3;
+
 // A piece of the body picture: its file, and the place of the screen it is
 // cut from, which is where the program puts it back.
 struct BodyPart {

@@ -9,10 +9,6 @@
 namespace persons {
 namespace {
 
-constexpr uint8_t Black = 0;
-constexpr uint8_t Cyan = 1;
-constexpr uint8_t Magenta = 2;
-constexpr uint8_t White = 3;
 constexpr uint8_t Skin = Magenta;
 constexpr uint8_t Jacket = Cyan;
 

@@ -370,18 +370,21 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string dir = argv[1];
+  // Each picture: drawn on the screen, then its top-left corner saved.
+  struct Scene {
+    void (*draw)();
+    const char* file;
+    int mode, width, height;
+  };
+  const Scene scenes[] = {
+      {DrawBackdrop, "quimbel.pcx", CGAC0, 320, 200},  {DrawTitle, "pres.pcx", CGAC1, 320, 200},
+      {DrawGuitarPicture, "couleur.pcx", CGAC1, 320, 200}, {DrawSentencePage, "som.pcx", CGAC1, 320, 200},
+      {DrawTextsPage, "gene.pcx", CGAC0, 320, 200},    {DrawLogo, "zelmor.pcc", CGAC1, 64, 31},
+  };
   bool ok = true;
-  DrawBackdrop();
-  ok &= Save(dir, "quimbel.pcx", CGAC0, 0, 0, 320, 200);
-  DrawTitle();
-  ok &= Save(dir, "pres.pcx", CGAC1, 0, 0, 320, 200);
-  DrawGuitarPicture();
-  ok &= Save(dir, "couleur.pcx", CGAC1, 0, 0, 320, 200);
-  DrawSentencePage();
-  ok &= Save(dir, "som.pcx", CGAC1, 0, 0, 320, 200);
-  DrawTextsPage();
-  ok &= Save(dir, "gene.pcx", CGAC0, 0, 0, 320, 200);
-  DrawLogo();
-  ok &= Save(dir, "zelmor.pcc", CGAC1, 0, 0, 64, 31);
+  for (const Scene& scene : scenes) {
+    scene.draw();
+    ok &= Save(dir, scene.file, scene.mode, 0, 0, scene.width, scene.height);
+  }
   return ok ? 0 : 1;
 }
