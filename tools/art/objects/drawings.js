@@ -143,32 +143,39 @@ const DRAWINGS = {
     <rect x="1" y="16.5" width="26" height="7.5" rx="1.5" fill="${MG}"/>
     <path ${line(0.8)} d="M1.5 16.8h25M4 18.5v4M7 18.5v4M10 18.5v4M13 18.5v4M16 18.5v4M19 18.5v4M22 18.5v4M25 18.5v4"/>`),
 
-  // A short flared skirt laid flat, seen from the front: a wide white
-  // waistband fastened by a big black button on its tab, and soft pleats
-  // fanning out to a wide wavy hem. Nothing above the waistband (no
-  // hanger, no straps, no legs), so it is a skirt and not a dress or a
-  // girl; wide and short, it is no lampshade either.
+  // A flared skirt laid flat, seen from the front, in white polka dots
+  // (a pattern of cloth, which a lampshade rarely has): a tall white
+  // waistband fastened by a big black button on its tab, the A-line
+  // widening to a hem that falls in four soft flutes, each fold running up
+  // a little from the hem. Nothing above the waistband (no hanger, no
+  // straps, no legs), so it is a skirt and not a dress or a girl.
   skirt: (() => {
-    const n = 6;
-    // The hem: one round wave at the foot of each pleat, on a curve that
-    // sags in the middle, as a flared skirt's does when laid flat.
-    const sag = (x) => 34 + 3 * Math.sin((Math.PI * x) / 36);
-    const hem = Array.from({ length: n }, (_, k) => {
-      const x0 = 36 - (36 * k) / n;
-      const x1 = 36 - (36 * (k + 1)) / n;
-      const xm = (x0 + x1) / 2;
-      return `Q${xm.toFixed(2)} ${(sag(xm) + 3.2).toFixed(2)} ${x1.toFixed(2)} ${sag(x1).toFixed(2)}`;
+    const [top, hemY, waistL, waistR, left, right, flutes] = [8.5, 42, 8.5, 23.5, 0.5, 31.5, 4];
+    const at = (k) => right - ((right - left) * k) / flutes;
+    // Each flute bulges down below the hem line between two folds.
+    const hem = Array.from({ length: flutes }, (_, k) =>
+      `C${(at(k) - 0.3).toFixed(2)} ${hemY + 4.5} ${(at(k + 1) + 0.3).toFixed(2)} ${hemY + 4.5} ${at(k + 1).toFixed(2)} ${hemY}`).join('');
+    const cloth = `M${waistL} ${top}H${waistR}C${waistR + 2} ${top + 10} ${right - 1} ${hemY - 12} ${right} ${hemY}` +
+      `${hem}C${left + 1} ${hemY - 12} ${waistL - 2} ${top + 10} ${waistL} ${top}z`;
+    const folds = Array.from({ length: flutes - 1 }, (_, k) => {
+      const x = at(k + 1);
+      const x0 = waistL + (waistR - waistL) * (1 - (k + 1) / flutes);
+      const xm = x0 + (x - x0) * 0.55;
+      return `M${xm.toFixed(2)} ${hemY - 9}C${(xm + (x - xm) * 0.4).toFixed(2)} ${hemY - 2} ${x.toFixed(2)} ${hemY - 6} ${x.toFixed(2)} ${hemY + 0.6}`;
     }).join('');
-    const folds = Array.from({ length: n - 1 }, (_, k) => {
-      const f = (k + 1) / n;
-      return `M${(8.5 + 19 * f).toFixed(2)} 8.5L${(36 * f).toFixed(2)} ${sag(36 * f).toFixed(2)}`;
-    }).join('');
-    return svg([0, 0, 38, 40], `
-      <path fill="${MG}" d="M8.5 7h19L36 ${sag(36).toFixed(2)}${hem}z"/>
-      <path ${line(1.2)} d="${folds}"/>
-      <rect x="7.5" y="1.5" width="21" height="7" rx="1" fill="${WH}" stroke="${BK}" stroke-width="1"/>
-      <path fill="${WH}" stroke="${BK}" stroke-width="1" d="M28 1.5h3.6c1.9 0 2.9 1.6 2.9 3.5s-1 3.5-2.9 3.5H28z"/>
-      <circle cx="31.6" cy="5" r="2.1" fill="${BK}"/>`);
+    // Dots in staggered rows, cut off by the cloth's edge.
+    const dots = [];
+    for (let row = 0, y = top + 3.5; y <= hemY + 4; y += 6.5, row++)
+      for (let x = 2.5 + (row % 2 ? 3.75 : 0); x <= 31; x += 7.5) dots.push(`<circle cx="${x}" cy="${y.toFixed(2)}" r="2.3"/>`);
+    const band = 7;
+    return svg([0, 0, 32, 48], `
+      <defs><clipPath id="skirt-cloth"><path d="${cloth}"/></clipPath></defs>
+      <path fill="${MG}" d="${cloth}"/>
+      <g clip-path="url(#skirt-cloth)" fill="${WH}">${dots.join('')}</g>
+      <path ${line(1)} d="${folds}"/>
+      <rect x="${waistL - 1}" y="${top - band}" width="${waistR - waistL + 2}" height="${band + 0.5}" rx="1" fill="${WH}" stroke="${BK}" stroke-width="1"/>
+      <path fill="${WH}" stroke="${BK}" stroke-width="1" d="M${waistR + 0.5} ${top - band}h${7 - band / 2}a${band / 2} ${band / 2} 0 0 1 0 ${band}H${waistR + 0.5}z"/>
+      <circle cx="${waistR + 7.5 - band / 2}" cy="${top - band / 2}" r="1.9" fill="${BK}"/>`);
   })(),
 
   // The moon at night: a big white crescent on a patch of black sky with
