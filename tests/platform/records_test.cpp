@@ -103,8 +103,12 @@ TEST_F(Records, AFileThatIsNotOursIsNeverWrittenInto) {
     const std::string before = regular ? Read(path) : "";
     const std::string elsewhere = fs::exists(PathOf("elsewhere")) ? Read(PathOf("elsewhere")) : "";
     EXPECT_EQ(AppendRecordLine("PROGRES.CSV", Header, "a;1"), RecordWrite::NotOurs);
-    if (regular) EXPECT_TRUE(Read(path) == before);
-    if (!elsewhere.empty()) EXPECT_EQ(Read(PathOf("elsewhere")), elsewhere);
+    if (regular) {
+      EXPECT_TRUE(Read(path) == before);
+    }
+    if (!elsewhere.empty()) {
+      EXPECT_EQ(Read(PathOf("elsewhere")), elsewhere);
+    }
   }
 }
 

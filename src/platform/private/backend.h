@@ -120,7 +120,7 @@ class Backend {
   // A record was appended to the learner's record file `hostPath` in an
   // interactive run: the page keeps the file in its own storage and shows
   // it. The desktop's file is kept where it is: nothing to do.
-  virtual void RecordKept(const std::string& hostPath, const std::string& learner) {}
+  virtual void RecordKept(const std::string& /*hostPath*/, const std::string& /*learner*/) {}
 
   // Before the texts directory is listed: what other runs sharing the
   // host's storage changed since is brought in (the page's other tabs; their
