@@ -16,6 +16,16 @@
 
 namespace {
 
+// The screen in the ground colour with one paper panel, ready for black
+// text in the 8x8 font.
+void PanelOnGround(int x1, int y1, int x2, int y2) {
+  SetFillStyle(SolidFill, ColourBackground);
+  Bar(0, 0, 319, 199);
+  DrawPanel(x1, y1, x2, y2, ColourPaper);
+  SetColor(ColourBlack);
+  SetTextStyle(DefaultFont, HorizDir, 1);
+}
+
 constexpr int LessonRows = 9;
 constexpr int WordRows = 5;
 constexpr int WordColumns = 2;
@@ -45,11 +55,7 @@ std::string FrenchOf(const std::string& english) {
 }
 
 void DrawTitle() {
-  SetFillStyle(SolidFill, ColourBackground);
-  Bar(0, 0, 319, 199);
-  DrawPanel(0, 0, 319, 13, ColourPaper);
-  SetColor(ColourBlack);
-  SetTextStyle(DefaultFont, HorizDir, 1);
+  PanelOnGround(0, 0, 319, 13);
   WriteAt(8, 4, "MES PROGRES");
   GraveAccent(8 + 8 * 9, 4);
   const Text name = CutText(Cp437(LearnerName()), 20);
@@ -140,11 +146,7 @@ bool MayBecomeName(const std::string& typed) {
 
 // The field for a new first name; "" when left with Esc.
 std::string ReadNewName() {
-  SetFillStyle(SolidFill, ColourBackground);
-  Bar(0, 0, 319, 199);
-  DrawPanel(40, 80, 280, 120, ColourPaper);
-  SetColor(ColourBlack);
-  SetTextStyle(DefaultFont, HorizDir, 1);
+  PanelOnGround(40, 80, 280, 120);
   WriteAt(48, 86, "NOUVEL ELEVE, SON PRENOM :");
   WriteAt(48, 108, "<ENTER> CHOISIR, ECHAP RETOUR");
   Text typed;

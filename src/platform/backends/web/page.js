@@ -215,8 +215,10 @@
     return fflate.zipSync(files, {level: 6});
   };
 
-  function download(bytes, name) {
-    var url = URL.createObjectURL(new Blob([bytes], {type: 'application/zip'}));
+  // Hands `bytes` to the browser as a download named `name`, of MIME type
+  // `type` (a zip when none is given); the marks' panel downloads through it.
+  function download(bytes, name, type) {
+    var url = URL.createObjectURL(new Blob([bytes], {type: type || 'application/zip'}));
     var link = document.createElement('a');
     link.href = url;
     link.download = name;
@@ -338,6 +340,7 @@
 
   // --- the page's own buttons ------------------------------------------
 
+  api.download = download;
   if (window.LexitutPanel) window.LexitutPanel.attach(api);
 
   $('restart').addEventListener('click', function() { location.reload(); });

@@ -136,17 +136,6 @@
     $('progress-words-title').hidden = summary.words.length === 0;
   }
 
-  function download(bytes, name) {
-    var url = URL.createObjectURL(new Blob([bytes], {type: 'text/csv'}));
-    var link = document.createElement('a');
-    link.href = url;
-    link.download = name;
-    document.body.appendChild(link);
-    link.click();
-    link.remove();
-    setTimeout(function() { URL.revokeObjectURL(url); }, 10000);
-  }
-
   function attach(pageApi) {
     api = pageApi;
     api.progressBytes = function() { return recordBytes(currentLearner()); };
@@ -166,7 +155,7 @@
         return;
       }
       var learner = currentLearner();
-      download(bytes, learner ? 'PROGRES-' + learner + '.CSV' : 'PROGRES.CSV');
+      api.download(bytes, learner ? 'PROGRES-' + learner + '.CSV' : 'PROGRES.CSV', 'text/csv');
     });
     // As "C" does: the course starts again from its menu, as that learner.
     var choose = function(name) {
