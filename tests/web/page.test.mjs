@@ -251,6 +251,39 @@ test('texts: written, kept over a reload, listed, reordered, exported exactly, d
   }
 });
 
+test('texts: a named learner\'s texts are kept over a reload, apart from the default learner\'s, and exported', async () => {
+  const tom = { LEXITUT_SEED: '1', LEXITUT_LEARNER: 'Tom' };
+  const { context, page } = await course({ env: tom });
+  try {
+    await writeText(page, 'essai');
+    await page.evaluate(() => window.lexitut.module.lexitutSynced());
+    await page.reload();
+    await page.evaluate((e) => { window.lexitut.start({ env: e }); }, tom);
+    await settle(page);
+    const folders = () => page.evaluate(() => {
+      const FS = window.lexitut.module.FS;
+      const names = (dir) => { try { return FS.readdir(dir).filter((n) => n[0] !== '.').sort(); } catch (e) { return null; } };
+      return { tom: names('/home/web_user/eleves/Tom/STEXTE'), own: names('/home/web_user/STEXTE') };
+    });
+    assert.deepEqual(await folders(), { tom: ['ESSAI.TXT'], own: [] }, 'Tom\'s text came back, in his folder only');
+    const download = page.waitForEvent('download');
+    await page.click('#export');
+    const files = unzipSync(new Uint8Array(readFileSync(await (await download).path())));
+    assert.deepEqual(Object.keys(files), ['ESSAI.TXT'], 'the export is Tom\'s texts');
+
+    // The default learner sees none of Tom's texts, and exports none.
+    await page.reload();
+    await page.evaluate(() => { window.lexitut.start({ env: { LEXITUT_SEED: '1' } }); });
+    await settle(page);
+    assert.deepEqual(await listed(page), []);
+    await page.click('#export');
+    assert.match(await page.textContent('#notice'), /Aucun texte à exporter/);
+    assert.deepEqual((await folders()).tom, ['ESSAI.TXT'], 'Tom\'s text still kept');
+  } finally {
+    await context.close();
+  }
+});
+
 test('texts: a file written under another name and renamed (as a safe save does) is kept as renamed', async () => {
   const { context, page } = await course();
   try {

@@ -239,6 +239,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* lexitut_export_text(const uint8_t* b
   return utf8.data();
 }
 
+// The STEXTE folder of the learner now using the course (the default
+// learner's, or eleves/NAME/STEXTE), as a path of the browser's file
+// system, absolute or from the current directory; "" when it cannot be
+// named. The page exports from it and watches it for a text being typed.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* lexitut_texts_folder() {
+  static std::string folder;
+  int error = 0;
+  folder = DosHostPath(Text("STEXTE"), true, error);
+  if (error != 0) folder.clear();
+  return folder.c_str();
+}
+
 // A file the page brings in ("Importer des textes"), handed to the course
 // as it is; the course's answer (a line for the page to act on and show)
 // stays valid until the next file. The course may list the texts while it

@@ -176,10 +176,34 @@
 
   // --- the texts: export as a zip, import .TXT files and zips ----------
 
+  // The STEXTE folder of the learner using the course now (the default
+  // learner's or eleves/NAME/STEXTE), as the course names it; after the
+  // course has ended, the last one it named.
+  function textsFolder(module) {
+    if (!module || !module.lexitutTexts) return null;
+    if (api.exitCode === undefined && module._lexitut_texts_folder) {
+      var at = module._lexitut_texts_folder();
+      var end = at;
+      while (module.HEAPU8[end] !== 0) end++;
+      var path = new TextDecoder().decode(module.HEAPU8.slice(at, end));
+      if (path) {
+        if (path.charAt(0) !== '/') path = module.FS.cwd() + '/' + path.replace(/^(\.\/)+/, '');
+        api.lastTextsFolder = path;
+      }
+    }
+    return api.lastTextsFolder || module.lexitutTexts;
+  }
+
   function textFiles(module) {
-    var dir = module.lexitutTexts;
+    var dir = textsFolder(module);
     if (!dir) return [];
-    return module.FS.readdir(dir).filter(function(name) {
+    var names;
+    try {
+      names = module.FS.readdir(dir);
+    } catch (e) {
+      return [];  // a learner with no text yet has no STEXTE
+    }
+    return names.filter(function(name) {
       return /^[^.]+\.txt$/i.test(name) && module.FS.isFile(module.FS.stat(dir + '/' + name).mode);
     }).sort();
   }
@@ -205,8 +229,9 @@
     var module = api.module;
     if (!module) return null;
     var files = {};
+    var dir = textsFolder(module);
     textFiles(module).forEach(function(name) {
-      var path = module.lexitutTexts + '/' + name;
+      var path = dir + '/' + name;
       // A zip's dates start in 1980; an older one (a clock that was wrong) is that.
       var date = module.FS.stat(path).mtime;
       if (date.getFullYear() < 1980) date = new Date(1980, 0, 1);
@@ -326,7 +351,7 @@
   api.typingText = function() {
     var module = api.module;
     if (!module || !module.FS || !module.lexitutTexts || api.exitCode !== undefined) return false;
-    var under = module.lexitutTexts + '/';
+    var under = textsFolder(module) + '/';
     return (module.FS.streams || []).some(function(stream) {
       return !!(stream && typeof stream.path === 'string' && stream.path.indexOf(under) === 0 &&
                 (stream.flags & 3) !== 0);

@@ -3,9 +3,10 @@
 // without keys is the learner's course (tests may give it a seed or a
 // trace through `env`).
 //
-// A course opened by a learner runs in /home/web_user. Its STEXTE is the
-// tab's own copy (in memory) of the texts kept in IndexedDB, one record per
-// file. Storage is changed one file at a time: when the course closes a
+// A course opened by a learner runs in /home/web_user. Its STEXTE folders
+// (the default learner's STEXTE and each named learner's
+// eleves/NAME/STEXTE) are the tab's own copy (in memory) of the texts kept
+// in IndexedDB, one record per file. Storage is changed one file at a time: when the course closes a
 // file it wrote, renames or erases one, that file alone is written to
 // storage or removed from it, at once. Before the course lists its texts,
 // the copy is brought up to date from storage, so a text saved or erased in
@@ -92,10 +93,37 @@ Module['preRun'].push(function() {
   var report = function(name) {
     if (page[name]) page[name]();
   };
+  // A text of any learner: a file right inside the default STEXTE or inside
+  // a named learner's eleves/NAME/STEXTE (letter case as the course made it).
+  var textFile = new RegExp('^' + home.replace(/[.*+?^${}()|[\]\\\/]/g, '\\$&') +
+                            '/(eleves/[^/]+/)?stexte/[^/]+$', 'i');
   var under = function(path) {
     if (!path) return null;
     var full = path.charAt(0) === '/' ? path : FS.cwd() + '/' + path;
-    return full.indexOf(texts + '/') === 0 ? full : null;
+    full = full.replace(/\/\.\//g, '/');
+    return textFile.test(full) ? full : null;
+  };
+  var isFolder = function(path) {
+    try { return FS.isDir(FS.stat(path).mode); } catch (e) { return false; }
+  };
+  // The STEXTE folders the copy holds now: the default learner's and each
+  // named learner's.
+  var textFolders = function() {
+    var found = [];
+    var take = function(dir) {
+      if (!isFolder(dir)) return;
+      FS.readdir(dir).forEach(function(name) {
+        if (/^stexte$/i.test(name) && isFolder(dir + '/' + name)) found.push(dir + '/' + name);
+      });
+    };
+    take(home);
+    FS.readdir(home).forEach(function(name) {
+      if (!/^eleves$/i.test(name) || !isFolder(home + '/' + name)) return;
+      FS.readdir(home + '/' + name).forEach(function(learner) {
+        if (learner !== '.' && learner !== '..') take(home + '/' + name + '/' + learner);
+      });
+    });
+    return found;
   };
   var settled = function() {
     if (scheduled || writing) return;
@@ -191,7 +219,7 @@ Module['preRun'].push(function() {
       for (var i = 0; i < keys.length; i++) {
         var path = String(keys[i]);
         var record = records[i];
-        if (!record || !FS.isFile(record.mode) || path.lastIndexOf('/') !== texts.length) continue;
+        if (!record || !FS.isFile(record.mode) || !textFile.test(path)) continue;
         kept[path] = true;
         if (ours(path, since)) continue;
         var contents = record.contents instanceof Uint8Array ? record.contents : new Uint8Array(record.contents || []);
@@ -199,13 +227,16 @@ Module['preRun'].push(function() {
         try { local = FS.stat(path); } catch (e) {}
         if (local && FS.isFile(local.mode) && local.mtime.getTime() === record.timestamp.getTime() &&
             local.size === contents.length) continue;
+        makeParents(path);
         FS.writeFile(path, contents);
         FS.utime(path, record.timestamp.getTime(), record.timestamp.getTime());
       }
-      FS.readdir(texts).forEach(function(name) {
-        var path = texts + '/' + name;
-        if (name === '.' || name === '..' || kept[path] || ours(path, since)) return;
-        if (FS.isFile(FS.stat(path).mode)) FS.unlink(path);
+      textFolders().forEach(function(folder) {
+        FS.readdir(folder).forEach(function(name) {
+          var path = folder + '/' + name;
+          if (name === '.' || name === '..' || kept[path] || ours(path, since)) return;
+          if (FS.isFile(FS.stat(path).mode)) FS.unlink(path);
+        });
       });
     } finally {
       quiet = false;
@@ -222,7 +253,9 @@ Module['preRun'].push(function() {
       try {
         var transaction = db.transaction([STORE], 'readonly');
         var store = transaction.objectStore(STORE);
-        var range = IDBKeyRange.bound(texts + '/', texts + '/\uffff');
+        // Every learner's texts lie under the home folder; bringIn keeps
+        // only the text files.
+        var range = IDBKeyRange.bound(home + '/', home + '/\uffff');
         var keys = store.getAllKeys(range);
         var records = store.getAll(range);
         transaction.oncomplete = function() {
