@@ -99,20 +99,11 @@ void RunMainMenu() {
     ShowBackdrop();
     choice = RunMenu(160, 10, 6, items);
     switch (choice) {
-      case 1:
-        RunDictionaryMenu();
-        break;
-      case 2:
-        SentenceMenu();
-        break;
-      case 3:
-        TextsMenu();
-        break;
-      case 4:
-        ConjugationMenu();
-        break;
-      default:
-        break;
+      case 1: RunDictionaryMenu(); break;
+      case 2: SentenceMenu(); break;
+      case 3: TextsMenu(); break;
+      case 4: ConjugationMenu(); break;
+      default: break;
     }
   } while (choice != 5);
 }
@@ -129,9 +120,7 @@ static_assert(PlacesFit(DictionaryLessons, &ObjectTheme::menuPlace), "the dictio
 void RunDictionaryMenu() {
   const ThemedMenu menu = MakeThemedMenu(DictionaryLessons, &ObjectTheme::menuPlace, "DICTIONNAIRE");
   RunThemedMenu(menu, [&](std::size_t place) {
-    if (menu.theme[place] != nullptr)
-      RunObjectLesson(*menu.theme[place]);
-    else
-      DictionaryLessonRuns[menu.fixed[place]]();
+    if (menu.theme[place] != nullptr) RunObjectLesson(*menu.theme[place]);
+    else DictionaryLessonRuns[menu.fixed[place]]();
   });
 }

@@ -21,7 +21,7 @@ Text VerbTitles[VerbCount + 1];
 void FillVerbMenu() {
   SetMenuItems(VerbMenu, {"1 TO BE  ", "2 TO HAVE  ", "3 TO PAINT ", "4 TO FIND ", "5 TO DRINK ", "6 TO EAT ",
                           "7 TO SPEAK ", "8 RETOUR MENU ", " CONJUGAISON "});
-  const char* const titles[] = {" TO BE  ", " TO HAVE  ", " TO PAINT ", " TO FIND ",
+  const char* const titles[] = {" TO BE  ",   " TO HAVE  ", " TO PAINT ", " TO FIND ",
                                 " TO DRINK ", " TO EAT ",   " TO SPEAK "};
   for (int verb = 1; verb <= VerbCount; ++verb) VerbTitles[verb] = titles[verb - 1];
 }
@@ -136,7 +136,6 @@ void ConjugationMenu() {
       if (verb >= 1 && verb <= VerbCount) ShowVerbTable(verb);
     } while (verb != 8);
   };
-  RunLessonMenu("CONJUGAISON", {.consult = consult, .quiz = [] {
-    ShowRecordedScore("CONJUGAISON", "INTERROGATION", ConjugationQuiz());
-  }});
+  RunLessonMenu("CONJUGAISON", {.consult = consult,
+                                .quiz = [] { ShowRecordedScore("CONJUGAISON", "INTERROGATION", ConjugationQuiz()); }});
 }

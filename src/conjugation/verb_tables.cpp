@@ -23,17 +23,39 @@ const Verb Verbs[VerbCount + 1] = {
     {},
     {"", "", "", "", "", "", "", {"suis", "es", "est", "est", "sommes", "êtes", "sont"}},
     {"HA", "ha", "VE", "ve", "hâ", "v", "z", {"ai", "as", "a", "a", "avons", "avez", "ont"}},
-    {"PAINT", "paint", "", "", "pèïnt", "", "ss", {"peins", "peins", "peint", "peint", "peignons", "peignez", "peignent"}},
-    {"FIND", "find", "", "", "faïnd", "", "ss", {"trouve", "trouves", "trouve", "trouve", "trouvons", "trouvez", "trouvent"}},
+    {"PAINT",
+     "paint",
+     "",
+     "",
+     "pèïnt",
+     "",
+     "ss",
+     {"peins", "peins", "peint", "peint", "peignons", "peignez", "peignent"}},
+    {"FIND",
+     "find",
+     "",
+     "",
+     "faïnd",
+     "",
+     "ss",
+     {"trouve", "trouves", "trouve", "trouve", "trouvons", "trouvez", "trouvent"}},
     {"DRINK", "drink", "", "", "drîink", "", "ss", {"bois", "bois", "boit", "boit", "buvons", "buvez", "boient"}},
     {"EAT", "eat", "", "", "îit", "", "ss", {"mange", "manges", "mange", "mange", "mangeons", "mangez", "mangent"}},
-    {"SPEAK", "speak", "", "", "spîik", "", "ss", {"parle", "parles", "parle", "parle", "parlons", "parlez", "parlent"}},
+    {"SPEAK",
+     "speak",
+     "",
+     "",
+     "spîik",
+     "",
+     "ss",
+     {"parle", "parles", "parle", "parle", "parlons", "parlez", "parlent"}},
 };
 
 const char* const EnglishPronouns[PersonCount + 1] = {"", "I ", "YOU ", "HE ", "SHE ", "WE ", "YOU ", "THEY "};
 const char* const PhoneticPronouns[PersonCount + 1] = {"", "aï ", "iou ", "i ", "chi ", "oui ", "iou ", "zèï "};
 const char* const FrenchPronouns[PersonCount + 1] = {"", "je ", "tu ", "il ", "elle ", "nous ", "vous ", "ils/elles "};
-const char* const PhoneticBe[PersonCount + 1] = {"", "aï am", "iou âar", "i iz", "chi iz", "oui âar", "iou âar", "zèï âar"};
+const char* const PhoneticBe[PersonCount + 1] = {"",       "aï am",   "iou âar", "i iz",
+                                                 "chi iz", "oui âar", "iou âar", "zèï âar"};
 
 bool ThirdPerson(int line) { return line == 3 || line == 4; }
 

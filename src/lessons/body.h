@@ -19,7 +19,7 @@ struct BodyLabel {
   Text text;
 };
 extern BodyLabel BodyLabels[BodyPartCount + 1];  // 1..15, set once at start-up
-extern MenuItems BodyMenuItems;  // the fifteen names, title "LE CORPS" in slot 16
+extern MenuItems BodyMenuItems;                  // the fifteen names, title "LE CORPS" in slot 16
 
 // One flag per body part, numbered from 1 (index 0 unused).
 using BodyPartFlags = bool[BodyPartCount + 1];
@@ -35,4 +35,3 @@ void BodyConsultation(int x, int y, int count, const MenuItems& items, const Bod
 void ShowBodyHelp();
 void ClearBodyHelp();
 void ShowBodyTranslation(int i, const BodyWords& table);
-

@@ -15,8 +15,7 @@ uint8_t* GuitarImage = nullptr;
 
 namespace {
 
-void SetColourEntry(int n, const char* english, const char* upper, const char* french,
-                    const char* phonetic) {
+void SetColourEntry(int n, const char* english, const char* upper, const char* french, const char* phonetic) {
   ColourTable[n] = MakeWordEntry(english, upper, french, phonetic);
 }
 
@@ -144,7 +143,7 @@ struct ColourQuestions final : Quiz {
   RightAnswers StartQuestion(int) override {
     colour = DrawUnasked(asked, 1, ColourCount);
     PaintGuitar(colour);
-    SetSpokenText("");  // the answer is heard only after the verdict
+    SetSpokenText("");                     // the answer is heard only after the verdict
     SetFillStyle(SolidFill, ColourPaper);  // also the background of the answer cells
     WriteGuitarCaption();
     return ColourQuizAnswers(colour);

@@ -48,8 +48,7 @@ Text NumberWords(int n, char form) {
   if (tens == 1) return CutText(Field(TeenRow(units), form), NumberTextMax);
   // French says seventy as sixty-ten and ninety as eighty-ten: the tens row
   // below, then ten to nineteen.
-  if ((tens == 7 || tens == 9) && form == 't')
-    return JoinWords(TensRow(tens - 1).french, TeenRow(units).french);
+  if ((tens == 7 || tens == 9) && form == 't') return JoinWords(TensRow(tens - 1).french, TeenRow(units).french);
   if (units == 0) return CutText(Field(TensRow(tens), form), NumberTextMax);
   return JoinWords(Field(TensRow(tens), form), Field(UnitRow(units), form));
 }

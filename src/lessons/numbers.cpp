@@ -23,9 +23,7 @@ constexpr SpeechBubble TeacherBubble = {230, 50, 90, 40, 230, 90, 235, 90, 240, 
 constexpr int DigitX[3] = {9, 51, 93};
 constexpr int BoxLeft[3] = {5, 47, 89};
 
-void DrawDigitBox(int box) {
-  Bar(BoxLeft[box], 79, BoxLeft[box] + 39, 141);
-}
+void DrawDigitBox(int box) { Bar(BoxLeft[box], 79, BoxLeft[box] + 39, 141); }
 
 void DrawCounterDigit(int box, int digit) {
   SetFillStyle(SolidFill, ColourBackground);
@@ -113,8 +111,7 @@ void RollNumberDigits(int n) {
     if (redraw & HundredsBox) DrawCounterDigit(0, shown.hundreds);
     if (redraw & TensBox) DrawCounterDigit(1, shown.tens);
     if (redraw & UnitsBox) DrawCounterDigit(2, shown.units);
-  } while (shown.hundreds != target.hundreds || shown.tens != target.tens ||
-           shown.units != target.units);
+  } while (shown.hundreds != target.hundreds || shown.tens != target.tens || shown.units != target.units);
   SetFillStyle(SolidFill, ColourPaper);
 }
 
@@ -277,9 +274,9 @@ void NumbersLesson() {
   LessonScope scope;
   teacherImage = LoadPccPicture("anglpic\\prof.pcc");
   RunLessonMenu("LES NOMBRES", {.consult = NumberConsultation, .quiz = [] {
-    Text range;
-    const QuizScore score = NumberQuiz(range);
-    ShowRecordedScore("LES NOMBRES", range, score);
-  }});
+                                  Text range;
+                                  const QuizScore score = NumberQuiz(range);
+                                  ShowRecordedScore("LES NOMBRES", range, score);
+                                }});
   teacherImage = nullptr;
 }

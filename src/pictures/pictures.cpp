@@ -30,8 +30,8 @@ unsigned Word(const uint8_t* file, std::size_t fileLength, std::size_t offset) {
   return unsigned(file[offset]) | unsigned(file[offset + 1]) << 8;
 }
 
-int DecodeFile(const Text& name, uint8_t* image, uint8_t* fileBuffer, std::size_t last,
-               int& width, int& height) {
+int DecodeFile(const Text& name, uint8_t* image, uint8_t* fileBuffer, std::size_t last, int& width,
+               int& height) {
   DosFile file;
   const int opened = DosOpenRead(name, file);
   if (opened != 0) {

@@ -9,9 +9,8 @@
 constexpr std::size_t ImageBufferSize = 16006;      // ".pcx" pictures
 constexpr std::size_t SmallImageBufferSize = 2501;  // ".pcc" pictures
 
-// Read and decode into `image`, drawing nothing; return only on success (a missing, unreadable or damaged
-// picture ends the program with a message and exit code 2, 3 for a missing
-// directory).
+// Read and decode into `image`, drawing nothing; return only on success (a missing, unreadable or
+// damaged picture ends the program with a message and exit code 2, 3 for a missing directory).
 void ReadPcxPicture(const Text& name, uint8_t* image, uint8_t* fileBuffer);
 void ReadPccPicture(const Text& name, uint8_t* image, uint8_t* fileBuffer);
 // The same, taking the image and its file buffer from the heap (so from the

@@ -55,9 +55,9 @@ std::unique_ptr<Backend> OpenBackend(const std::string& name, bool scripted,
                                      const BackendOptions& options, std::string& error) {
   const Entry* entry = Find(name, scripted);
   if (entry == nullptr) {
-    error = name.empty() ? std::string("this edition has no ") + (scripted ? "quiet" : "screen") +
-                               " backend"
-                         : "no backend named " + name + " (there are: " + BackendNames() + ")";
+    error = name.empty()
+                ? std::string("this edition has no ") + (scripted ? "quiet" : "screen") + " backend"
+                : "no backend named " + name + " (there are: " + BackendNames() + ")";
     return nullptr;
   }
   return entry->factory(options, error);

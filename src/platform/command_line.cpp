@@ -35,8 +35,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         value = args[++i];  // an option in its place means the value was forgotten
       }
       if (value.empty())
-        return refuse(std::string(name == "--eleve" ? "il manque le prénom" : "il manque le dossier") +
-                      " après " + name);
+        return refuse(
+            std::string(name == "--eleve" ? "il manque le prénom" : "il manque le dossier") +
+            " après " + name);
       (name == "--texts" ? line.textsDir : name == "--data" ? line.dataDir : line.learner) = value;
       continue;
     }
@@ -74,14 +75,17 @@ std::string UsageText(const std::string& textsPlace) {
          "  F4                 mes progrès : les notes de l'élève, et changer d'élève\n"
          "  flèches, chiffres et Entrée pour choisir ; Échap pour revenir\n"
          "\n"
-         "Vos textes sont gardés dans " + textsPlace + "\n"
+         "Vos textes sont gardés dans " +
+         textsPlace +
+         "\n"
          "(LEXITUT_TEXTS=DOSSIER ou --texts DOSSIER en choisit un autre),\n"
          "et vos notes dans PROGRES.CSV, à côté ; chaque élève nommé a les siens\n"
          "dans eleves/PRÉNOM/ (LEXITUT_LEARNER=PRÉNOM ou --eleve PRÉNOM).\n";
 }
 
 std::string UsageHint() {
-  return "Utilisation : lexitut [--fullscreen] [--texts DOSSIER] [--data DOSSIER] [--eleve PRÉNOM] ; "
+  return "Utilisation : lexitut [--fullscreen] [--texts DOSSIER] [--data DOSSIER] [--eleve PRÉNOM] "
+         "; "
          "« lexitut --help » pour l'aide.";
 }
 

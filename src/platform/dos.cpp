@@ -70,12 +70,23 @@ unsigned char DosUpper(unsigned char c) {
     case 0x91: return 0x92;  // æ
     case 0x94: return 0x99;  // ö
     case 0xA4: return 0xA5;  // ñ
-    case 0x83: case 0x85: case 0xA0: return 'A';             // â à á
-    case 0x88: case 0x89: case 0x8A: return 'E';             // ê ë è
-    case 0x8B: case 0x8C: case 0x8D: case 0xA1: return 'I';  // ï î ì í
-    case 0x93: case 0x95: case 0xA2: return 'O';             // ô ò ó
-    case 0x96: case 0x97: case 0xA3: return 'U';             // û ù ú
-    case 0x98: return 'Y';                                   // ÿ
+    case 0x83:
+    case 0x85:
+    case 0xA0: return 'A';  // â à á
+    case 0x88:
+    case 0x89:
+    case 0x8A: return 'E';  // ê ë è
+    case 0x8B:
+    case 0x8C:
+    case 0x8D:
+    case 0xA1: return 'I';  // ï î ì í
+    case 0x93:
+    case 0x95:
+    case 0xA2: return 'O';  // ô ò ó
+    case 0x96:
+    case 0x97:
+    case 0xA3: return 'U';  // û ù ú
+    case 0x98: return 'Y';  // ÿ
     default: return c;
   }
 }
@@ -354,7 +365,9 @@ int EnsureTextsDir(std::string& why) {
       const int err = errno;
       // The folder that refused the new one is the one to name.
       const std::size_t cut = partial.find_last_of('/');
-      const std::string parent = cut == std::string::npos ? "." : cut == 0 ? "/" : partial.substr(0, cut);
+      const std::string parent = cut == std::string::npos ? "."
+                                 : cut == 0               ? "/"
+                                                          : partial.substr(0, cut);
       why = std::string(ProblemWords(err)) + ": " + (err == ENOENT ? partial : parent);
       return ErrnoToDos(err, DosAccessDenied);
     }
@@ -479,7 +492,8 @@ void RemoveDeadRunsFiles(const std::string& dir, const std::u32string& stem) {
     const std::string host = Join(dir, name);
     const int fd = open(host.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
-    struct stat opened {}, named {};
+    struct stat opened {
+    }, named{};
     if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && LockFile(fd) &&
         lstat(host.c_str(), &named) == 0 && named.st_ino == opened.st_ino &&
         named.st_dev == opened.st_dev)
@@ -525,7 +539,8 @@ bool HostMakeDirectories(const std::string& path, unsigned mode) {
   while (at != std::string::npos) {
     at = path.find('/', at + 1);
     const std::string partial = path.substr(0, at);
-    if (!partial.empty() && !IsDirectory(partial)) mkdir(partial.c_str(), static_cast<mode_t>(mode));
+    if (!partial.empty() && !IsDirectory(partial))
+      mkdir(partial.c_str(), static_cast<mode_t>(mode));
   }
   return IsDirectory(path);
 }
@@ -556,8 +571,8 @@ std::vector<std::string> DefaultDataDirs() {
   if (n > 0) {
     std::string self(exe, std::size_t(n));
     const std::string dir = self.substr(0, self.rfind('/'));
-    dirs.push_back(dir);                               // a build tree
-    dirs.push_back(dir + "/../share/lexitut");          // an installation, wherever it is
+    dirs.push_back(dir);                        // a build tree
+    dirs.push_back(dir + "/../share/lexitut");  // an installation, wherever it is
   }
   dirs.push_back(LEXITUT_INSTALL_DATADIR);
   return dirs;
@@ -577,7 +592,9 @@ void DosCloseAll() {
 
 void DosFailReadsForTest(long long afterBytes) { injectedReadFault = afterBytes; }
 
-std::string DosOpenProblem(const Text& path) { return path == problemPath ? problem : std::string(); }
+std::string DosOpenProblem(const Text& path) {
+  return path == problemPath ? problem : std::string();
+}
 
 int DosOpenRead(const Text& path, DosFile& file) {
   TraceFile("open", path);
@@ -663,9 +680,10 @@ int DosCreateUnique(const Text& path, DosFile& file) {
     }
     // Locked before anything is written; should a cleaner have taken the
     // new file away in between, it is given up and another one made.
-    struct stat opened {}, now {};
-    if (!LockFile(fd) || fstat(fd, &opened) != 0 ||
-        lstat(host.c_str(), &now) != 0 || now.st_ino != opened.st_ino || now.st_dev != opened.st_dev) {
+    struct stat opened {
+    }, now{};
+    if (!LockFile(fd) || fstat(fd, &opened) != 0 || lstat(host.c_str(), &now) != 0 ||
+        now.st_ino != opened.st_ino || now.st_dev != opened.st_dev) {
       close(fd);
       continue;
     }
@@ -931,7 +949,7 @@ void GetTime(int& hour, int& minute, int& second, int& hundredths) {
   } else {
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm local {};
+    std::tm local{};
     localtime_r(&seconds, &local);
     const auto sinceEpoch = now.time_since_epoch();
     const int64_t millis =

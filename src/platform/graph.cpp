@@ -41,7 +41,9 @@ void ResetDrawingState() {
   g.cpY = 0;
 }
 
-inline bool OnScreen(int x, int y) { return x >= 0 && x < ScreenWidth && y >= 0 && y < ScreenHeight; }
+inline bool OnScreen(int x, int y) {
+  return x >= 0 && x < ScreenWidth && y >= 0 && y < ScreenHeight;
+}
 
 inline void Plot(int x, int y, int colour) {
   if (OnScreen(x, y)) g.screen[y][x] = uint8_t(colour & 3);
@@ -51,14 +53,12 @@ inline void Plot(int x, int y, int colour) {
 // aligned to the screen, so neighbouring fills join without a seam.
 inline int FillColourAt(int x, int y) {
   switch (g.fillPattern) {
-    case EmptyFill:
-      return 0;
+    case EmptyFill: return 0;
     case InterleaveFill: {
       const uint8_t row = (y & 1) ? 0x33 : 0xCC;
       return (row >> (7 - (x & 7))) & 1 ? g.fillColour : 0;
     }
-    default:
-      return g.fillColour;
+    default: return g.fillColour;
   }
 }
 
@@ -153,14 +153,14 @@ StrokeChar StrokeCharOf(unsigned char code) {
     Accent accent;
   };
   static constexpr Mapping kAccented[] = {
-      {128, 'C', Cedilla},    {129, 'u', Diaeresis}, {130, 'e', Acute},      {131, 'a', Circumflex},
-      {132, 'a', Diaeresis},  {133, 'a', Grave},     {134, 'a', Ring},       {135, 'c', Cedilla},
-      {136, 'e', Circumflex}, {137, 'e', Diaeresis}, {138, 'e', Grave},      {139, 'i', Diaeresis},
-      {140, 'i', Circumflex}, {141, 'i', Grave},     {142, 'A', Diaeresis},  {143, 'A', Ring},
+      {128, 'C', Cedilla},    {129, 'u', Diaeresis},  {130, 'e', Acute},     {131, 'a', Circumflex},
+      {132, 'a', Diaeresis},  {133, 'a', Grave},      {134, 'a', Ring},      {135, 'c', Cedilla},
+      {136, 'e', Circumflex}, {137, 'e', Diaeresis},  {138, 'e', Grave},     {139, 'i', Diaeresis},
+      {140, 'i', Circumflex}, {141, 'i', Grave},      {142, 'A', Diaeresis}, {143, 'A', Ring},
       {144, 'E', Acute},      {147, 'o', Circumflex}, {148, 'o', Diaeresis}, {149, 'o', Grave},
-      {150, 'u', Circumflex}, {151, 'u', Grave},     {152, 'y', Diaeresis},  {153, 'O', Diaeresis},
-      {154, 'U', Diaeresis},  {160, 'a', Acute},     {161, 'i', Acute},      {162, 'o', Acute},
-      {163, 'u', Acute},      {164, 'n', Tilde},     {165, 'N', Tilde},      {255, ' ', NoAccent},
+      {150, 'u', Circumflex}, {151, 'u', Grave},      {152, 'y', Diaeresis}, {153, 'O', Diaeresis},
+      {154, 'U', Diaeresis},  {160, 'a', Acute},      {161, 'i', Acute},     {162, 'o', Acute},
+      {163, 'u', Acute},      {164, 'n', Tilde},      {165, 'N', Tilde},     {255, ' ', NoAccent},
   };
   for (const Mapping& m : kAccented)
     if (m.code == code) return {m.base - kFirstStrokeCode, m.accent};
@@ -195,18 +195,15 @@ struct StrokePen {
   }
 };
 
-void DrawAccent(const StrokePen& pen, int centre, bool capital, Accent accent, const fonttables::StrokeFont& f) {
+void DrawAccent(const StrokePen& pen, int centre, bool capital, Accent accent,
+                const fonttables::StrokeFont& f) {
   const int xHeightTop = f.capTop + (f.baseline - f.capTop) / 3;
   const int b = capital ? f.capTop - 1 : xHeightTop - 2;  // foot of the accent
   const int t = b - 3;
   const int c = centre;
   switch (accent) {
-    case Acute:
-      pen.Segment(c - 1, b, c + 2, t);
-      break;
-    case Grave:
-      pen.Segment(c + 1, b, c - 2, t);
-      break;
+    case Acute: pen.Segment(c - 1, b, c + 2, t); break;
+    case Grave: pen.Segment(c + 1, b, c - 2, t); break;
     case Circumflex:
       pen.Segment(c - 3, b, c, t);
       pen.Segment(c, t, c + 3, b);
@@ -230,8 +227,7 @@ void DrawAccent(const StrokePen& pen, int centre, bool capital, Accent accent, c
       pen.Segment(c, f.baseline, c + 2, f.baseline + 2);
       pen.Segment(c + 2, f.baseline + 2, c - 1, f.baseline + 4);
       break;
-    case NoAccent:
-      break;
+    case NoAccent: break;
   }
 }
 
@@ -255,7 +251,8 @@ void DrawStrokeText(int x, int y, int font, int size, const Text& text) {
           continue;
         }
         if (down) pen.Segment(lastX, lastY, p[0], p[1]);
-        else if (i + 1 >= glyph.count || p[2] == fonttables::kPenUp) Plot(pen.X(p[0]), pen.Y(p[1]), g.colour);
+        else if (i + 1 >= glyph.count || p[2] == fonttables::kPenUp)
+          Plot(pen.X(p[0]), pen.Y(p[1]), g.colour);
         lastX = p[0];
         lastY = p[1];
         down = true;
@@ -522,6 +519,5 @@ uint32_t PaletteColour(int mode, int index) {
   };
   return kPalettes[mode == CGAC1 ? 1 : 0][index & 3];
 }
-
 
 void ResetGraphicsForTest() { g = GraphState{}; }

@@ -59,5 +59,5 @@ void PutImage(int x, int y, const uint8_t* image, int op);
 int RegisterBGIfont(int font);
 
 // --- for backends, tests and tools -------------------------------------
-const uint8_t* FrameBuffer();  // ScreenWidth*ScreenHeight palette indices
+const uint8_t* FrameBuffer();                 // ScreenWidth*ScreenHeight palette indices
 uint32_t PaletteColour(int mode, int index);  // 0xRRGGBB

@@ -5,8 +5,8 @@
 #include <string>
 
 struct HostFile {
-  std::string name;   // as the host has it, UTF-8, without a folder
-  std::string bytes;  // the file's contents, untouched
+  std::string name;      // as the host has it, UTF-8, without a folder
+  std::string bytes;     // the file's contents, untouched
   bool replace = false;  // the user agreed to replace a text of that name
 };
 

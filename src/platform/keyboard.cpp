@@ -19,9 +19,9 @@ Backend* backend = nullptr;
 KeyScript* script = nullptr;
 bool virtualTime = true;
 int64_t virtualClock = 12LL * 60 * 60 * 1000;  // 12:00:00.00, so runs repeat
-std::deque<uint8_t> buffer;  // the codes ReadKey will return, in order
-bool breakPending = false;   // Ctrl-Break seen, not yet acted on by the menu
-bool quitRequested = false;  // the window was closed
+std::deque<uint8_t> buffer;                    // the codes ReadKey will return, in order
+bool breakPending = false;                     // Ctrl-Break seen, not yet acted on by the menu
+bool quitRequested = false;                    // the window was closed
 constexpr std::size_t BufferRoom = 32;
 std::vector<TapTarget> taps;  // offered for the next key read
 
@@ -70,7 +70,6 @@ bool TypeScriptKey(const ScriptKey& key) {
   Type(key.brk, key.extended, key.code);
   return true;
 }
-
 
 // F4: the progress screen over whatever the program shows, with a keyboard
 // of its own, so the keys typed before it stay for the lesson and those

@@ -145,14 +145,14 @@ int PlatformMain(int argc, char** argv, void (*program)()) {
     case CommandLine::ShowHelp:
       std::fputs(UsageText(TextsPlace(textsDir)).c_str(), stdout);
       return 0;
-    case CommandLine::ShowVersion:
-      std::printf("%s\n", VersionText().c_str());
-      return 0;
+    case CommandLine::ShowVersion: std::printf("%s\n", VersionText().c_str()); return 0;
     case CommandLine::Run: break;
   }
   if (!options.learner.empty() && !IsLearnerName(options.learner)) {
-    std::fprintf(stderr, "lexitut: « %s » n'est pas un prénom possible (lettres, chiffres, blancs et "
-                 "traits d'union, 20 au plus)\n%s\n", options.learner.c_str(), UsageHint().c_str());
+    std::fprintf(stderr,
+                 "lexitut: « %s » n'est pas un prénom possible (lettres, chiffres, blancs et "
+                 "traits d'union, 20 au plus)\n%s\n",
+                 options.learner.c_str(), UsageHint().c_str());
     return 2;
   }
 

@@ -156,10 +156,12 @@ bool ChooseLearner(const std::string& utf8) {
     const std::string folder = Join(root, LearnersFolder);
     HostMakeDirectories(root, 0700);
     if (!IsOwnDirectory(folder)) mkdir(folder.c_str(), 0700);
-    if (IsOwnDirectory(folder) && !IsOwnDirectory(LearnerDir(name))) mkdir(LearnerDir(name).c_str(), 0700);
+    if (IsOwnDirectory(folder) && !IsOwnDirectory(LearnerDir(name)))
+      mkdir(LearnerDir(name).c_str(), 0700);
     if (!IsOwnDirectory(folder) || !IsOwnDirectory(LearnerDir(name))) {
       std::fflush(stdout);
-      std::fprintf(stderr, "lexitut: cannot make the learner's folder %s\n", LearnerDir(name).c_str());
+      std::fprintf(stderr, "lexitut: cannot make the learner's folder %s\n",
+                   LearnerDir(name).c_str());
       return false;
     }
   }
@@ -185,7 +187,8 @@ bool LearnersStart(Backend* host, bool interactive, const std::string& textsRoot
       wanted.clear();
   }
   if (!wanted.empty() && !IsLearnerName(wanted)) {
-    fault = "« " + wanted + " » n'est pas un prénom possible (lettres, chiffres, blancs et traits "
+    fault = "« " + wanted +
+            " » n'est pas un prénom possible (lettres, chiffres, blancs et traits "
             "d'union, 20 au plus)";
     if (given) return false;
     std::fprintf(stderr, "lexitut: %s\n", fault.c_str());
@@ -202,13 +205,15 @@ void LearnersStop() {
   progressScreen = nullptr;
 }
 
-RecordWrite AppendRecordLine(const Text& dosName, const std::string& header, const std::string& line) {
+RecordWrite AppendRecordLine(const Text& dosName, const std::string& header,
+                             const std::string& line) {
   const std::string path = RecordPath(dosName, true);
   if (path.empty()) {
     Tell(toldFailed, "cannot keep the marks in " + Join(DosTextsDir(), ToUtf8(dosName)));
     return RecordWrite::Failed;
   }
-  const int fd = open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  const int fd =
+      open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
   if (fd < 0) {
     const bool notOurs = errno == ELOOP || errno == ENXIO || errno == EISDIR;
     if (notOurs) {
@@ -237,7 +242,8 @@ RecordWrite AppendRecordLine(const Text& dosName, const std::string& header, con
     if (!WriteAll(fd, text)) {
       // A full disk: what part of the line was written goes, so the file
       // ends on a whole line as before.
-      if (ftruncate(fd, info.st_size) != 0) {}
+      if (ftruncate(fd, info.st_size) != 0) {
+      }
       result = RecordWrite::Failed;
     } else if (fsync(fd) != 0) {
       result = RecordWrite::Failed;
@@ -245,8 +251,10 @@ RecordWrite AppendRecordLine(const Text& dosName, const std::string& header, con
   }
   flock(fd, LOCK_UN);
   close(fd);
-  if (result == RecordWrite::Written && remember && backend != nullptr) backend->RecordKept(path, learner);
-  if (result == RecordWrite::NotOurs) Tell(toldNotOurs, path + " is not a progress file: left untouched");
+  if (result == RecordWrite::Written && remember && backend != nullptr)
+    backend->RecordKept(path, learner);
+  if (result == RecordWrite::NotOurs)
+    Tell(toldNotOurs, path + " is not a progress file: left untouched");
   if (result == RecordWrite::Failed) Tell(toldFailed, "cannot keep the marks in " + path);
   return result;
 }
@@ -293,7 +301,7 @@ bool ReadRecordLines(const Text& dosName, bool (*take)(std::string_view line, vo
 }
 
 std::string ClockStamp() {
-  std::tm when {};
+  std::tm when{};
   long offset = 0;
   if (VirtualTime()) {
     // A fixed day in UTC, the virtual clock's time on it.
@@ -307,9 +315,9 @@ std::string ClockStamp() {
   }
   char text[64];
   const long minutes = (offset < 0 ? -offset : offset) / 60;
-  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%c%02ld:%02ld", when.tm_year + 1900,
-                when.tm_mon + 1, when.tm_mday, when.tm_hour, when.tm_min, when.tm_sec,
-                offset < 0 ? '-' : '+', minutes / 60, minutes % 60);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d%c%02ld:%02ld",
+                when.tm_year + 1900, when.tm_mon + 1, when.tm_mday, when.tm_hour, when.tm_min,
+                when.tm_sec, offset < 0 ? '-' : '+', minutes / 60, minutes % 60);
   return text;
 }
 

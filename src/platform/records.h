@@ -35,7 +35,8 @@ enum class RecordWrite { Written, NotOurs, Failed };
 // that is over 16 MiB is NotOurs and left untouched. NotOurs and Failed are
 // told once per run in one line on standard error; the course goes on.
 // `line` and `header` are UTF-8 without their line end (CR LF is added).
-RecordWrite AppendRecordLine(const Text& dosName, const std::string& header, const std::string& line);
+RecordWrite AppendRecordLine(const Text& dosName, const std::string& header,
+                             const std::string& line);
 // Gives each whole line of the record file (without its line end) to
 // `take`, in order, until `take` returns false; a last line without its
 // line end (torn) is not given. False when there is no such file or it is

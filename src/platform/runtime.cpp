@@ -68,7 +68,8 @@ void Randomize() {
   if (seedFixed) return;
   int hour, minute, second, hundredths;
   GetTime(hour, minute, second, hundredths);
-  randomState = MixSeed(static_cast<uint64_t>(((hour * 60 + minute) * 60 + second) * 100 + hundredths));
+  randomState =
+      MixSeed(static_cast<uint64_t>(((hour * 60 + minute) * 60 + second) * 100 + hundredths));
 }
 
 HeapMark MarkHeap() { return HeapMark{blocks.size()}; }
@@ -100,8 +101,8 @@ void EndProgram(int code) {
 }
 
 void RunError(int code, const char* place, const Text& path) {
-  std::string message = "Runtime error " + std::to_string(code) + " at " + place + ": " +
-                        Reason(code);
+  std::string message =
+      "Runtime error " + std::to_string(code) + " at " + place + ": " + Reason(code);
   if (!path.empty()) {
     message += ": " + ToUtf8(path);
     // What the host said, where the DOS code alone would not tell it (a

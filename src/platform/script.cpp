@@ -72,7 +72,8 @@ bool ParseScriptLine(std::string_view line, int lineNumber, std::vector<ScriptKe
     if (line[at] == '<') {
       const std::size_t close = line.find('>', at + 1);
       if (close == std::string_view::npos)
-        return Fail(error, lineNumber, column, "\"<\" without \">\" (write <lt> for the key \"<\")");
+        return Fail(error, lineNumber, column,
+                    "\"<\" without \">\" (write <lt> for the key \"<\")");
       const std::string_view name = line.substr(at + 1, close - at - 1);
       const int nameColumn = column;
       // The name's characters count as columns too.
@@ -95,8 +96,7 @@ bool ParseScriptLine(std::string_view line, int lineNumber, std::vector<ScriptKe
           else value = value * 10 + (name[i] - '0');
         }
         if (!digits || value > 255)
-          return Fail(error, lineNumber, nameColumn,
-                      "unknown key <" + std::string(name) + ">");
+          return Fail(error, lineNumber, nameColumn, "unknown key <" + std::string(name) + ">");
         key.code = static_cast<uint8_t>(value);
       }
     } else {

@@ -91,8 +91,7 @@ void TraceText(int x, int y, int colour, int font, int size, const Text& text) {
 
 void TraceFile(const char* op, const Text& path) {
   if (traceFile == nullptr) return;
-  Line("{\"ev\":\"file\",\"op\":" + JsonString(op) + ",\"path\":" + JsonString(ToUtf8(path)) +
-       "}");
+  Line("{\"ev\":\"file\",\"op\":" + JsonString(op) + ",\"path\":" + JsonString(ToUtf8(path)) + "}");
 }
 
 void TraceWait(const std::string& shot) {

@@ -97,8 +97,8 @@ ScreenLayout FitScreen(int width, int height) {
   layout.top = (layout.height - h) / 2;
   // The smallest whole factor at least as big as the picture, so the linear
   // step only ever shrinks, and by less than one factor step.
-  layout.factor = std::max(1, std::max((w + ScreenWidth - 1) / ScreenWidth,
-                                       (h + ScreenHeight - 1) / ScreenHeight));
+  layout.factor = std::max(
+      1, std::max((w + ScreenWidth - 1) / ScreenWidth, (h + ScreenHeight - 1) / ScreenHeight));
   return layout;
 }
 
@@ -202,15 +202,16 @@ PixelRect ScreenScaler::Update(const uint8_t* indices, const uint32_t palette[4]
   if (pixels != buffer_) painted_ = false;
   const bool borders = !painted_ || black != black_;
   const bool whole = borders || std::memcmp(palette, palette_, sizeof palette_) != 0;
-  const PixelRect area = whole ? PixelRect{0, 0, ScreenWidth, ScreenHeight}
-                               : ChangedArea(indices_.data(), indices);
+  const PixelRect area =
+      whole ? PixelRect{0, 0, ScreenWidth, ScreenHeight} : ChangedArea(indices_.data(), indices);
   if (area.Empty()) return PixelRect{};
   indices_.assign(indices, indices + ScreenWidth * ScreenHeight);
   std::memcpy(palette_, palette, sizeof palette_);
   black_ = black;
   buffer_ = pixels;
   painted_ = true;
-  const PixelRect written = ScaleScreen(layout_, indices, palette, black, pixels, pitch, area, borders);
+  const PixelRect written =
+      ScaleScreen(layout_, indices, palette, black, pixels, pitch, area, borders);
   return borders ? PixelRect{0, 0, width, height} : written;
 }
 

@@ -15,9 +15,7 @@ namespace {
 constexpr char Separator = ';';
 constexpr int FieldCount = 9;
 
-bool NeedsQuotes(std::string_view field) {
-  return field.find_first_of(";\"\r\n") != std::string_view::npos;
-}
+bool NeedsQuotes(std::string_view field) { return field.find_first_of(";\"\r\n") != std::string_view::npos; }
 
 // A field as RFC 4180 writes it; a line break inside becomes a blank, so
 // that one record is always one line.

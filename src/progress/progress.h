@@ -16,9 +16,9 @@ struct ProgressRecord {
   std::string lesson;   // its French menu name: "LES ANIMAUX", "CONJUGAISON"
   std::string quiz;     // the mode or range as the menu names it
   int questions = 0;
-  int mistakes = 0;  // wrong answers
-  int givenUp = 0;   // questions given up
-  int mark = 0;      // out of 20, as the score screen shows it
+  int mistakes = 0;                // wrong answers
+  int givenUp = 0;                 // questions given up
+  int mark = 0;                    // out of 20, as the score screen shows it
   std::vector<std::string> words;  // the English given up, in the order met
 };
 
@@ -62,9 +62,9 @@ struct WordToReview {
   int times = 0;
 };
 struct ProgressSummary {
-  std::vector<LessonProgress> lessons;  // in the order first practised
+  std::vector<LessonProgress> lessons;                // in the order first practised
   std::map<std::string, int, std::less<>> wordTimes;  // each English given up, how often
-  std::vector<WordToReview> words;      // given up most first, then A to Z
+  std::vector<WordToReview> words;                    // given up most first, then A to Z
   int records = 0;
   bool notOurs = false;  // the file is there but is not a progress file
 };

@@ -135,7 +135,6 @@ void DrawHelp() {
   WriteAt(4, 190, Cp437("C: CHANGER D'ELEVE   ECHAP, F4: RETOUR"));
 }
 
-
 // Could `typed` still become a first name (a blank may end it for now)?
 bool MayBecomeName(const std::string& typed) {
   if (typed.empty()) return true;

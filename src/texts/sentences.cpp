@@ -170,22 +170,18 @@ WordPlace WordListPlace(const int slotLength[SentenceCount + 1], int k) {
   return place;
 }
 
-Text SentenceBlank(const Text& answer) {
-  return answer == "six" ? Text(" ..........") : Text(" ............");
-}
+Text SentenceBlank(const Text& answer) { return answer == "six" ? Text(" ..........") : Text(" ............"); }
 
 int BlankCells(const Text& answer) { return answer == "six" ? 10 : 12; }
 
 int AnswerLetters(const Text& answer) { return answer == "six" ? 9 : 12; }
 
 Text SentenceLine(int n) {
-  return SentenceTables.before[n] + SentenceBlank(SentenceTables.answer[n]) +
-         SentenceTables.after[n];
+  return SentenceTables.before[n] + SentenceBlank(SentenceTables.answer[n]) + SentenceTables.after[n];
 }
 
 Text SentenceEnding(int n) {
-  return SentenceTables.answer[n] == "snake" ? SentenceTables.after[n] + "."
-                                              : SentenceTables.after[n];
+  return SentenceTables.answer[n] == "snake" ? SentenceTables.after[n] + "." : SentenceTables.after[n];
 }
 
 int TranslationLeft(int n) {
@@ -212,9 +208,7 @@ void ShowSentenceTranslation(int n) {
   SetFillStyle(SolidFill, ColourPaper);
 }
 
-RightAnswers SentenceAnswers(int n) {
-  return {SentenceTables.answer[n], SentenceTables.altAnswer[n], false};
-}
+RightAnswers SentenceAnswers(int n) { return {SentenceTables.answer[n], SentenceTables.altAnswer[n], false}; }
 
 // Each sentence is heard once its word is found or given; as the next one is
 // asked at once, F2 says the last sentence finished until the next.

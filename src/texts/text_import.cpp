@@ -14,10 +14,10 @@ namespace {
 
 // Windows-1252's characters at 0x80 to 0x9F (0 where it has none); the
 // other bytes are Latin-1, their code points.
-constexpr char32_t Windows1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr char32_t Windows1252High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                          0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                          0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                          0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 // The nearest letters for what CP437 lacks: French capitals with accents
 // (the code page has only É and Ç), ligatures, a teacher's typography.
@@ -26,20 +26,16 @@ struct NearestLetters {
   const char* letters;
 };
 constexpr NearestLetters Nearest[] = {
-    {0x00C0, "A"},  {0x00C1, "A"},  {0x00C2, "A"},   {0x00C3, "A"},  {0x00E3, "a"},
-    {0x00C8, "E"},  {0x00CA, "E"},  {0x00CB, "E"},   {0x00CC, "I"},  {0x00CD, "I"},
-    {0x00CE, "I"},  {0x00CF, "I"},  {0x00D2, "O"},   {0x00D3, "O"},  {0x00D4, "O"},
-    {0x00D5, "O"},  {0x00F5, "o"},  {0x00D8, "O"},   {0x00F8, "o"},  {0x00D9, "U"},
-    {0x00DA, "U"},  {0x00DB, "U"},  {0x00DD, "Y"},   {0x00FD, "y"},  {0x0178, "Y"},
-    {0x00D0, "D"},  {0x00F0, "d"},  {0x00DE, "Th"},  {0x00FE, "th"}, {0x0152, "OE"},
-    {0x0153, "oe"}, {0x0160, "S"},  {0x0161, "s"},   {0x017D, "Z"},  {0x017E, "z"},
-    {0x0192, "f"},  {0x2018, "'"},  {0x2019, "'"},   {0x201A, ","},  {0x201B, "'"},
-    {0x2032, "'"},  {0x201C, "\""}, {0x201D, "\""},  {0x201E, "\""}, {0x2033, "\""},
-    {0x2039, "<"},  {0x203A, ">"},  {0x2010, "-"},   {0x2011, "-"},  {0x2012, "-"},
-    {0x2013, "-"},  {0x2014, "-"},  {0x2212, "-"},   {0x2026, "..."}, {0x2022, "-"},
-    {0x20AC, "EUR"}, {0x02C6, "^"}, {0x02DC, "~"},   {0x2122, "TM"}, {0x2020, "+"},
-    {0x2021, "+"},  {0x2030, "%"},  {0x00A9, "(c)"}, {0x00AE, "(R)"}, {0x2009, " "},
-    {0x202F, " "},  {0x2007, " "},  {0x2002, " "},   {0x2003, " "},  {0x200B, ""},
+    {0x00C0, "A"},   {0x00C1, "A"},  {0x00C2, "A"},  {0x00C3, "A"}, {0x00E3, "a"},   {0x00C8, "E"}, {0x00CA, "E"},
+    {0x00CB, "E"},   {0x00CC, "I"},  {0x00CD, "I"},  {0x00CE, "I"}, {0x00CF, "I"},   {0x00D2, "O"}, {0x00D3, "O"},
+    {0x00D4, "O"},   {0x00D5, "O"},  {0x00F5, "o"},  {0x00D8, "O"}, {0x00F8, "o"},   {0x00D9, "U"}, {0x00DA, "U"},
+    {0x00DB, "U"},   {0x00DD, "Y"},  {0x00FD, "y"},  {0x0178, "Y"}, {0x00D0, "D"},   {0x00F0, "d"}, {0x00DE, "Th"},
+    {0x00FE, "th"},  {0x0152, "OE"}, {0x0153, "oe"}, {0x0160, "S"}, {0x0161, "s"},   {0x017D, "Z"}, {0x017E, "z"},
+    {0x0192, "f"},   {0x2018, "'"},  {0x2019, "'"},  {0x201A, ","}, {0x201B, "'"},   {0x2032, "'"}, {0x201C, "\""},
+    {0x201D, "\""},  {0x201E, "\""}, {0x2033, "\""}, {0x2039, "<"}, {0x203A, ">"},   {0x2010, "-"}, {0x2011, "-"},
+    {0x2012, "-"},   {0x2013, "-"},  {0x2014, "-"},  {0x2212, "-"}, {0x2026, "..."}, {0x2022, "-"}, {0x20AC, "EUR"},
+    {0x02C6, "^"},   {0x02DC, "~"},  {0x2122, "TM"}, {0x2020, "+"}, {0x2021, "+"},   {0x2030, "%"}, {0x00A9, "(c)"},
+    {0x00AE, "(R)"}, {0x2009, " "},  {0x202F, " "},  {0x2007, " "}, {0x2002, " "},   {0x2003, " "}, {0x200B, ""},
     {0x00AD, ""},
 };
 
@@ -203,7 +199,8 @@ void LayOutPlainText(const std::vector<Text>& source, TextImport& text) {
   text.laidOut = true;
   std::size_t next = 0;
   for (int p = 0; p < PieceCount; ++p) {
-    const std::size_t count = lines.size() / PieceCount + (static_cast<std::size_t>(p) < lines.size() % PieceCount ? 1 : 0);
+    const std::size_t count =
+        lines.size() / PieceCount + (static_cast<std::size_t>(p) < lines.size() % PieceCount ? 1 : 0);
     for (std::size_t l = 0; l < count; ++l) text.lines.push_back(lines[next++]);
     text.lines.push_back(Text("\\"));
   }
@@ -227,8 +224,7 @@ void TakeCoursePieces(const std::vector<Text>& source, TextImport& text) {
       Refuse(text, "le morceau " + Number(piece + 1) + " a plus de 4 lignes");
       return;
     } else if (line.size() > TextLineMax) {
-      Refuse(text, "la ligne " + Number(lines) + " du morceau " + Number(piece + 1) +
-                       " a plus de 16 caractères");
+      Refuse(text, "la ligne " + Number(lines) + " du morceau " + Number(piece + 1) + " a plus de 16 caractères");
       return;
     }
   }
@@ -247,8 +243,7 @@ Text ListedName(const Text& name) {
 int CountTexts() {
   SearchRec rec;
   int count = 0;
-  for (int found = FindFirst(Text("STEXTE\\*.TXT"), FaArchive, rec); found == 0; found = FindNext(rec))
-    ++count;
+  for (int found = FindFirst(Text("STEXTE\\*.TXT"), FaArchive, rec); found == 0; found = FindNext(rec)) ++count;
   return count;
 }
 

@@ -19,13 +19,13 @@ constexpr std::size_t ImportBytesMax = 64 * 1024;
 
 struct TextImport {
   bool refused = false;
-  std::string reason;       // why it was refused, in French
-  Text name;                // the text's name as given (CP437, without .TXT)
-  bool nameChanged = false; // letters CP437 lacks were replaced in the name
-  std::vector<Text> lines;  // the file as the course writes it, "\" lines included
-  int replaced = 0;         // characters CP437 lacks, given their nearest letters
-  bool laidOut = false;     // plain text put into lines of 16 and four pieces
-  bool cut = false;         // only the first four pieces were kept
+  std::string reason;        // why it was refused, in French
+  Text name;                 // the text's name as given (CP437, without .TXT)
+  bool nameChanged = false;  // letters CP437 lacks were replaced in the name
+  std::vector<Text> lines;   // the file as the course writes it, "\" lines included
+  int replaced = 0;          // characters CP437 lacks, given their nearest letters
+  bool laidOut = false;      // plain text put into lines of 16 and four pieces
+  bool cut = false;          // only the first four pieces were kept
 };
 
 // Reads a file brought in: its name must end in ".TXT" and be a name the

@@ -36,14 +36,38 @@ void ClearToColour3() {
 // The arrows and the four corner keys, as their scan codes.
 bool CursorStep(uint8_t scanCode, int& dCol, int& dRow) {
   switch (scanCode) {
-    case ScanUp: dCol = 0; dRow = -1; return true;
-    case ScanDown: dCol = 0; dRow = 1; return true;
-    case ScanLeft: dCol = -1; dRow = 0; return true;
-    case ScanRight: dCol = 1; dRow = 0; return true;
-    case ScanHome: dCol = -1; dRow = -1; return true;
-    case ScanPgUp: dCol = 1; dRow = -1; return true;
-    case ScanEnd: dCol = -1; dRow = 1; return true;
-    case ScanPgDn: dCol = 1; dRow = 1; return true;
+    case ScanUp:
+      dCol = 0;
+      dRow = -1;
+      return true;
+    case ScanDown:
+      dCol = 0;
+      dRow = 1;
+      return true;
+    case ScanLeft:
+      dCol = -1;
+      dRow = 0;
+      return true;
+    case ScanRight:
+      dCol = 1;
+      dRow = 0;
+      return true;
+    case ScanHome:
+      dCol = -1;
+      dRow = -1;
+      return true;
+    case ScanPgUp:
+      dCol = 1;
+      dRow = -1;
+      return true;
+    case ScanEnd:
+      dCol = -1;
+      dRow = 1;
+      return true;
+    case ScanPgDn:
+      dCol = 1;
+      dRow = 1;
+      return true;
     default: return false;
   }
 }
@@ -81,13 +105,9 @@ ListCursor WrapListCursor(ListCursor from, int dCol, int dRow, int count) {
   return to;
 }
 
-int ListBottom(int listCol, int listRow) {
-  return listCol != 1 ? listRow * 10 + 53 : listRow * 10 + 43;
-}
+int ListBottom(int listCol, int listRow) { return listCol != 1 ? listRow * 10 + 53 : listRow * 10 + 43; }
 
-Text FreeKilobytes(long long freeBytes) {
-  return Text(std::to_string(freeBytes < 0 ? 0 : freeBytes / 1024));
-}
+Text FreeKilobytes(long long freeBytes) { return Text(std::to_string(freeBytes < 0 ? 0 : freeBytes / 1024)); }
 
 void EnsureTextDirectory() {
   SearchRec rec;
@@ -121,8 +141,7 @@ std::optional<Text> ChooseTextFile(int mode) {
     int found = FindFirst(Text("STEXTE\\*.TXT"), FaArchive, rec);
     if (found != 0) {
       DrawTextBox(100, 100, ColourPaper, 8,
-                  mode == 1 ? Cp437("Il n'y a pas de texte à charger.")
-                            : Cp437("Il n'y a pas de texte à détruire."));
+                  mode == 1 ? Cp437("Il n'y a pas de texte à charger.") : Cp437("Il n'y a pas de texte à détruire."));
       OutTextXY(156, 117, Text("(appuie sur une touche)"));
       WaitKey();
       return std::nullopt;
@@ -167,8 +186,7 @@ std::optional<Text> ChooseTextFile(int mode) {
     }
     if (LastKey == KeyEsc) return std::nullopt;
 
-    const Text chosen =
-        chooser.textNames[(chooser.cursorRow - 1) * 4 + chooser.cursorCol];
+    const Text chosen = chooser.textNames[(chooser.cursorRow - 1) * 4 + chooser.cursorCol];
     SetTextStyle(SmallFont, HorizDir, 4);
     SetColor(ColourHighlight);
     OutTextXY(35, listBottom + 24, chosen);

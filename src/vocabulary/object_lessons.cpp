@@ -252,9 +252,9 @@ void RunObjectLesson(const ObjectTheme& theme, std::span<const ObjectItem> items
   ObjectLesson lesson{.theme = theme, .items = items, .images = std::vector<uint8_t*>(items.size(), nullptr)};
   DrawTextBox(180, 0, ColourHighlight, 8, "UN INSTANT..");
   LoadThemePictures(lesson);
-  RunLessonMenu(theme.title, {.consult = [&] { RunConsultation(lesson); }, .quiz = [&] {
-    ShowRecordedScore(theme.menuName, "INTERROGATION", RunObjectQuiz(lesson));
-  }});
+  RunLessonMenu(theme.title,
+                {.consult = [&] { RunConsultation(lesson); },
+                 .quiz = [&] { ShowRecordedScore(theme.menuName, "INTERROGATION", RunObjectQuiz(lesson)); }});
   ForgetPersons();
 }
 

@@ -70,6 +70,7 @@ void LoadWordTable() {
   for (const ObjectItem& item : ObjectItems) WordTable[item.number] = ItemWords(item);
   for (int k = 0; k < NumberWordCount; ++k) {
     const WordSource& source = NumberWords[k];
-    WordTable[FirstNumberEntry + k] = MakeWordEntry(source.english, source.englishUpper, source.french, source.phonetic);
+    WordTable[FirstNumberEntry + k] =
+        MakeWordEntry(source.english, source.englishUpper, source.french, source.phonetic);
   }
 }

@@ -58,8 +58,8 @@ int MenuTapTargets(int x, int y, int n, const MenuItems& items, TapTarget target
   int count = 0;
   for (int k = 1; k <= std::min(n - 1, LastSlot - 1); ++k) {
     const int bandTop = y + 15 + 20 * k;
-    targets[count++] = TapTarget{static_cast<int16_t>(x + 1), static_cast<int16_t>(bandTop - 2),
-                                 static_cast<int16_t>(right), static_cast<int16_t>(bandTop + 17),
+    targets[count++] = TapTarget{static_cast<int16_t>(x + 1),           static_cast<int16_t>(bandTop - 2),
+                                 static_cast<int16_t>(right),           static_cast<int16_t>(bandTop + 17),
                                  static_cast<uint8_t>(('0' + k) % 256), KeyEnter};
   }
   return count;
@@ -74,8 +74,7 @@ void DrawMenu(int x, int y, int n, int current, int previous, MenuItems items) {
   if (n >= 1 && n <= LastSlot) DrawMenuLine(x, textWidth, y + 15, ColourPaper, items.slot[n]);
   for (int k = 1; k <= std::min(n - 1, LastSlot); ++k) {
     if (fullDraw || k == current || k == previous)
-      DrawMenuLine(x, textWidth, y + 15 + 20 * k, k == current ? ColourPaper : ColourBackground,
-                   items.slot[k]);
+      DrawMenuLine(x, textWidth, y + 15 + 20 * k, k == current ? ColourPaper : ColourBackground, items.slot[k]);
   }
 }
 

@@ -74,9 +74,8 @@ void ShowPanelMessage(int x1, int y1, int x2, int y2, int colour, int centreX, i
 }
 
 void ToggleLine(int x1, int y1, int x2, int y2) {
-  WalkPointerLine(x1, y1, x2, y2, [](int x, int y) {
-    PutPixel(x, y, GetPixel(x, y) == ColourBlack ? ColourPaper : ColourBlack);
-  });
+  WalkPointerLine(x1, y1, x2, y2,
+                  [](int x, int y) { PutPixel(x, y, GetPixel(x, y) == ColourBlack ? ColourPaper : ColourBlack); });
 }
 
 void ShowBackdrop() {

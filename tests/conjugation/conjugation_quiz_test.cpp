@@ -20,8 +20,8 @@
 
 namespace {
 
-const char* const VerbTitles[] = {"", " TO BE  ", " TO HAVE  ", " TO PAINT ", " TO FIND ",
-                                  " TO DRINK ", " TO EAT ", " TO SPEAK "};
+const char* const VerbTitles[] = {"",          " TO BE  ",   " TO HAVE  ", " TO PAINT ",
+                                  " TO FIND ", " TO DRINK ", " TO EAT ",   " TO SPEAK "};
 
 struct Driver {
   std::string dir, trace;

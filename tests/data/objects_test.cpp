@@ -25,9 +25,7 @@ std::string StemOf(const ObjectItem& item) {
 
 int ModeOf(const ObjectItem& item) { return item.pictureMode == 1 ? CGAC1 : CGAC0; }
 
-std::vector<uint8_t> ReadPicture(const ObjectItem& item) {
-  return ReadInstalledPicture(StemOf(item) + ".pcc");
-}
+std::vector<uint8_t> ReadPicture(const ObjectItem& item) { return ReadInstalledPicture(StemOf(item) + ".pcc"); }
 
 // The same size of picture, every pixel in `colour`.
 std::vector<uint8_t> SolidImage(int width, int height, int colour) {

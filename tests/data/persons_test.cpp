@@ -107,12 +107,10 @@ TEST(Persons, EveryPointerLineEndsOnItsPart) {
     int colour;  // the part's own colour, at the end or right beside it
   };
   const Pointer pointers[] = {
-      {"hair", 298, 31, 260, 31, Black},      {"ear", 298, 51, 268, 51, Skin},
-      {"nose", 298, 63, 248, 63, Skin},       {"eye", 220, 56, 243, 56, Black},
-      {"mouth", 220, 70, 250, 70, Black},     {"neck", 293, 76, 259, 76, Skin},
-      {"shoulder", 293, 89, 266, 89, Cyan},   {"arm", 210, 95, 243, 95, Cyan},
-      {"hand", 196, 120, 220, 120, Skin},     {"finger", 209, 128, 209, 124, Skin},
-      {"knee", 273, 155, 263, 155, Skin},     {"thigh", 233, 145, 243, 145, Skin},
+      {"hair", 298, 31, 260, 31, Black},    {"ear", 298, 51, 268, 51, Skin},    {"nose", 298, 63, 248, 63, Skin},
+      {"eye", 220, 56, 243, 56, Black},     {"mouth", 220, 70, 250, 70, Black}, {"neck", 293, 76, 259, 76, Skin},
+      {"shoulder", 293, 89, 266, 89, Cyan}, {"arm", 210, 95, 243, 95, Cyan},    {"hand", 196, 120, 220, 120, Skin},
+      {"finger", 209, 128, 209, 124, Skin}, {"knee", 273, 155, 263, 155, Skin}, {"thigh", 233, 145, 243, 145, Skin},
       {"foot", 196, 180, 220, 180, Skin},
   };
   for (const Pointer& p : pointers) {
@@ -170,8 +168,7 @@ TEST(Persons, PointerLinesLeaveTheOutlinesWhole) {
       }
   EXPECT_GT(drawn, 300);
   // Where the nose, eye, mouth and arm lines cross the face, ear and sleeve.
-  const std::pair<int, int> crossings[] = {{263, 63}, {236, 56}, {238, 56}, {239, 56},
-                                           {244, 70}, {245, 70}, {232, 95}};
+  const std::pair<int, int> crossings[] = {{263, 63}, {236, 56}, {238, 56}, {239, 56}, {244, 70}, {245, 70}, {232, 95}};
   for (auto [x, y] : crossings) EXPECT_EQ(GetPixel(x, y), 0) << x << "," << y;
 }
 

@@ -209,8 +209,7 @@ TEST_F(GuitarPicture, EveryColourPaintsOnlyItsRegions) {
         EXPECT_GT(bodyColours[0], bodySize / 3);
         EXPECT_GT(bodyColours[3], bodySize / 3);
         break;
-      default:
-        break;
+      default: break;
     }
     if (n == 4) {
       for (int at = 0; at < 320 * 200; ++at) {
@@ -254,8 +253,7 @@ TEST(InstalledPictures, NetpbmReadsTheSamePixels) {
         const int index = PixelOf(p, x, y);
         const unsigned char* want = &file[16 + 3 * index];
         const unsigned char* got = &netpbm.rgb[(std::size_t(y) * p.width + x) * 3];
-        ASSERT_TRUE(want[0] == got[0] && want[1] == got[1] && want[2] == got[2])
-            << "pixel " << x << "," << y;
+        ASSERT_TRUE(want[0] == got[0] && want[1] == got[1] && want[2] == got[2]) << "pixel " << x << "," << y;
       }
     ++checked;
   }

@@ -44,8 +44,7 @@ std::vector<Record> Records(const std::vector<Text>& lines) {
 
 std::vector<Text> ReadDataFile(const std::string& theme) {
   std::vector<Text> lines;
-  const std::string bytes =
-      Slurp(std::string(LEXITUT_SOURCE_DIR) + "/data/sphrase/" + theme + ".txt");
+  const std::string bytes = Slurp(std::string(LEXITUT_SOURCE_DIR) + "/data/sphrase/" + theme + ".txt");
   EXPECT_TRUE(SplitCrLf(bytes, lines)) << theme << ": every line ends with CR LF";
   return lines;
 }
@@ -73,9 +72,7 @@ TEST(SentenceFiles, NineRecordsWithinTheScreensRoom) {
       EXPECT_FALSE(r.after.empty() || r.after.front() == ' ') << where;
       EXPECT_FALSE(r.translation.empty()) << where;
       answerLengths.push_back(r.answer.size());
-      EXPECT_EQ(std::count_if(records.begin(), records.end(),
-                              [&](const Record& o) { return o.answer == r.answer; }),
-                1)
+      EXPECT_EQ(std::count_if(records.begin(), records.end(), [&](const Record& o) { return o.answer == r.answer; }), 1)
           << where << ": the word list shows each word once";
     }
     // The list is shuffled: any three words may share a row.
@@ -89,11 +86,10 @@ TEST(SentenceFiles, TheSpecialAnswersStandWhereTheExerciseLooks) {
     const char* theme;
     const char* answer;
   };
-  for (const Special s : {Special{"nombres", "six"}, Special{"divers", "table"},
-                          Special{"animaux", "snake"}}) {
+  for (const Special s : {Special{"nombres", "six"}, Special{"divers", "table"}, Special{"animaux", "snake"}}) {
     const std::vector<Record> records = Records(ReadDataFile(s.theme));
-    const auto found = std::find_if(records.begin(), records.end(),
-                                    [&](const Record& r) { return r.answer == s.answer; });
+    const auto found =
+        std::find_if(records.begin(), records.end(), [&](const Record& r) { return r.answer == s.answer; });
     ASSERT_NE(found, records.end()) << s.theme << " has \"" << s.answer << "\"";
     // The exercise adds the snake's full stop itself.
     if (std::string(s.answer) == "snake") {
@@ -113,8 +109,7 @@ TEST(SentenceFiles, TheSpecialAnswersStandWhereTheExerciseLooks) {
 TEST(SentenceFiles, EachIsTheConversionOfItsSource) {
   for (const char* theme : Themes) {
     std::vector<std::string> sourceLines;
-    std::string source =
-        Slurp(std::string(LEXITUT_SOURCE_DIR) + "/tools/sentences/" + theme + ".txt");
+    std::string source = Slurp(std::string(LEXITUT_SOURCE_DIR) + "/tools/sentences/" + theme + ".txt");
     std::size_t start = 0;
     while (start < source.size()) {
       std::size_t end = source.find('\n', start);

@@ -18,11 +18,11 @@ struct Place {
 // The full-screen pictures are put at 0,0; the small ones at the logo's, the
 // body's, the persons' and the object frames' places (0,0 reads the most).
 constexpr Place LargePlaces[] = {{0, 0}};
-constexpr Place SmallPlaces[] = {{0, 0},    {128, 0},  {224, 0},   {200, 90}, {210, 134},
+constexpr Place SmallPlaces[] = {{0, 0},     {128, 0},   {224, 0},   {200, 90}, {210, 134},
                                  {222, 111}, {224, 100}, {200, 120}, {20, 60},  {170, 120}};
 
-void DecodeAndDraw(const uint8_t* data, std::size_t size, std::size_t bufferSize,
-                   const Place* places, std::size_t placeCount) {
+void DecodeAndDraw(const uint8_t* data, std::size_t size, std::size_t bufferSize, const Place* places,
+                   std::size_t placeCount) {
   // The file buffer holds what the read gets: at most the buffer's size.
   const std::size_t length = size < bufferSize ? size : bufferSize;
   std::unique_ptr<uint8_t[]> file(new uint8_t[bufferSize]);

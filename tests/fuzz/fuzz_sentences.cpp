@@ -42,8 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const int code = PlatformMain(Exercise);
   if (code != 0) std::abort();
   for (int n = 1; n <= SentenceCount; ++n)
-    if (SentenceTables.before[n].size() > SentenceLineMax ||
-        SentenceTables.translation[n].size() > SentenceLineMax)
+    if (SentenceTables.before[n].size() > SentenceLineMax || SentenceTables.translation[n].size() > SentenceLineMax)
       std::abort();
   return 0;
 }

@@ -48,17 +48,16 @@ TEST_F(DitherScreenTest, RegionBecomesCheckerboardStartingWithColourThree) {
   Fill(30, 10, 35, 13, 1);
   DitherGuitar();
   for (int y = 10; y <= 13; ++y)
-    for (int x = 30; x <= 35; ++x)
-      EXPECT_EQ(GetPixel(x, y), (x + y) % 2 == 0 ? 3 : 2) << x << "," << y;
+    for (int x = 30; x <= 35; ++x) EXPECT_EQ(GetPixel(x, y), (x + y) % 2 == 0 ? 3 : 2) << x << "," << y;
 }
 
 TEST_F(DitherScreenTest, OnlyColourOneInsideTheAreaChanges) {
   Fill(0, 0, 319, 199, 1);
   Fill(50, 50, 52, 52, 2);  // other colours are left alone
   DitherGuitar();
-  EXPECT_EQ(GetPixel(19, 3), 1);   // left of the area
-  EXPECT_EQ(GetPixel(140, 3), 1);  // right of it
-  EXPECT_EQ(GetPixel(20, 2), 1);   // above it
+  EXPECT_EQ(GetPixel(19, 3), 1);    // left of the area
+  EXPECT_EQ(GetPixel(140, 3), 1);   // right of it
+  EXPECT_EQ(GetPixel(20, 2), 1);    // above it
   EXPECT_EQ(GetPixel(20, 160), 1);  // below it
   EXPECT_EQ(GetPixel(51, 51), 2);
   // The area's first pixel sees colour 1 to its left and above: colour 3.
@@ -91,21 +90,20 @@ class PaintGuitarTest : public ::testing::Test {
 
   void Box(int x1, int y1, int x2, int y2, int inside) {
     for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x)
-        pixels[y][x] = (y == y1 || y == y2 || x == x1 || x == x2) ? 0 : inside;
+      for (int x = x1; x <= x2; ++x) pixels[y][x] = (y == y1 || y == y2 || x == x1 || x == x2) ? 0 : inside;
   }
 
   void SetUp() override {
     for (auto& row : pixels)
       for (auto& p : row) p = 3;
-    Box(40, 120, 90, 158, 3);   // body
-    Box(50, 20, 62, 36, 3);     // neck region filled grey as well
-    Box(95, 15, 106, 25, 1);    // the patch orange gives back to colour 1
+    Box(40, 120, 90, 158, 3);            // body
+    Box(50, 20, 62, 36, 3);              // neck region filled grey as well
+    Box(95, 15, 106, 25, 1);             // the patch orange gives back to colour 1
     picture = {0x3F, 0x01, 0xC7, 0x00};  // 319, 199
     for (int y = 0; y < ScreenHeight; ++y)
       for (int x = 0; x < ScreenWidth; x += 4)
-        picture.push_back(static_cast<uint8_t>(pixels[y][x] << 6 | pixels[y][x + 1] << 4 |
-                                               pixels[y][x + 2] << 2 | pixels[y][x + 3]));
+        picture.push_back(
+            static_cast<uint8_t>(pixels[y][x] << 6 | pixels[y][x + 1] << 4 | pixels[y][x + 2] << 2 | pixels[y][x + 3]));
     GuitarImage = picture.data();
     int driver = CGA, mode = CGAC0;
     InitGraph(driver, mode, "");
@@ -134,8 +132,7 @@ TEST_F(PaintGuitarTest, EachColourInItsModeAndPainting) {
     int mode;
     Colours body;
   };
-  const Case solid[] = {{1, 0, {1}}, {2, 0, {2}}, {3, 0, {3}}, {5, 1, {3}},
-                        {6, 1, {1}}, {7, 1, {2}}, {8, 1, {0}}};
+  const Case solid[] = {{1, 0, {1}}, {2, 0, {2}}, {3, 0, {3}}, {5, 1, {3}}, {6, 1, {1}}, {7, 1, {2}}, {8, 1, {0}}};
   for (const Case& c : solid) {
     PaintGuitar(c.n);
     EXPECT_EQ(GetGraphMode(), c.mode) << c.n;

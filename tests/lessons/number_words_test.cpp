@@ -23,19 +23,17 @@ struct Spoken {
 // The words as the course writes them, independent of the table layout.
 const Spoken English = {
     {"", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"},
-    {"ten", "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen",
-     "nineteen"},
+    {"ten", "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"},
     {"", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"}};
 const Spoken French = {
     {"", "un", "deux", "trois", "quatre", "cinq", "six", "sept", "huit", "neuf"},
     {"dix", "onze", "douze", "treize", "quatorze", "quinze", "seize", "dix-sept", "dix-huit", "dix-neuf"},
     {"", "", "vingt", "trente", "quarante", "cinquante", "soixante", "soixante dix", "quatre vingt",
      "quatre vingt dix"}};
-const Spoken Phonetic = {
-    {"", "ouane", "tou", "srîi", "fôre", "faïve", "siks", "sèveun", "èïte", "naïne"},
-    {"tèn", "ilèveun", "touèlve", "seurtîine", "fôrtîine", "fiftîine", "sikstîine", "sèveuntîine",
-     "èïtîine", "naïnetîine"},
-    {"", "", "touènti", "seurti", "fôrti", "fifti", "siksti", "sèveunti", "èïti", "naïneti"}};
+const Spoken Phonetic = {{"", "ouane", "tou", "srîi", "fôre", "faïve", "siks", "sèveun", "èïte", "naïne"},
+                         {"tèn", "ilèveun", "touèlve", "seurtîine", "fôrtîine", "fiftîine", "sikstîine", "sèveuntîine",
+                          "èïtîine", "naïnetîine"},
+                         {"", "", "touènti", "seurti", "fôrti", "fifti", "siksti", "sèveunti", "èïti", "naïneti"}};
 
 std::string Composed(const Spoken& words, int n) {
   int tens = n / 10, units = n % 10;
@@ -114,8 +112,8 @@ TEST(JoinWordsTest, SingleBlankMeansNoSecondWord) {
   const Case cases[] = {
       {"twenty", " ", "twenty"},
       {"twenty", "one", "twenty one"},
-      {"twenty", "", "twenty "},        // only a single blank stands for "none"
-      {"twenty", "  ", "twenty   "},    // two blanks are a word
+      {"twenty", "", "twenty "},      // only a single blank stands for "none"
+      {"twenty", "  ", "twenty   "},  // two blanks are a word
       {"", "one", " one"},
       {"quatre vingt dix", "dix-neuf", "quatre vingt dix dix-neuf"},
       {"abcdefghijklmnopqrst", "uvwxyz0123456789", "abcdefghijklmnopqrst uvwxyz012"},  // cut to 30

@@ -16,9 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Write(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+void Write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 // A copy of the installation data (links to the committed files) in which
 // `change` may replace what it likes, and the program run on `keys` with it.
@@ -61,10 +59,9 @@ TEST(DamagedPictures, StopTheCourseWithTheirName) {
   } cases[] = {
       // The logo claiming 192 x 200 pixels would have PutImage read 9,600
       // bytes of a 2,501-byte buffer.
-      {"logo larger than its buffer", Patched("zelmor.pcc", {{66, 48}, {67, 0}, {70, 200}, {71, 0}}),
-       Title, 2, "lexitut: picture damaged: anglpic\\zelmor.pcc\n"},
-      {"not the PCX marker", Patched("pres.pcx", {{0, 0}}), Title, 2,
-       "lexitut: picture damaged: anglpic\\pres.pcx\n"},
+      {"logo larger than its buffer", Patched("zelmor.pcc", {{66, 48}, {67, 0}, {70, 200}, {71, 0}}), Title, 2,
+       "lexitut: picture damaged: anglpic\\zelmor.pcc\n"},
+      {"not the PCX marker", Patched("pres.pcx", {{0, 0}}), Title, 2, "lexitut: picture damaged: anglpic\\pres.pcx\n"},
       {"not run-length encoded", Patched("zelmor.pcc", {{2, 0}}), Title, 2,
        "lexitut: picture damaged: anglpic\\zelmor.pcc\n"},
       {"an object picture, as the lesson draws it", Patched("chien.pcc", {{66, 80}, {70, 100}}),
@@ -77,12 +74,14 @@ TEST(DamagedPictures, StopTheCourseWithTheirName) {
          Write(path, file.substr(0, 200));
        },
        Title, 0, ""},
-      {"a FIFO", [](const fs::path& data) {
+      {"a FIFO",
+       [](const fs::path& data) {
          fs::remove(data / "anglpic" / "zelmor.pcc");
          mkfifo((data / "anglpic" / "zelmor.pcc").c_str(), 0666);
        },
        Title, 2, "lexitut: picture cannot be read: anglpic\\zelmor.pcc: not a file\n"},
-      {"a directory", [](const fs::path& data) {
+      {"a directory",
+       [](const fs::path& data) {
          fs::remove(data / "anglpic" / "pres.pcx");
          fs::create_directory(data / "anglpic" / "pres.pcx");
        },

@@ -43,8 +43,7 @@ struct Decoded {
 Decoded Decode(const std::vector<uint8_t>& file, std::size_t last, bool sound = true) {
   Decoded d;
   d.image.assign(last + 1, Untouched);
-  EXPECT_EQ(DecodePictureBytes(file.data(), file.size(), last, d.image.data(), d.width, d.height),
-            sound);
+  EXPECT_EQ(DecodePictureBytes(file.data(), file.size(), last, d.image.data(), d.width, d.height), sound);
   return d;
 }
 
@@ -66,12 +65,10 @@ TEST(PictureDecoder, SizeComesFromTheHeaderClamped) {
   };
   for (const SizeCase& c : cases) {
     SCOPED_TRACE(c.what);
-    const Decoded d =
-        Decode(PictureFile(c.bytesPerLine, c.heightField, c.yMax, {}), ImageBufferSize - 1);
+    const Decoded d = Decode(PictureFile(c.bytesPerLine, c.heightField, c.yMax, {}), ImageBufferSize - 1);
     EXPECT_EQ(d.width, c.width);
     EXPECT_EQ(d.height, c.height);
-    EXPECT_EQ(std::vector<uint8_t>(d.image.begin(), d.image.begin() + 4),
-              std::vector<uint8_t>(c.header, c.header + 4));
+    EXPECT_EQ(std::vector<uint8_t>(d.image.begin(), d.image.begin() + 4), std::vector<uint8_t>(c.header, c.header + 4));
   }
 }
 
@@ -100,15 +97,19 @@ TEST(PictureDecoder, RunLengthData) {
       {"count byte at the very end stops", 40, {5, 0xC3}, {5, U}},
       // last 20: data may fill indices 4..18 (last - 2), 15 bytes.
       {"run ending at last - 2 is kept", 20, {0xCF, 1}, std::vector<uint8_t>(15, 1)},
-      {"run reaching last - 1 is dropped whole", 20,
-       {0xCE, 1, 0xC2, 2}, [] {
+      {"run reaching last - 1 is dropped whole",
+       20,
+       {0xCE, 1, 0xC2, 2},
+       [] {
          std::vector<uint8_t> v(14, 1);
          v.push_back(Untouched);
          v.push_back(Untouched);
          return v;
        }()},
-      {"every run after a dropped one is dropped", 20,
-       {0xCA, 1, 0xC6, 2, 3}, [] {
+      {"every run after a dropped one is dropped",
+       20,
+       {0xCA, 1, 0xC6, 2, 3},
+       [] {
          std::vector<uint8_t> v(10, 1);
          for (int i = 0; i < 7; ++i) v.push_back(Untouched);
          return v;
@@ -119,8 +120,7 @@ TEST(PictureDecoder, RunLengthData) {
     // One row of four pixels: the data is not compared with the header.
     const Decoded d = Decode(PictureFile(1, 1, 0, c.data), c.last);
     ASSERT_LE(4 + c.expected.size(), d.image.size());
-    EXPECT_EQ(std::vector<uint8_t>(d.image.begin() + 4, d.image.begin() + 4 + c.expected.size()),
-              c.expected);
+    EXPECT_EQ(std::vector<uint8_t>(d.image.begin() + 4, d.image.begin() + 4 + c.expected.size()), c.expected);
     EXPECT_EQ(d.image.back(), Untouched);       // index last is never written
     EXPECT_EQ(d.image[c.last - 1], Untouched);  // nor last - 1
   }
@@ -183,8 +183,9 @@ std::vector<uint8_t> TestPixels(int width, int height) {
   std::vector<uint8_t> pixels(std::size_t(width) * height);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
-      pixels[std::size_t(y) * width + x] =
-          uint8_t(y < height / 3 ? 3 : y < 2 * height / 3 ? (x / 3 + y) % 4 : (x * y / 7) % 4);
+      pixels[std::size_t(y) * width + x] = uint8_t(y < height / 3       ? 3
+                                                   : y < 2 * height / 3 ? (x / 3 + y) % 4
+                                                                        : (x * y / 7) % 4);
   return pixels;
 }
 

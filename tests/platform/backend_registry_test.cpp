@@ -31,16 +31,13 @@ class Probe final : public Backend {
   void Close() override {}
 };
 
-std::unique_ptr<Backend> MakeProbe(const BackendOptions&, std::string&) {
-  return std::make_unique<Probe>();
-}
+std::unique_ptr<Backend> MakeProbe(const BackendOptions&, std::string&) { return std::make_unique<Probe>(); }
 
 const BackendRegistration registered{"test-probe", BackendRole::Other, &MakeProbe};
 
 TEST(BackendRegistry, ATestBackendIsChosenByNameAndShownOnlyWhatChanged) {
-  const RunResult run = RunPiece(
-      RunSetup{.seed = Seed::Fixed(1), .keys = "abc", .env = {{"LEXITUT_VIDEO", "test-probe"}}},
-      [] {
+  const RunResult run =
+      RunPiece(RunSetup{.seed = Seed::Fixed(1), .keys = "abc", .env = {{"LEXITUT_VIDEO", "test-probe"}}}, [] {
         int driver = 1, mode = 0;
         InitGraph(driver, mode, "");
         ReadKey();  // the first frame goes out before the wait
@@ -60,8 +57,8 @@ TEST(BackendRegistry, ATestBackendIsChosenByNameAndShownOnlyWhatChanged) {
 }
 
 TEST(BackendRegistry, AnUnknownNameIsRefusedWithTheNamesThereAre) {
-  const RunResult run = RunLexitut(
-      RunSetup{.seed = Seed::None(), .keys = "", .env = {{"LEXITUT_VIDEO", "nowhere"}}}, {});
+  const RunResult run =
+      RunLexitut(RunSetup{.seed = Seed::None(), .keys = "", .env = {{"LEXITUT_VIDEO", "nowhere"}}}, {});
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_NE(run.err.find("LEXITUT_VIDEO=nowhere"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("headless"), std::string::npos) << run.err;

@@ -101,8 +101,8 @@ TEST(CommandLineProgram, HelpAndVersionNeedNoDisplay) {
   const RunResult help = RunWithoutDisplay({"--help"}, {{"XDG_DATA_HOME", "/srv/eleve"}});
   EXPECT_EQ(help.exitCode, 0) << help.err;
   EXPECT_EQ(help.err, "");
-  for (const char* part : {"--fullscreen", "--texts DOSSIER", "--data DOSSIER", "--eleve PRÉNOM", "F11",
-                           "Alt+Entrée", "F4", "PROGRES.CSV", "/srv/eleve/lexitut/STEXTE"})
+  for (const char* part : {"--fullscreen", "--texts DOSSIER", "--data DOSSIER", "--eleve PRÉNOM", "F11", "Alt+Entrée",
+                           "F4", "PROGRES.CSV", "/srv/eleve/lexitut/STEXTE"})
     EXPECT_NE(help.out.find(part), std::string::npos) << part << " in\n" << help.out;
   EXPECT_NE(RunWithoutDisplay({"--texts", "/ici", "-h"}).out.find("/ici/STEXTE"), std::string::npos);
 

@@ -167,8 +167,7 @@ TEST_F(Dos, LongLinesAreCutWhileTheyAreRead) {
     lines.push_back(line);
   }
   EXPECT_EQ(error, 0);
-  EXPECT_EQ(lines, (std::vector<Text>{"abcdefgh", "abcdefgh", "abcdefg\r", "abcdefgh",
-                                      "xxxxxxxx", "end"}));
+  EXPECT_EQ(lines, (std::vector<Text>{"abcdefgh", "abcdefgh", "abcdefg\r", "abcdefgh", "xxxxxxxx", "end"}));
   DosClose(file);
 }
 
@@ -300,11 +299,18 @@ TEST(DosWildcard, MatchesTheDosWay) {
     bool match;
   };
   const Case cases[] = {
-      {"*.*", "ESSAI.TXT", true},   {"*.*", "README", true},    {"*.TXT", "essai.txt", true},
-      {"*.TXT", "ESSAI.DOC", false}, {"*.TXT", "ESSAI", false},  {"ES*.TXT", "ESSAI.TXT", true},
+      {"*.*", "ESSAI.TXT", true},
+      {"*.*", "README", true},
+      {"*.TXT", "essai.txt", true},
+      {"*.TXT", "ESSAI.DOC", false},
+      {"*.TXT", "ESSAI", false},
+      {"ES*.TXT", "ESSAI.TXT", true},
       {"E*I.TXT", "EXXXX.TXT", true},  // DOS ignores what follows "*"
-      {"?SSAI.TXT", "ESSAI.TXT", true}, {"ESSA?.TXT", "ESSA.TXT", true},
-      {"ESSAI.T?", "ESSAI.TXT", false}, {"*", "ESSAI.TXT", false}, {"*", "ESSAI", true},
+      {"?SSAI.TXT", "ESSAI.TXT", true},
+      {"ESSA?.TXT", "ESSA.TXT", true},
+      {"ESSAI.T?", "ESSAI.TXT", false},
+      {"*", "ESSAI.TXT", false},
+      {"*", "ESSAI", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.pattern) + " " + c.name);

@@ -68,9 +68,7 @@ TEST(EndlessInput, AKeyScriptWithoutLineEndsOrUnreadableIsAScriptFault) {
          return fifo;
        },
        "line 1, column 65537: line longer than 65536 bytes"},
-      {"a folder",
-       [](const std::string& dir, std::unique_ptr<Feeder>&) { return dir; },
-       "cannot read the key script"},
+      {"a folder", [](const std::string& dir, std::unique_ptr<Feeder>&) { return dir; }, "cannot read the key script"},
       {"a file whose second line is over the limit",
        [](const std::string& dir, std::unique_ptr<Feeder>&) {
          std::ofstream(dir + "/long.keys") << "x\n" << std::string(70000, 'a') << "\n";
@@ -139,8 +137,9 @@ TEST(EndlessInput, OnlyASmallRegularSettingsFileIsRead) {
        "ignored: not a file"},
       {"a folder", [](const fs::path& file) { fs::create_directory(file); }, "nothing", "ignored: "},
       {"a file of a megabyte",
-       [](const fs::path& file) { std::ofstream(file) << "autospeech=on\n" << std::string(1 << 20, 'x'); },
-       "nothing", "ignored: too large"},
+       [](const fs::path& file) { std::ofstream(file) << "autospeech=on\n"
+                                                      << std::string(1 << 20, 'x'); }, "nothing",
+       "ignored: too large"},
   };
   for (const PlantedSettings& c : cases) {
     SCOPED_TRACE(c.name);
@@ -148,8 +147,7 @@ TEST(EndlessInput, OnlyASmallRegularSettingsFileIsRead) {
     fs::create_directories(config / "lexitut");
     c.plant(config / "lexitut" / "settings");
     const RunResult run = RunPiece(
-        {.seed = Seed::Fixed(1), .env = {{"XDG_CONFIG_HOME", config.string()}}, .timeoutSeconds = 20},
-        LoadTheSetting);
+        {.seed = Seed::Fixed(1), .env = {{"XDG_CONFIG_HOME", config.string()}}, .timeoutSeconds = 20}, LoadTheSetting);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     const bool folder = fs::is_directory(config / "lexitut" / "settings");
     ExpectReported(run, {{"loaded", c.loaded}, {"kept", folder ? "nothing" : "off"}});
@@ -174,11 +172,13 @@ TEST(EndlessInput, ATraceThatCannotBeWrittenIsSaidOnceAndTheExitStatusStays) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     // The script used up at the first key: 124, whatever the trace did.
-    const RunResult run = RunLexitut({.seed = Seed::Fixed(1), .keys = "", .data = SourceDataDir(),
-                                      .env = {{"LEXITUT_TRACE", c.trace}}, .timeoutSeconds = 20});
+    const RunResult run = RunLexitut({.seed = Seed::Fixed(1),
+                                      .keys = "",
+                                      .data = SourceDataDir(),
+                                      .env = {{"LEXITUT_TRACE", c.trace}},
+                                      .timeoutSeconds = 20});
     EXPECT_EQ(run.exitCode, 124) << run.err;
-    EXPECT_NE(run.err.find("lexitut: cannot write the trace " + c.trace + ": " + c.err), std::string::npos)
-        << run.err;
+    EXPECT_NE(run.err.find("lexitut: cannot write the trace " + c.trace + ": " + c.err), std::string::npos) << run.err;
     std::size_t said = 0;
     for (const std::string& line : Lines(run.err)) said += line.find("cannot write the trace") != std::string::npos;
     EXPECT_EQ(said, 1u) << run.err;

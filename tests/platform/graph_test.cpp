@@ -90,13 +90,9 @@ TEST_F(GraphTest, BarIncludesBothCornersAndIsClipped) {
     Ink expected;
   };
   const Case cases[] = {
-      {10, 20, 30, 25, Rect(10, 20, 30, 25)},
-      {30, 25, 10, 20, Rect(10, 20, 30, 25)},  // corners in either order
-      {7, 7, 7, 7, Rect(7, 7, 7, 7)},
-      {315, 0, 320, 200, Rect(315, 0, 319, 199)},  // the backdrop's black strip
-      {-5, -4, 2, 3, Rect(0, 0, 2, 3)},
-      {0, 0, 320, 200, Rect(0, 0, 319, 199)},
-      {400, 10, 500, 20, Ink{}},
+      {10, 20, 30, 25, Rect(10, 20, 30, 25)}, {30, 25, 10, 20, Rect(10, 20, 30, 25)},      // corners in either order
+      {7, 7, 7, 7, Rect(7, 7, 7, 7)},         {315, 0, 320, 200, Rect(315, 0, 319, 199)},  // the backdrop's black strip
+      {-5, -4, 2, 3, Rect(0, 0, 2, 3)},       {0, 0, 320, 200, Rect(0, 0, 319, 199)},     {400, 10, 500, 20, Ink{}},
   };
   for (const Case& c : cases) {
     Start(CGAC0);
@@ -188,7 +184,8 @@ TEST_F(GraphTest, EllipseWholeAndArcs) {
   SetColor(1);
   Ellipse(150, 50, 0, 360, 70, 30);
   EXPECT_EQ(InkOf(), (Ink{80, 20, 220, 80, InkOf().count}));
-  for (auto [x, y] : {std::pair{220, 50}, {80, 50}, {150, 20}, {150, 80}}) EXPECT_EQ(GetPixel(x, y), 1) << x << "," << y;
+  for (auto [x, y] : {std::pair{220, 50}, {80, 50}, {150, 20}, {150, 80}})
+    EXPECT_EQ(GetPixel(x, y), 1) << x << "," << y;
   // Closed: a fill inside stays inside.
   SetFillStyle(SolidFill, 2);
   FloodFill(150, 50, 1);

@@ -98,8 +98,8 @@ TEST(Keyboard, PipeIsReadOnlyWhenTheNextKeyIsNeeded) {
   const std::string dir = MakeRunDir("lexitut-platform");
   const std::string fifo = dir + "/keys.fifo";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  const StartedRun started = StartPiece(
-      {.seed = Seed::None(), .keysPath = fifo, .dir = dir, .env = {{"LEXITUT_TEST_OPS", "RR"}}}, Operations);
+  const StartedRun started =
+      StartPiece({.seed = Seed::None(), .keysPath = fifo, .dir = dir, .env = {{"LEXITUT_TEST_OPS", "RR"}}}, Operations);
   std::FILE* driver = std::fopen(fifo.c_str(), "w");
   ASSERT_NE(driver, nullptr);
   ASSERT_TRUE(WaitForText(dir + "/trace.jsonl", "{\"ev\":\"wait\"}"));
@@ -133,8 +133,7 @@ TEST(Keyboard, TerminateWhileWaitingEndsCleanly) {
     std::fclose(driver);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(Slurp(dir + "/ESSAI.TXT"), "ligne\r\n");
-    EXPECT_EQ(TraceLines(run.trace, "\"ev\":\"exit\""),
-              std::vector<std::string>{"{\"ev\":\"exit\",\"code\":0}"});
+    EXPECT_EQ(TraceLines(run.trace, "\"ev\":\"exit\""), std::vector<std::string>{"{\"ev\":\"exit\",\"code\":0}"});
     EXPECT_LT(run.cpuSeconds, 0.3);
   }
 }

@@ -117,7 +117,8 @@ TEST_F(Records, ARecordThatCannotBeWrittenIsToldAndTheRunGoesOn) {
   DosSetTextsDir(PathOf("plain/texts"));
   EXPECT_EQ(AppendRecordLine("PROGRES.CSV", Header, "a;1"), RecordWrite::Failed);
   EXPECT_EQ(AppendRecordLine("PROGRES.CSV", Header, "b;2"), RecordWrite::Failed);
-  EXPECT_FALSE(ReadRecordLines("PROGRES.CSV", [](std::string_view, void*) { return true; }, nullptr));
+  EXPECT_FALSE(ReadRecordLines(
+      "PROGRES.CSV", [](std::string_view, void*) { return true; }, nullptr));
 }
 
 TEST_F(Records, TwoRunsAppendingAtOnceNeverMixOrLoseALine) {

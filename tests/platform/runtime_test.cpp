@@ -143,11 +143,12 @@ TEST(RunError, ReportsAndEndsWithItsNumber) {
   const RunResult overflow = RunPiece({.seed = Seed::None()}, Overflow);
   EXPECT_EQ(overflow.exitCode, 203);
   EXPECT_EQ(overflow.err, "Runtime error 203 at GetMem: heap overflow\n");
-  EXPECT_EQ(TraceLines(overflow.trace, "exit"),
-            std::vector<std::string>{"{\"ev\":\"exit\",\"code\":203}"});
+  EXPECT_EQ(TraceLines(overflow.trace, "exit"), std::vector<std::string>{"{\"ev\":\"exit\",\"code\":203}"});
 
   const RunResult missing = RunPiece({.seed = Seed::None()}, ErrorWithAFileOpen);
   EXPECT_EQ(missing.exitCode, 2);
   EXPECT_EQ(missing.err, "Runtime error 2 at ReadSentences: file not found: sphrase\\forêt.txt\n");
-  EXPECT_EQ(Slurp(missing.dir + "/NOTES.TXT"), "\x82" "crit\r\n");
+  EXPECT_EQ(Slurp(missing.dir + "/NOTES.TXT"),
+            "\x82"
+            "crit\r\n");
 }

@@ -67,8 +67,7 @@ SoundRun RunAnimals(int presses) {
     if (fd >= 0 && write(fd, text.data(), text.size()) < 0) std::perror("keys");
   };
   type(std::string("x1<Enter>3<Enter>1<Enter>") + (speak ? "<F2>" : "") + "\n");
-  WaitUntil([&] { return Slurp(trace).find(speak ? "\"ev\":\"speak\"" : "a dog.") != std::string::npos; },
-            20000);
+  WaitUntil([&] { return Slurp(trace).find(speak ? "\"ev\":\"speak\"" : "a dog.") != std::string::npos; }, 20000);
   long start = FileSize(audio);
   if (presses > 1) {
     WaitUntil([&] { return FileSize(audio) >= start + SampleRate * 2 / 3; }, 20000);
@@ -114,8 +113,7 @@ TEST(SpeechSound, F2WritesTheSentenceAndSilenceOtherwise) {
   const SoundRun spoken = RunAnimals(1);
   ASSERT_EQ(spoken.exitCode, 0) << spoken.err;
   EXPECT_EQ(spoken.err.find("no speech"), std::string::npos) << spoken.err;
-  EXPECT_NE(spoken.trace.find("{\"ev\":\"speak\",\"text\":\"This animal is a dog.\"}"),
-            std::string::npos);
+  EXPECT_NE(spoken.trace.find("{\"ev\":\"speak\",\"text\":\"This animal is a dog.\"}"), std::string::npos);
   const Sound sentence = Measure(spoken.samples);
   EXPECT_GT(sentence.seconds, 0.9) << "five words at a beginner's pace";
   EXPECT_LT(sentence.seconds, 2.5);

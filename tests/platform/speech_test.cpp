@@ -50,7 +50,7 @@ struct SpeechCase {
   const char* name;
   const char* keys;
   const char* ops;
-  const char* report;  // what the program read (and KeyPressed said)
+  const char* report;    // what the program read (and KeyPressed said)
   std::size_t keyLines;  // keys of the trace: only what the program read
   std::vector<std::string> spoken;
 };
@@ -109,8 +109,7 @@ TEST(Speech, ScriptedRunsNeitherReadNorWriteTheSetting) {
   mkdir((config + "/lexitut").c_str(), 0700);
   std::ofstream(config + "/lexitut/settings") << "autospeech=on\n";
   const RunResult kept = RunPiece(
-      {.seed = Seed::None(), .keys = "a", .env = {{"LEXITUT_TEST_OPS", "AR"}, {"XDG_CONFIG_HOME", config}}},
-      Screens);
+      {.seed = Seed::None(), .keys = "a", .env = {{"LEXITUT_TEST_OPS", "AR"}, {"XDG_CONFIG_HOME", config}}}, Screens);
   EXPECT_EQ(Spoken(kept.trace), std::vector<std::string>{});
 }
 
@@ -157,9 +156,7 @@ TEST(Speech, VoiceThatCannotStartIsOneLineAndTheRunGoesOn) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Env env = c.env;
-    env.insert(env.end(), {{"LEXITUT_VIDEO", "window"},
-                           {"SDL_VIDEODRIVER", "dummy"},
-                           {"LEXITUT_TEST_OPS", "ARR"}});
+    env.insert(env.end(), {{"LEXITUT_VIDEO", "window"}, {"SDL_VIDEODRIVER", "dummy"}, {"LEXITUT_TEST_OPS", "ARR"}});
     const RunResult run = RunPiece({.seed = Seed::None(), .keys = "<F2>a<F2>b", .env = env}, Screens);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.report, "97 98 ");

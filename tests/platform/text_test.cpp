@@ -11,10 +11,10 @@ TEST(Cp437, LettersAndSymbolsOfTheCourse) {
     int code;
   };
   const Case cases[] = {
-      {"A", 65},   {"~", 126},  {"é", 130}, {"è", 138}, {"ê", 136}, {"ë", 137}, {"à", 133}, {"â", 131},
-      {"ç", 135},  {"î", 140},  {"ï", 139}, {"ô", 147}, {"ù", 151}, {"û", 150}, {"ü", 129}, {"É", 144},
-      {"Ç", 128},  {"↑", 24},   {"↓", 25},  {"→", 26},  {"←", 27},  {"☺", 1},   {"⌂", 127}, {"░", 176},
-      {"█", 219},  {"α", 224},  {"ß", 225}, {"²", 253}, {"\u00A0", 255},
+      {"A", 65},  {"~", 126}, {"é", 130}, {"è", 138}, {"ê", 136},      {"ë", 137}, {"à", 133}, {"â", 131},
+      {"ç", 135}, {"î", 140}, {"ï", 139}, {"ô", 147}, {"ù", 151},      {"û", 150}, {"ü", 129}, {"É", 144},
+      {"Ç", 128}, {"↑", 24},  {"↓", 25},  {"→", 26},  {"←", 27},       {"☺", 1},   {"⌂", 127}, {"░", 176},
+      {"█", 219}, {"α", 224}, {"ß", 225}, {"²", 253}, {"\u00A0", 255},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Cp437(c.utf8), Text(1, char(c.code))) << c.utf8;
@@ -38,9 +38,9 @@ TEST(Cp437, CharactersWithoutACodeAndBrokenUtf8AreDropped) {
   EXPECT_EQ(Cp437Code(U'À'), -1);
   EXPECT_EQ(Cp437Code(U'œ'), -1);
   EXPECT_EQ(Cp437("Œuvre À"), "uvre ");
-  EXPECT_EQ(Cp437("a\xC3"), "a");            // sequence cut at the end
-  EXPECT_EQ(Cp437("a\xC3z"), "az");          // continuation missing
-  EXPECT_EQ(Cp437("a\x82z\xFF"), "az");      // stray bytes
+  EXPECT_EQ(Cp437("a\xC3"), "a");              // sequence cut at the end
+  EXPECT_EQ(Cp437("a\xC3z"), "az");            // continuation missing
+  EXPECT_EQ(Cp437("a\x82z\xFF"), "az");        // stray bytes
   EXPECT_EQ(Cp437("\xF0\x9F\x98\x80!"), "!");  // outside the BMP
   EXPECT_EQ(Cp437(static_cast<const char*>(nullptr)), "");
 }

@@ -83,6 +83,5 @@ TEST(Trace, WithoutShotsTheWaitNamesNone) {
   const RunResult run = RunPiece({.seed = Seed::None()}, Scene);
   EXPECT_EQ(run.exitCode, 124);
   EXPECT_EQ(TraceLines(run.trace, "wait"), std::vector<std::string>{"{\"ev\":\"wait\"}"});
-  EXPECT_EQ(TraceLines(run.trace, "\"ev\":\"exit\""),
-            std::vector<std::string>{"{\"ev\":\"exit\",\"code\":124}"});
+  EXPECT_EQ(TraceLines(run.trace, "\"ev\":\"exit\""), std::vector<std::string>{"{\"ev\":\"exit\",\"code\":124}"});
 }

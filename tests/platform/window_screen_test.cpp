@@ -26,8 +26,8 @@ std::vector<uint8_t> RandomScreen(unsigned seed) {
 
 // The two steps done the slow way: the nearest-neighbour picture at a whole
 // factor, then a linear sample of it at the target pixel's centre.
-uint32_t Reference(const std::vector<uint8_t>& screen, const uint32_t palette[4],
-                   const ScreenLayout& layout, int x, int y) {
+uint32_t Reference(const std::vector<uint8_t>& screen, const uint32_t palette[4], const ScreenLayout& layout, int x,
+                   int y) {
   const int f = layout.factor;
   const int bigW = ScreenWidth * f, bigH = ScreenHeight * f;
   auto big = [&](int bx, int by) {
@@ -62,14 +62,14 @@ TEST(WindowScreen, PictureIsTheLargestCentredFourByThreeArea) {
   struct Case {
     int width, height, left, top, pictureWidth, pictureHeight, factor;
   } cases[] = {
-      {1280, 960, 0, 0, 1280, 960, 5},     // factor 5 both ways: 1600 x 1000 shrunk
-      {1280, 1024, 0, 32, 1280, 960, 5},   // black above and below
-      {1600, 900, 200, 0, 1200, 900, 5},   // black left and right
-      {1281, 961, 0, 0, 1280, 960, 5},     // an odd pixel left over goes right/below
-      {1600, 1200, 0, 0, 1600, 1200, 6},   // rows an exact multiple of 200
-      {320, 240, 0, 0, 320, 240, 2},       // the smallest window: columns 1 to 1
-      {320, 200, 27, 0, 266, 200, 1},      // shorter than 4:3 allows: factor 1
-      {1, 1, 0, 0, 0, 0, 1},               // no room for a picture
+      {1280, 960, 0, 0, 1280, 960, 5},    // factor 5 both ways: 1600 x 1000 shrunk
+      {1280, 1024, 0, 32, 1280, 960, 5},  // black above and below
+      {1600, 900, 200, 0, 1200, 900, 5},  // black left and right
+      {1281, 961, 0, 0, 1280, 960, 5},    // an odd pixel left over goes right/below
+      {1600, 1200, 0, 0, 1600, 1200, 6},  // rows an exact multiple of 200
+      {320, 240, 0, 0, 320, 240, 2},      // the smallest window: columns 1 to 1
+      {320, 200, 27, 0, 266, 200, 1},     // shorter than 4:3 allows: factor 1
+      {1, 1, 0, 0, 0, 0, 1},              // no room for a picture
   };
   for (const Case& c : cases) {
     const ScreenLayout layout = LayoutScreen(c.width, c.height);
@@ -84,8 +84,8 @@ TEST(WindowScreen, PictureIsTheLargestCentredFourByThreeArea) {
 
 TEST(WindowScreen, PixelsAreTheWholeFactorBlocksSmoothedToTheTarget) {
   const std::vector<uint8_t> screen = RandomScreen(7);
-  for (auto [width, height] : {std::pair{1280, 960}, {1264, 948}, {1280, 1024}, {1600, 1200},
-                               {333, 250}, {320, 240}, {2000, 1500}}) {
+  for (auto [width, height] :
+       {std::pair{1280, 960}, {1264, 948}, {1280, 1024}, {1600, 1200}, {333, 250}, {320, 240}, {2000, 1500}}) {
     SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
     const ScreenLayout layout = LayoutScreen(width, height);
     const std::vector<uint32_t> pixels = ScaleScreen(screen.data(), Palette, width, height, 0x123456);
@@ -115,8 +115,8 @@ TEST(WindowScreen, AnExactMultipleAxisKeepsEveryPixelSharp) {
       for (int x = 0; x < 1600; ++x) {
         const ScaleTap& column = layout.columns[std::size_t(x)];
         const uint8_t* row = &screen[std::size_t((y / 6) * ScreenWidth)];
-        const uint32_t want = column.weight == 0 ? Palette[row[column.first]]
-                                                 : pixels[std::size_t((y / 6) * 6 * 1600 + x)];
+        const uint32_t want =
+            column.weight == 0 ? Palette[row[column.first]] : pixels[std::size_t((y / 6) * 6 * 1600 + x)];
         ASSERT_EQ(pixels[std::size_t(y * 1600 + x)], want) << x << "," << y;
       }
     }

@@ -78,8 +78,7 @@ void Frames() {
 // words; the pixels follow the colour map, 32 bits each on a 24-bit display,
 // in the byte order the header gives.
 bool WindowShot(const std::string& dir, int& width, int& height, std::vector<uint32_t>& pixels) {
-  const std::string command =
-      "cd '" + dir + "' && xwd -silent -name lexitut -out shot.xwd 2>/dev/null";
+  const std::string command = "cd '" + dir + "' && xwd -silent -name lexitut -out shot.xwd 2>/dev/null";
   if (system(command.c_str()) != 0) return false;
   const std::string xwd = Slurp(dir + "/shot.xwd");
   if (xwd.size() < 100) return false;
@@ -87,21 +86,18 @@ bool WindowShot(const std::string& dir, int& width, int& height, std::vector<uin
     const auto* p = reinterpret_cast<const unsigned char*>(xwd.data() + at * 4);
     return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
   };
-  const uint32_t headerSize = word(0), format = word(2), depth = word(3), byteOrder = word(7),
-                 bitsPerPixel = word(11), bytesPerLine = word(12), red = word(14),
-                 green = word(15), blue = word(16), colours = word(19);
+  const uint32_t headerSize = word(0), format = word(2), depth = word(3), byteOrder = word(7), bitsPerPixel = word(11),
+                 bytesPerLine = word(12), red = word(14), green = word(15), blue = word(16), colours = word(19);
   width = int(word(4));
   height = int(word(5));
-  if (format != 2 || depth != 24 || bitsPerPixel != 32 || red != 0xFF0000 || green != 0xFF00 ||
-      blue != 0xFF)
+  if (format != 2 || depth != 24 || bitsPerPixel != 32 || red != 0xFF0000 || green != 0xFF00 || blue != 0xFF)
     return false;
   const std::size_t start = headerSize + colours * 12;
   if (xwd.size() < start + std::size_t(height) * bytesPerLine) return false;
   pixels.resize(std::size_t(width * height));
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const auto* p =
-          reinterpret_cast<const unsigned char*>(xwd.data() + start + y * bytesPerLine + x * 4);
+      const auto* p = reinterpret_cast<const unsigned char*>(xwd.data() + start + y * bytesPerLine + x * 4);
       const uint32_t value = byteOrder == 0 ? uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16
                                             : uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
       pixels[std::size_t(y * width + x)] = value & 0xFFFFFF;
@@ -133,8 +129,8 @@ std::string SelfPath() {
 // Runs the WindowInside tests in a child of this test program under xvfb-run.
 TEST(Window, UnderAVirtualDisplay) {
   if (system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
-  const std::string command = "LEXITUT_WINDOW_SMOKE=1 xvfb-run -a -s '-screen 0 1280x1024x24' '" +
-                              SelfPath() + "' --gtest_filter='WindowInside.*' >/dev/null 2>&1";
+  const std::string command = "LEXITUT_WINDOW_SMOKE=1 xvfb-run -a -s '-screen 0 1280x1024x24' '" + SelfPath() +
+                              "' --gtest_filter='WindowInside.*' >/dev/null 2>&1";
   EXPECT_EQ(system(command.c_str()), 0) << "run by hand: " << command;
 }
 
@@ -160,8 +156,7 @@ TEST(WindowInside, ScriptedRunInAWindowTracesAsHeadless) {
                                       Drawing);
     EXPECT_EQ(window.exitCode, 0) << window.err;
     EXPECT_EQ(window.report, "97 0 72 ");
-    EXPECT_EQ(TraceLines(window.trace, "\"ev\":\"text\""),
-              TraceLines(headless.trace, "\"ev\":\"text\""));
+    EXPECT_EQ(TraceLines(window.trace, "\"ev\":\"text\""), TraceLines(headless.trace, "\"ev\":\"text\""));
     EXPECT_EQ(TraceLines(window.trace, "\"ev\":\"wait\"").size(), 2u);
     EXPECT_EQ(Slurp(window.dir + "/shots/final.png").substr(1, 3), "PNG");
   }
@@ -172,11 +167,9 @@ TEST(WindowInside, AFrameIsShownOnlyWhenTheScreenChanged) {
   if (std::getenv("LEXITUT_WINDOW_SMOKE") == nullptr) GTEST_SKIP() << "runs under Window.*";
   for (const char* renderer : {"", "opengl"}) {
     SCOPED_TRACE(std::string("renderer: ") + renderer);
-    const RunResult run =
-        RunPiece({.seed = Seed::None(),
-                  .keys = "abcd",
-                  .env = {{"LEXITUT_VIDEO", "window"}, {"SDL_RENDER_DRIVER", renderer}}},
-                 Frames);
+    const RunResult run = RunPiece(
+        {.seed = Seed::None(), .keys = "abcd", .env = {{"LEXITUT_VIDEO", "window"}, {"SDL_RENDER_DRIVER", renderer}}},
+        Frames);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     std::string order;
     for (const std::string& line : TraceLines(run.trace, "\"ev\":\"")) {
@@ -190,8 +183,7 @@ TEST(WindowInside, AFrameIsShownOnlyWhenTheScreenChanged) {
 
 TEST(WindowInside, TheWindowShowsTheScreenScaledAndCentred) {
   if (std::getenv("LEXITUT_WINDOW_SMOKE") == nullptr) GTEST_SKIP() << "runs under Window.*";
-  if (system("command -v xwd >/dev/null && command -v xdotool >/dev/null") != 0)
-    GTEST_SKIP() << "no xwd or xdotool";
+  if (system("command -v xwd >/dev/null && command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "no xwd or xdotool";
   // Our own scaling gives the very pixels worked out here; OpenGL's
   // filtering rounds its own way, so it is allowed a little.
   for (auto [renderer, tolerance] : {std::pair{"", 0}, {"opengl", 8}}) {
@@ -212,11 +204,9 @@ TEST(WindowInside, TheWindowShowsTheScreenScaledAndCentred) {
       std::vector<uint32_t> shot;
       for (int attempt = 0; attempt < 50 && wrong != 0; ++attempt) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        if (!WindowShot(dir, width, height, shot) || width != wantWidth || height != wantHeight)
-          continue;
-        wrong = Differing(
-            shot, ScaleScreen(reinterpret_cast<const uint8_t*>(saved.data()), palette, width, height),
-            tolerance);
+        if (!WindowShot(dir, width, height, shot) || width != wantWidth || height != wantHeight) continue;
+        wrong = Differing(shot, ScaleScreen(reinterpret_cast<const uint8_t*>(saved.data()), palette, width, height),
+                          tolerance);
       }
       return wrong;
     };

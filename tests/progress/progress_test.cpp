@@ -45,13 +45,11 @@ TEST(ProgressCsv, LinesAreWrittenAsASpreadsheetReadsThemAndReadBackTheSame) {
   ProgressRecord broken = Record("LES TEXTES", 5);
   broken.quiz = "ONE\r\nTWO";
   const Case cases[] = {
-      {"words between commas", plain,
-       "2026-12-25T16:05:09+01:00;;LES ANIMAUX;INTERROGATION;10;4;2;14;dog, the cat"},
+      {"words between commas", plain, "2026-12-25T16:05:09+01:00;;LES ANIMAUX;INTERROGATION;10;4;2;14;dog, the cat"},
       {"a named learner, no word", named, "2026-12-25T16:05:09+01:00;Léa-Zoé 2;LES NOMBRES;DE 1 A 12;10;0;0;20;"},
       {"a separator and quotes are quoted", awkward,
        "2026-12-25T16:05:09+01:00;;LES TEXTES;\"A;B \"\"C\"\"\";10;0;0;0;"},
-      {"a line break never splits the record", broken,
-       "2026-12-25T16:05:09+01:00;;LES TEXTES;ONE  TWO;10;0;0;5;"},
+      {"a line break never splits the record", broken, "2026-12-25T16:05:09+01:00;;LES TEXTES;ONE  TWO;10;0;0;5;"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -65,14 +63,14 @@ TEST(ProgressCsv, LinesAreWrittenAsASpreadsheetReadsThemAndReadBackTheSame) {
 }
 
 const char* const NotRecords[] = {
-      "",                                                            // empty
-      "2026-12-25T16:05:09+01:00;;LES ANIMAUX;INTERROGATION;10;4",  // torn by a power cut
-      "2026-12-25T16:05:09+01:00;;LES ANIMAUX;\"INTERRO",            // torn inside quotes
-      "2026-12-25T16:05:09+01:00;;LES ANIMAUX;INTERROGATION;10;4;2;21;",  // no such mark
-      "2026-12-25T16:05:09+01:00;;LES ANIMAUX;INTERROGATION;ten;4;2;14;",
-      "2026-12-25T16:05:09+01:00;;LES ANIMAUX;INTER\"ROGATION;10;4;2;14;",  // a stray quote
-      "2026-12-25T16:05:09+01:00;;LES ANIMAUX;INTERROGATION;10;4;2;14;;",   // a field too many
-      ";;LES ANIMAUX;INTERROGATION;10;4;2;14;",                            // no date
+    "",                                                                 // empty
+    "2026-12-25T16:05:09+01:00;;LES ANIMAUX;INTERROGATION;10;4",        // torn by a power cut
+    "2026-12-25T16:05:09+01:00;;LES ANIMAUX;\"INTERRO",                 // torn inside quotes
+    "2026-12-25T16:05:09+01:00;;LES ANIMAUX;INTERROGATION;10;4;2;21;",  // no such mark
+    "2026-12-25T16:05:09+01:00;;LES ANIMAUX;INTERROGATION;ten;4;2;14;",
+    "2026-12-25T16:05:09+01:00;;LES ANIMAUX;INTER\"ROGATION;10;4;2;14;",  // a stray quote
+    "2026-12-25T16:05:09+01:00;;LES ANIMAUX;INTERROGATION;10;4;2;14;;",   // a field too many
+    ";;LES ANIMAUX;INTERROGATION;10;4;2;14;",                             // no date
 };
 
 TEST(ProgressCsv, LinesThatAreNotRecordsAreRefused) {
@@ -101,9 +99,11 @@ TEST(LearnerName, OnlyFirstNamesThatCannotMakeAPathAreTaken) {
       {"a\\b", false},
       {"Léa.csv", false},
       {"a\tb", false},
-      {"Zo\xC3", false},            // cut UTF-8
-      {"Le\xCC\x81" "a", false},    // an accent apart from its letter
-      {"Œdipe", false},             // a letter the screen cannot draw
+      {"Zo\xC3", false},  // cut UTF-8
+      {"Le\xCC\x81"
+       "a",
+       false},           // an accent apart from its letter
+      {"Œdipe", false},  // a letter the screen cannot draw
   };
   for (const auto& [name, allowed] : cases) EXPECT_EQ(IsLearnerName(name), allowed) << name;
 }

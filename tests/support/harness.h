@@ -1,9 +1,8 @@
 // Runs the course as a child process with a key script and collects what it
 // left: exit code, standard output and error, the trace and what a piece
-// reported (its screenshots stay in the shots directory the setup named). The child is either the built program or, for the
-// unit tests, a piece of the course run by the real PlatformMain in a fork of
-// the test program (so ending the program, Ctrl-Break included, stays there;
-// support/piece.h, linked only into the unit tests).
+// reported (its screenshots stay in the shots directory the setup named). The child is either the built program or, for
+// the unit tests, a piece of the course run by the real PlatformMain in a fork of the test program (so ending the
+// program, Ctrl-Break included, stays there; support/piece.h, linked only into the unit tests).
 //
 // Every run gets, unless its setup says otherwise:
 //   LEXITUT_KEYS   RUNDIR/keys.txt holding `keys`
@@ -45,13 +44,13 @@ using Env = std::vector<std::pair<std::string, std::string>>;
 
 struct RunSetup {
   Seed seed;
-  std::string keys{};     // key script text (key script syntax), written to RUNDIR/keys.txt
-  std::string keysPath{}; // instead: this script file (or FIFO) is LEXITUT_KEYS, `keys` unused
-  std::string dir{};      // the run directory; empty: a fresh one made by MakeRunDir
-  std::string workDir{};  // the child's working directory; empty: the run directory
-  std::string data{};     // LEXITUT_DATA; empty: RUNDIR/data
-  std::string texts{};    // LEXITUT_TEXTS; empty: unset
-  std::string shots{};    // LEXITUT_SHOTS (relative to the working directory); empty: unset
+  std::string keys{};      // key script text (key script syntax), written to RUNDIR/keys.txt
+  std::string keysPath{};  // instead: this script file (or FIFO) is LEXITUT_KEYS, `keys` unused
+  std::string dir{};       // the run directory; empty: a fresh one made by MakeRunDir
+  std::string workDir{};   // the child's working directory; empty: the run directory
+  std::string data{};      // LEXITUT_DATA; empty: RUNDIR/data
+  std::string texts{};     // LEXITUT_TEXTS; empty: unset
+  std::string shots{};     // LEXITUT_SHOTS (relative to the working directory); empty: unset
   Env env{};
   int timeoutSeconds = 0;  // > 0: FinishRun kills the child after this long, so a hang fails
 };
@@ -64,9 +63,9 @@ struct StartedRun {
 };
 
 struct RunResult {
-  int exitCode = -1;   // 128 + the signal when it was killed
+  int exitCode = -1;  // 128 + the signal when it was killed
   std::string out, err, trace, report;
-  std::string dir;     // the run directory (kept by the MakeRunDir rule)
+  std::string dir;  // the run directory (kept by the MakeRunDir rule)
   double cpuSeconds = 0;
 };
 
@@ -75,12 +74,10 @@ struct RunResult {
 // set up as above, for the caller to run it.
 StartedRun StartChild(const RunSetup& setup);
 // The built program, with `args` after its name.
-StartedRun StartProgram(const std::string& program, const RunSetup& setup,
-                        const std::vector<std::string>& args = {});
+StartedRun StartProgram(const std::string& program, const RunSetup& setup, const std::vector<std::string>& args = {});
 RunResult FinishRun(const StartedRun& started);
 
-RunResult RunProgram(const std::string& program, const RunSetup& setup,
-                     const std::vector<std::string>& args = {});
+RunResult RunProgram(const std::string& program, const RunSetup& setup, const std::vector<std::string>& args = {});
 
 // What a piece reported with ReportValue (support/piece.h): its
 // "name=value" lines in RunResult::report.

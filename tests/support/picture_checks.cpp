@@ -47,15 +47,13 @@ int PixelOf(const DecodedPicture& p, int x, int y) {
   return p.image[4 + std::size_t(y) * (p.width / 4) + x / 4] >> (6 - 2 * (x % 4)) & 3;
 }
 
-::testing::AssertionResult RowsDecodeWhole(const std::vector<uint8_t>& file,
-                                           const DecodedPicture& bounded) {
+::testing::AssertionResult RowsDecodeWhole(const std::vector<uint8_t>& file, const DecodedPicture& bounded) {
   const std::size_t bytes = 4 + std::size_t(bounded.width / 4) * bounded.height;
   if (bytes > bounded.image.size())
     return ::testing::AssertionFailure() << "the rows do not fit the buffer: a run was dropped";
   // Room for every run the file could hold (a count byte and its value
   // stand for at most 63 bytes), so nothing is cut here.
-  const DecodedPicture unbounded =
-      DecodePicture(file, std::max<std::size_t>(1 << 20, 32 * file.size() + 8));
+  const DecodedPicture unbounded = DecodePicture(file, std::max<std::size_t>(1 << 20, 32 * file.size() + 8));
   if (!std::equal(bounded.image.begin(), bounded.image.begin() + long(bytes), unbounded.image.begin()))
     return ::testing::AssertionFailure() << "a run was dropped";
   if (std::count(unbounded.image.begin() + long(bytes), unbounded.image.end(), 0) !=
@@ -66,14 +64,12 @@ int PixelOf(const DecodedPicture& p, int x, int y) {
 
 bool HavePcxtoppm() { return std::system("command -v pcxtoppm >/dev/null 2>&1") == 0; }
 
-::testing::AssertionResult ReadThroughPcxtoppm(const std::string& pcxPath,
-                                               const std::string& ppmPath, RgbImage& out) {
+::testing::AssertionResult ReadThroughPcxtoppm(const std::string& pcxPath, const std::string& ppmPath, RgbImage& out) {
   // The paths go into a shell command line, quoted.
   if (pcxPath.find('\'') != std::string::npos || ppmPath.find('\'') != std::string::npos)
     return ::testing::AssertionFailure() << "a quote in a path: " << pcxPath << ", " << ppmPath;
   const std::string command = "pcxtoppm '" + pcxPath + "' > '" + ppmPath + "' 2>/dev/null";
-  if (std::system(command.c_str()) != 0)
-    return ::testing::AssertionFailure() << "pcxtoppm failed on " << pcxPath;
+  if (std::system(command.c_str()) != 0) return ::testing::AssertionFailure() << "pcxtoppm failed on " << pcxPath;
   std::ifstream in(ppmPath, std::ios::binary);
   std::string magic;
   int maxval = 0;

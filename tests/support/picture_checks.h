@@ -38,8 +38,7 @@ int PixelOf(const DecodedPicture& p, int x, int y);
 // What `bounded` holds of `file` is all of it: decoding without a limit
 // gives the same header and rows (no run was dropped) and nothing after
 // them (no data past the rows).
-::testing::AssertionResult RowsDecodeWhole(const std::vector<uint8_t>& file,
-                                           const DecodedPicture& bounded);
+::testing::AssertionResult RowsDecodeWhole(const std::vector<uint8_t>& file, const DecodedPicture& bounded);
 
 // A picture as netpbm reads it: 3 bytes a pixel, red first, rows from the top.
 struct RgbImage {
@@ -50,5 +49,4 @@ struct RgbImage {
 
 bool HavePcxtoppm();
 // The PCX file at pcxPath through pcxtoppm, its P6 output written to ppmPath.
-::testing::AssertionResult ReadThroughPcxtoppm(const std::string& pcxPath,
-                                               const std::string& ppmPath, RgbImage& out);
+::testing::AssertionResult ReadThroughPcxtoppm(const std::string& pcxPath, const std::string& ppmPath, RgbImage& out);

@@ -156,7 +156,8 @@ void WriteSetup(const Expectations& ex) {
     json += (i ? "," : "") + JsonString(ex.env[i].first) + ":" + JsonString(ex.env[i].second);
   json += "},\"files\":[";
   for (std::size_t i = 0; i < ex.files.size(); ++i)
-    json += std::string(i ? "," : "") + "[" + JsonString(ex.files[i].first) + ",\"" + Hex(FileBytes(ex.files[i].second)) + "\"]";
+    json += std::string(i ? "," : "") + "[" + JsonString(ex.files[i].first) + ",\"" +
+            Hex(FileBytes(ex.files[i].second)) + "\"]";
   json += std::string("],\"nodata\":") + (ex.noData ? "true" : "false") + "}";
   std::cout << json << "\n";
 }
@@ -186,7 +187,8 @@ RunSetup PrepareRun(const Expectations& ex, const fs::path& script, const fs::pa
     // leaves the source tree alone.
     const char* update = ex.shots.empty() ? nullptr : std::getenv("LEXITUT_UPDATE_SCREENS");
     const fs::path sourceRoot = script.parent_path().parent_path().parent_path();
-    setup.shots = ((update != nullptr && *update != '\0') ? sourceRoot / ex.shots : fs::path(setup.dir) / "shots").string();
+    setup.shots =
+        ((update != nullptr && *update != '\0') ? sourceRoot / ex.shots : fs::path(setup.dir) / "shots").string();
     fs::create_directories(setup.shots);
   }
   setup.env = ex.env;
@@ -227,7 +229,8 @@ void CheckTrace(const Expectations& ex, const std::vector<std::string>& traceLin
     int found = 0;
     for (const auto& line : traceLines) found += line.find(text) != std::string::npos;
     if (found != expected)
-      failures.push_back(std::to_string(found) + " trace lines with " + text + ", expected " + std::to_string(expected));
+      failures.push_back(std::to_string(found) + " trace lines with " + text + ", expected " +
+                         std::to_string(expected));
   }
 }
 
@@ -264,8 +267,7 @@ void CheckFiles(const Expectations& ex, const fs::path& work, std::vector<std::s
   for (const auto& [path, text] : ex.contains) {
     const std::vector<fs::path> files = Matching(work, path);
     bool found = false;
-    for (const fs::path& file : files)
-      found = found || ToUtf8(Slurp(file.string())).find(text) != std::string::npos;
+    for (const fs::path& file : files) found = found || ToUtf8(Slurp(file.string())).find(text) != std::string::npos;
     if (files.empty()) failures.push_back("missing file: " + path);
     else if (!found) failures.push_back(path + " lacks: " + text);
   }
@@ -306,8 +308,7 @@ int main(int argc, char** argv) {
   CheckFiles(ex, setup.workDir, failures);
   for (const auto& [a, b] : ex.sameShots) {
     const fs::path first = fs::path(setup.shots) / a, second = fs::path(setup.shots) / b;
-    if (!fs::exists(first) || !fs::exists(second))
-      failures.push_back("no shot " + (fs::exists(first) ? b : a));
+    if (!fs::exists(first) || !fs::exists(second)) failures.push_back("no shot " + (fs::exists(first) ? b : a));
     else if (Slurp(first.string()) != Slurp(second.string()))
       failures.push_back("shots " + a + " and " + b + " differ");
   }

@@ -40,10 +40,8 @@ TEST(ReadErrors, AreReportedWithThePath) {
     void (*piece)();
     const char* message;
   } cases[] = {
-      {SentencesOnAFailingDisk,
-       "Runtime error 100 at RunSentenceExercise: disk read error: sphrase\\couleurs.txt\n"},
-      {TextOnAFailingDisk,
-       "Runtime error 100 at RunReorderExercise: disk read error: stexte\\ESSAI.txt\n"},
+      {SentencesOnAFailingDisk, "Runtime error 100 at RunSentenceExercise: disk read error: sphrase\\couleurs.txt\n"},
+      {TextOnAFailingDisk, "Runtime error 100 at RunReorderExercise: disk read error: stexte\\ESSAI.txt\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

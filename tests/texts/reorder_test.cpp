@@ -54,10 +54,11 @@ TEST(ReorderExercise, PiecesGivenUpComeBackInTheTextsOrder) {
       text << "\\\r\n";
     }
   }
-  const RunResult run = RunPiece(
-      {.seed = Seed::Fixed(1), .keys = "<Enter>o \n<Enter><Enter><Enter><Enter><Enter><Enter><Enter> \n", .dir = dir,
-       .data = SourceDataDir()},
-      ReorderPiece);
+  const RunResult run = RunPiece({.seed = Seed::Fixed(1),
+                                  .keys = "<Enter>o \n<Enter><Enter><Enter><Enter><Enter><Enter><Enter> \n",
+                                  .dir = dir,
+                                  .data = SourceDataDir()},
+                                 ReorderPiece);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const auto values = ReportedValues(run);
   EXPECT_EQ(values.at("errors"), "3");

@@ -29,8 +29,8 @@ TEST(SentenceLayout, WordListRowsAndGaps) {
   struct Place {
     int k, x, y;
   };
-  const Place places[] = {{1, 30, 35},  {2, 92, 35},  {3, 162, 35}, {4, 30, 47}, {5, 156, 47},
-                          {6, 194, 47}, {7, 30, 59},  {8, 76, 59},  {9, 122, 59}};
+  const Place places[] = {{1, 30, 35},  {2, 92, 35}, {3, 162, 35}, {4, 30, 47}, {5, 156, 47},
+                          {6, 194, 47}, {7, 30, 59}, {8, 76, 59},  {9, 122, 59}};
   for (const Place& p : places) {
     const WordPlace got = WordListPlace(lengths, p.k);
     EXPECT_EQ(got.x, p.x) << "slot " << p.k;

@@ -141,22 +141,18 @@ TEST(SharedTextsFolder, PlantedEntriesNeverLeadTheCourseAstray) {
          EXPECT_TRUE(fs::is_directory(texts / "ESSAI.TXT"));
        }},
       {"a FIFO at the text's name",
-       [](const fs::path& texts, const fs::path&) {
-         ASSERT_EQ(mkfifo((texts / "ESSAI.TXT").c_str(), 0666), 0);
-       },
+       [](const fs::path& texts, const fs::path&) { ASSERT_EQ(mkfifo((texts / "ESSAI.TXT").c_str(), 0666), 0); },
        RefusedThenAutre(autre),
        [refusedOnceThenAutre](const RunResult& run, const fs::path& texts, const fs::path& outside) {
          refusedOnceThenAutre(run, texts, outside);
          EXPECT_TRUE(fs::is_fifo(texts / "ESSAI.TXT"));
        }},
       {"case twins of the folder: the text written is the one listed and loaded",
-       [](const fs::path& texts, const fs::path&) {
-         fs::create_directory(texts.parent_path() / "stexte");
-       },
+       [](const fs::path& texts, const fs::path&) { fs::create_directory(texts.parent_path() / "stexte"); },
        Write("essai", essai) + "1<Enter><Enter>o<Enter>x<Esc>",
        [essai](const RunResult& run, const fs::path& texts, const fs::path&) {
          EXPECT_EQ(run.exitCode, 0) << run.err;
-         EXPECT_EQ(TraceLines(run.trace, "\"text\":\"ESSAI\"").size(), 2u);  // listed, then chosen
+         EXPECT_EQ(TraceLines(run.trace, "\"text\":\"ESSAI\"").size(), 2u);     // listed, then chosen
          EXPECT_EQ(TraceLines(run.trace, "\"text\":\"essai aa\"").size(), 1u);  // loaded
          EXPECT_EQ(Slurp((texts / "ESSAI.TXT").string()), essai.file);
          EXPECT_TRUE(fs::is_empty(texts.parent_path() / "stexte"));
@@ -206,8 +202,12 @@ struct Driven {
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     keys = open(fifo.c_str(), O_RDWR);  // keeps the pipe open for the program
     ASSERT_GE(keys, 0);
-    started = StartLexitut({.seed = Seed::Fixed(1), .keysPath = fifo, .dir = dir, .workDir = workDir,
-                            .data = SourceDataDir(), .timeoutSeconds = 60});
+    started = StartLexitut({.seed = Seed::Fixed(1),
+                            .keysPath = fifo,
+                            .dir = dir,
+                            .workDir = workDir,
+                            .data = SourceDataDir(),
+                            .timeoutSeconds = 60});
   }
   // `codes`: how many key codes the line gives; `settle`: wait until the
   // run has taken them and waits for more.
@@ -273,19 +273,21 @@ TEST(SharedTextsFolder, ATextIsSyncedBeforeAndAfterItTakesItsName) {
   if (access("/usr/bin/strace", X_OK) != 0) GTEST_SKIP() << "strace is not installed";
   const fs::path dir = MakeRunDir("lexitut-sync");
   const std::string log = (dir / "calls.txt").string();
-  const RunResult run = RunProgram(
-      "/usr/bin/strace",
-      {.seed = Seed::Fixed(1), .keys = ToTexts + Write("essai", MakeText("sync")) + Leave + "\n",
-       .dir = dir.string(), .data = SourceDataDir(),
-       // A leak checker cannot work under a tracer.
-       .env = {{"ASAN_OPTIONS", "detect_leaks=0"}}, .timeoutSeconds = 60},
-      {"-f", "-qq", "-e", "trace=fsync,fdatasync,rename,renameat,renameat2", "-o", log, LexitutBinary()});
+  const RunResult run =
+      RunProgram("/usr/bin/strace",
+                 {.seed = Seed::Fixed(1),
+                  .keys = ToTexts + Write("essai", MakeText("sync")) + Leave + "\n",
+                  .dir = dir.string(),
+                  .data = SourceDataDir(),
+                  // A leak checker cannot work under a tracer.
+                  .env = {{"ASAN_OPTIONS", "detect_leaks=0"}},
+                  .timeoutSeconds = 60},
+                 {"-f", "-qq", "-e", "trace=fsync,fdatasync,rename,renameat,renameat2", "-o", log, LexitutBinary()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<std::string> calls = Lines(Slurp(log));
   std::size_t renamed = calls.size();
   for (std::size_t i = 0; i < calls.size(); ++i)
-    if (calls[i].find("rename") != std::string::npos && calls[i].find("ESSAI.TXT") != std::string::npos)
-      renamed = i;
+    if (calls[i].find("rename") != std::string::npos && calls[i].find("ESSAI.TXT") != std::string::npos) renamed = i;
   ASSERT_LT(renamed, calls.size()) << Slurp(log);
   const auto synced = [&calls](std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i)
@@ -330,8 +332,11 @@ TEST(SharedTextsFolder, ATextsFolderThatCannotBeUsedSaysWhy) {
     if (geteuid() == 0 && std::string(c.reason).find("permission") != std::string::npos) continue;
     const fs::path dir = MakeRunDir("lexitut-unusable");
     const std::string texts = c.prepare(dir);
-    const RunResult run = RunLexitut({.seed = Seed::Fixed(1), .keys = ToTexts + "1<Enter>\n",
-                                      .data = SourceDataDir(), .texts = texts, .timeoutSeconds = 60});
+    const RunResult run = RunLexitut({.seed = Seed::Fixed(1),
+                                      .keys = ToTexts + "1<Enter>\n",
+                                      .data = SourceDataDir(),
+                                      .texts = texts,
+                                      .timeoutSeconds = 60});
     EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
     EXPECT_NE(run.err.find("at EnsureTextDirectory"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;

@@ -15,13 +15,11 @@ struct NameCase {
 
 TEST(TextName, OnlyLettersDashAndUnderscoreUpToEight) {
   const NameCase cases[] = {
-      {"ESSAI", true},      {"essai", true},     {"mon-txt", true},   {"a_b", true},
-      {"été", true},        {"ABCDEFGH", true},  {"Noël", true},      {"", false},
-      {" ", false},         {"a b", false},      {".", false},        {"..", false},
-      {"..\\x", false},     {"a\\b", false},     {"\\", false},       {"a/b", false},
-      {"/", false},         {"c:", false},       {"a*", false},       {"a?", false},
-      {"\"a\"", false},     {"'a'", false},      {"a<", false},       {"a>", false},
-      {"a|b", false},       {"a.txt", false},    {"ABCDEFGHI", false}, {"texte1", false},
+      {"ESSAI", true},  {"essai", true},  {"mon-txt", true},    {"a_b", true},     {"été", true}, {"ABCDEFGH", true},
+      {"Noël", true},   {"", false},      {" ", false},         {"a b", false},    {".", false},  {"..", false},
+      {"..\\x", false}, {"a\\b", false},  {"\\", false},        {"a/b", false},    {"/", false},  {"c:", false},
+      {"a*", false},    {"a?", false},    {"\"a\"", false},     {"'a'", false},    {"a<", false}, {"a>", false},
+      {"a|b", false},   {"a.txt", false}, {"ABCDEFGHI", false}, {"texte1", false},
   };
   for (const NameCase& c : cases) EXPECT_EQ(IsValidTextName(Cp437(c.utf8)), c.valid) << c.utf8;
   EXPECT_FALSE(IsValidTextName(Text("a\x01")));
@@ -32,15 +30,14 @@ TEST(TextName, OnlyLettersDashAndUnderscoreUpToEight) {
 
 TEST(TextName, DeviceNamesAreRefusedWhateverTheirCaseAndExtension) {
   const NameCase devices[] = {
-      {"CON", true},     {"con", true},      {"Prn", true},     {"aux", true},     {"NUL", true},
-      {"nul.txt", true}, {"CON.TXT", true},  {"COM1", true},    {"com9.x", true},  {"LPT1", true},
-      {"lpt9", true},    {"COM0", false},    {"COM10", false},  {"LPT", false},    {"CONS", false},
-      {"NULL", false},   {"ACON", false},    {"CO", false},     {"", false},       {"AUX_", false},
+      {"CON", true},     {"con", true},     {"Prn", true},    {"aux", true},    {"NUL", true},
+      {"nul.txt", true}, {"CON.TXT", true}, {"COM1", true},   {"com9.x", true}, {"LPT1", true},
+      {"lpt9", true},    {"COM0", false},   {"COM10", false}, {"LPT", false},   {"CONS", false},
+      {"NULL", false},   {"ACON", false},   {"CO", false},    {"", false},      {"AUX_", false},
   };
   for (const NameCase& c : devices) EXPECT_EQ(IsDeviceName(Cp437(c.utf8)), c.valid) << c.utf8;
   // A name the learner could otherwise type is refused for it.
-  for (const char* name : {"CON", "con", "Prn", "AUX", "nul"})
-    EXPECT_FALSE(IsValidTextName(Cp437(name))) << name;
+  for (const char* name : {"CON", "con", "Prn", "AUX", "nul"}) EXPECT_FALSE(IsValidTextName(Cp437(name))) << name;
   EXPECT_TRUE(IsValidTextName(Cp437("CONS")));
 }
 
@@ -93,14 +90,13 @@ TEST(TextReader, PiecesFromFilesOfEveryShape) {
        {"", "", "", "", "", "", "", "", "", "", "", "", "a", "b", "c", "d"},
        10},
       {"more than 16 lines without any \\",
-       {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17",
-        "18", "19", "20", "21"},
+       {"1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10", "11",
+        "12", "13", "14", "15", "16", "17", "18", "19", "20", "21"},
        {"1", "2", "3", "4", "", "", "", "", "", "", "", "", "", "", "", ""},
        21},
       {"long lines keep their first 16 characters; a cut line is no \\",
        {"abcdefghijklmnopqrstuvwxyz", "\\               x", " "},
-       {"abcdefghijklmnop", "\\               ", " ", "", "", "", "", "", "", "", "", "", "", "",
-        "", ""},
+       {"abcdefghijklmnop", "\\               ", " ", "", "", "", "", "", "", "", "", "", "", "", "", ""},
        3},
   };
   for (const ReadCase& c : cases) {

@@ -42,38 +42,71 @@ struct ImportCase {
 
 TEST(TextImport, EachKindOfFileBecomesTheCoursesText) {
   const ImportCase cases[] = {
-      {"UTF-8, sixteen short lines: four pieces of four", "tom.txt",
+      {"UTF-8, sixteen short lines: four pieces of four",
+       "tom.txt",
        "Tom gets up\nat seven\nand washes\nhis face.\nHe eats\nbread.\nHe drinks\nmilk.\n"
        "He puts on\nhis coat.\nHe goes\nout.\nThe bus\ntakes him\nto school.\nHe is happy.\n",
-       {"Tom gets up", "at seven", "and washes", "his face.", "\\", "He eats", "bread.", "He drinks",
-        "milk.", "\\", "He puts on", "his coat.", "He goes", "out.", "\\", "The bus", "takes him",
-        "to school.", "He is happy.", "\\"},
-       0, true},
-      {"UTF-8 with a byte-order mark and CR LF, accents kept", "ete.txt",
+       {"Tom gets up", "at seven", "and washes", "his face.",  "\\",           "He eats", "bread.",
+        "He drinks",   "milk.",    "\\",         "He puts on", "his coat.",    "He goes", "out.",
+        "\\",          "The bus",  "takes him",  "to school.", "He is happy.", "\\"},
+       0,
+       true},
+      {"UTF-8 with a byte-order mark and CR LF, accents kept",
+       "ete.txt",
        "\xEF\xBB\xBFUn été\r\nà la mer\r\nça va\r\nNoël\r\n",
-       {"Un été", "\\", "à la mer", "\\", "ça va", "\\", "Noël", "\\"}, 0, true},
-      {"Windows-1252: its accents and its curly apostrophe", "win.txt",
-       "l\x92\xE9t\xE9\nun\ndeux\ntrois\n", {"l'été", "\\", "un", "\\", "deux", "\\", "trois", "\\"}, 1, true},
-      {"the course's own CP437 file: kept line for line", "desk.txt",
-       "\x82t\x82\r\n \r\n\r\n\xAE" "fin\xAF\r\n\\\r\ndeux\r\n\\\r\n", {"été", " ", "", "«fin»", "\\", "deux", "\\"}},
-      {"letters CP437 lacks: their nearest letters, counted", "oe.txt",
+       {"Un été", "\\", "à la mer", "\\", "ça va", "\\", "Noël", "\\"},
+       0,
+       true},
+      {"Windows-1252: its accents and its curly apostrophe",
+       "win.txt",
+       "l\x92\xE9t\xE9\nun\ndeux\ntrois\n",
+       {"l'été", "\\", "un", "\\", "deux", "\\", "trois", "\\"},
+       1,
+       true},
+      {"the course's own CP437 file: kept line for line",
+       "desk.txt",
+       "\x82t\x82\r\n \r\n\r\n\xAE"
+       "fin\xAF\r\n\\\r\ndeux\r\n\\\r\n",
+       {"été", " ", "", "«fin»", "\\", "deux", "\\"}},
+      {"letters CP437 lacks: their nearest letters, counted",
+       "oe.txt",
        "Œuf À Ê\n“Oui” – dit-il…\nÇa\nÉté\n",
-       {"OEuf A E", "\"Oui\" -", "\\", "dit-il...", "\\", "Ça", "\\", "Été", "\\"}, 7, true},
-      {"long lines wrapped between words, a long word cut", "wrap.txt",
+       {"OEuf A E", "\"Oui\" -", "\\", "dit-il...", "\\", "Ça", "\\", "Été", "\\"},
+       7,
+       true},
+      {"long lines wrapped between words, a long word cut",
+       "wrap.txt",
        "The quick brown fox jumps over the lazy dog\nabcdefghijklmnopqrstu\n",
        {"The quick brown", "fox jumps over", "\\", "the lazy dog", "\\", "abcdefghijklmnop", "\\", "qrstu", "\\"},
-       0, true},
-      {"blank lines left out, five lines shared out 2, 1, 1, 1", "five.txt",
-       "\n  one  \n\ntwo\n\n\nthree\nfour\nfive\n\n", {"one", "two", "\\", "three", "\\", "four", "\\", "five", "\\"},
-       0, true},
-      {"lines ended by a lone CR, a DOS end-of-file mark", "mac.txt", "a\rb\rc\rd\r\x1A",
-       {"a", "\\", "b", "\\", "c", "\\", "d", "\\"}, 0, true},
-      {"more than sixteen lines: the first four pieces kept", "long.txt", Numbered(20),
-       {"line 1", "line 2", "line 3", "line 4", "\\", "line 5", "line 6", "line 7", "line 8", "\\",
+       0,
+       true},
+      {"blank lines left out, five lines shared out 2, 1, 1, 1",
+       "five.txt",
+       "\n  one  \n\ntwo\n\n\nthree\nfour\nfive\n\n",
+       {"one", "two", "\\", "three", "\\", "four", "\\", "five", "\\"},
+       0,
+       true},
+      {"lines ended by a lone CR, a DOS end-of-file mark",
+       "mac.txt",
+       "a\rb\rc\rd\r\x1A",
+       {"a", "\\", "b", "\\", "c", "\\", "d", "\\"},
+       0,
+       true},
+      {"more than sixteen lines: the first four pieces kept",
+       "long.txt",
+       Numbered(20),
+       {"line 1", "line 2",  "line 3",  "line 4",  "\\", "line 5",  "line 6",  "line 7",  "line 8",  "\\",
         "line 9", "line 10", "line 11", "line 12", "\\", "line 13", "line 14", "line 15", "line 16", "\\"},
-       0, true, true},
-      {"more than four pieces in the course's form: the first four kept", "pieces.TXT",
-       "a\n\\\nb\n\\\nc\n\\\nd\n\\\ne\n\\\n", {"a", "\\", "b", "\\", "c", "\\", "d", "\\"}, 0, false, true},
+       0,
+       true,
+       true},
+      {"more than four pieces in the course's form: the first four kept",
+       "pieces.TXT",
+       "a\n\\\nb\n\\\nc\n\\\nd\n\\\ne\n\\\n",
+       {"a", "\\", "b", "\\", "c", "\\", "d", "\\"},
+       0,
+       false,
+       true},
   };
   for (const ImportCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -132,9 +165,7 @@ TEST(TextImport, NamesTakeTheNearestLettersAndComeFromTheLastFolder) {
 // The chooser's "(o/n)" question, under the list of names, stays above its
 // "ESC:retour au menu" box (from y = 183) up to TextsShownWhole names.
 TEST(TextImport, TheLimitIsTheMostNamesTheChooserShowsWhole) {
-  const auto questionBottom = [](int names) {
-    return ListBottom(names % 4 + 1, names / 4 + 1) + 42 + 8;
-  };
+  const auto questionBottom = [](int names) { return ListBottom(names % 4 + 1, names / 4 + 1) + 42 + 8; };
   EXPECT_LE(questionBottom(TextsShownWhole), 183);
   EXPECT_GT(questionBottom(TextsShownWhole + 1), 183);
 }
@@ -163,7 +194,8 @@ void ImportIntoStexte() {
   fs::create_directory("STEXTE/LOUP.TXT");
   ReportValue("no rename", Import("loup.txt", four));
   // A full list takes no new text, but an existing one may be replaced.
-  for (int i = 0; i < TextsShownWhole - 1; ++i) WriteFile("STEXTE/T" + std::string(1, char('A' + i % 26)) + std::string(1, char('A' + i / 26)) + ".TXT", "x\r\n");
+  for (int i = 0; i < TextsShownWhole - 1; ++i)
+    WriteFile("STEXTE/T" + std::string(1, char('A' + i % 26)) + std::string(1, char('A' + i / 26)) + ".TXT", "x\r\n");
   ReportValue("full", Import("ours.txt", four));
   ReportValue("full, replaced", Import("chat.txt", four, true));
 }

@@ -62,8 +62,7 @@ TEST(ListCursor, NeverLeavesTheNames) {
     for (int k = 1; k <= count; ++k) {
       for (int dCol = -1; dCol <= 1; ++dCol) {
         for (int dRow = -1; dRow <= 1; ++dRow) {
-          const ListCursor to =
-              WrapListCursor(ListCursor{(k - 1) % 4 + 1, (k - 1) / 4 + 1}, dCol, dRow, count);
+          const ListCursor to = WrapListCursor(ListCursor{(k - 1) % 4 + 1, (k - 1) / 4 + 1}, dCol, dRow, count);
           const int index = (to.row - 1) * 4 + to.col;
           EXPECT_TRUE(to.col >= 1 && to.col <= 4 && index >= 1 && index <= count)
               << count << " names, from " << k << " by " << dCol << "," << dRow;

@@ -41,27 +41,23 @@ TEST(TextsProgram, RefusedNamesCreateNothingAndTheTextLandsInStexte) {
   const fs::path dir = MakeRunDir("lexitut-texts");
   fs::create_directories(dir / "inner");
   // Each refused name is asked again; the last one is accepted.
-  const std::string keys = ToTexts + "2<Enter>" + "..<Enter>" + "a\\b<Enter>" + "..\\x<Enter>" +
-                           "a/b<Enter>" + "c:<Enter>" + "a*<Enter>" + "a.txt<Enter>" +
-                           "a b<Enter>" + "<Enter>" + "con<Enter>" + "Nul<Enter>" + "inner<Enter>o<Enter>" +
-                           "<Esc>" + Leave;
+  const std::string keys = ToTexts + "2<Enter>" + "..<Enter>" + "a\\b<Enter>" + "..\\x<Enter>" + "a/b<Enter>" +
+                           "c:<Enter>" + "a*<Enter>" + "a.txt<Enter>" + "a b<Enter>" + "<Enter>" + "con<Enter>" +
+                           "Nul<Enter>" + "inner<Enter>o<Enter>" + "<Esc>" + Leave;
   const RunResult result = RunIn(dir / "inner", keys, SourceDataDir());
   EXPECT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_EQ(FilesUnder(dir), (std::set<std::string>{"inner", "inner/STEXTE",
-                                                          "inner/STEXTE/INNER.TXT"}));
+  EXPECT_EQ(FilesUnder(dir), (std::set<std::string>{"inner", "inner/STEXTE", "inner/STEXTE/INNER.TXT"}));
   EXPECT_EQ(Slurp((dir / "inner/STEXTE/INNER.TXT").string()), "");
 }
 
 TEST(TextsProgram, EscOnALineKeepsWhatWasTypedBefore) {
   const fs::path dir = MakeRunDir("lexitut-texts");
   const std::string keys = ToTexts + "2<Enter>essai<Enter>o<Enter>" +
-                           "one<Enter><Enter>three<Enter>abcdefghijklmnop<Enter>" +
-                           "five<Esc>" + Leave;
+                           "one<Enter><Enter>three<Enter>abcdefghijklmnop<Enter>" + "five<Esc>" + Leave;
   const RunResult result = RunIn(dir, keys, SourceDataDir());
   EXPECT_EQ(result.exitCode, 0) << result.err;
   // The full line's last key (Enter) ends it unstored; "five" is not written.
-  EXPECT_EQ(Slurp((dir / "STEXTE/ESSAI.TXT").string()),
-            "one\r\n \r\nthree\r\nabcdefghijklmnop\r\n\\\r\n");
+  EXPECT_EQ(Slurp((dir / "STEXTE/ESSAI.TXT").string()), "one\r\n \r\nthree\r\nabcdefghijklmnop\r\n\\\r\n");
 }
 
 TEST(TextsProgram, AWholeTextIsTwentyLinesAndReplacesAnOldOne) {
@@ -101,8 +97,7 @@ TEST(SentencesProgram, AMissingSentenceFileStopsWithTheDosError) {
     fs::create_directories(dir / "here");
     const RunResult result = RunIn(dir / "here", "x2<Enter>3<Enter>", data.string());
     EXPECT_EQ(result.exitCode, c.code);
-    EXPECT_NE(result.err.find("Runtime error " + std::to_string(c.code)), std::string::npos)
-        << result.err;
+    EXPECT_NE(result.err.find("Runtime error " + std::to_string(c.code)), std::string::npos) << result.err;
     EXPECT_NE(result.err.find("nombres.txt"), std::string::npos) << result.err;
   }
 }

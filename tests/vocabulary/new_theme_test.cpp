@@ -50,9 +50,7 @@ std::string Shown(int x, int y, const std::string& text, int colour = 0) {
 }
 
 // Where each text is first shown in the trace, for the order of the quiz.
-std::size_t FirstShown(const std::string& trace, const std::string& shown) {
-  return trace.find(shown);
-}
+std::size_t FirstShown(const std::string& trace, const std::string& shown) { return trace.find(shown); }
 
 TEST(NewTheme, ItsConsultationShowsEachItemFromItsTableRow) {
   const RunResult run = RunPiece(
@@ -62,13 +60,14 @@ TEST(NewTheme, ItsConsultationShowsEachItemFromItsTableRow) {
     EXPECT_NE(run.trace.find(std::string("\"op\":\"open\",\"path\":\"anglpic\\\\") + name + ".pcc\""),
               std::string::npos)
         << name;
-  const std::vector<std::string> expected = {
-      Shown(200, 35, "This fruit is "),   Shown(210, 46, "an apple."),      Shown(15, 158, "ce fruit est"),
-      Shown(15, 168, "une pomme"),        Shown(15, 180, "[zis frout iz"),  Shown(15, 190, "eun apeul]"),
-      Shown(210, 46, "a pear."),          Shown(15, 168, "une poire"),      Shown(15, 190, "eu pèr]"),
-      Shown(200, 35, "These fruits are "), Shown(210, 46, " cherries."),    Shown(15, 158, "ces fruits sont"),
-      Shown(15, 168, "des cerises"),      Shown(15, 180, "[zîize frouts âar"), Shown(15, 190, " tchèriz]"),
-      "\"text\":\"FRUITS\""};
+  const std::vector<std::string> expected = {Shown(200, 35, "This fruit is "), Shown(210, 46, "an apple."),
+                                             Shown(15, 158, "ce fruit est"),   Shown(15, 168, "une pomme"),
+                                             Shown(15, 180, "[zis frout iz"),  Shown(15, 190, "eun apeul]"),
+                                             Shown(210, 46, "a pear."),        Shown(15, 168, "une poire"),
+                                             Shown(15, 190, "eu pèr]"),        Shown(200, 35, "These fruits are "),
+                                             Shown(210, 46, " cherries."),     Shown(15, 158, "ces fruits sont"),
+                                             Shown(15, 168, "des cerises"),    Shown(15, 180, "[zîize frouts âar"),
+                                             Shown(15, 190, " tchèriz]"),      "\"text\":\"FRUITS\""};
   std::size_t at = 0;
   for (const std::string& shown : expected) {
     const std::size_t found = run.trace.find(shown, at);

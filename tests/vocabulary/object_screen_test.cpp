@@ -72,7 +72,8 @@ struct StateCase {
 // Each starts from colour 1, fill 2 and the preset thickness.
 const StateCase StateCases[] = {
     {"DrawObjectScreen", ThickWidth, [] { DrawObjectScreen(1); }, 0, 3, 1},
-    {"ShowObjectTranslation", ThickWidth, [] { ShowObjectTranslation(ObjectItemNumbered(1), ObjectThemes[0]); }, 0, 3, 1},
+    {"ShowObjectTranslation", ThickWidth, [] { ShowObjectTranslation(ObjectItemNumbered(1), ObjectThemes[0]); }, 0, 3,
+     1},
     {"ShowLessonHelp", ThickWidth, [] { ShowLessonHelp(); }, 0, 3, 1},
     {"ShowLessonMessage", ThickWidth, [] { ShowLessonMessage("NON"); }, 0, 3, 3},
     {"ClearLessonMessage", NormWidth, [] { ClearLessonMessage(); }, 0, 2, 3},

@@ -61,12 +61,18 @@ TEST(ShowBackdrop, DecodesThePictureOnlyAfterAnotherPalette) {
 // White, the top part and the white right of it; the middle part and the
 // white block right of it; the bottom part and the white around it.
 const std::vector<PixelProbe> BodyProbes = {
-    {"white, top-left", 0, 0, 3},       {"top part, first pixel", 224, 0, 1},
-    {"top part, last pixel", 263, 19, 1}, {"right of the top part", 264, 0, 3},
-    {"left of the top part", 223, 0, 3}, {"middle part, first pixel", 200, 90, 2},
-    {"middle part, last pixel", 278, 133, 2}, {"white block right of the middle part", 279, 90, 3},
-    {"bottom part, first pixel", 210, 134, 1}, {"bottom part, last pixel", 278, 199, 1},
-    {"white block right of the bottom part", 280, 150, 3}, {"left of the bottom part", 209, 199, 3},
+    {"white, top-left", 0, 0, 3},
+    {"top part, first pixel", 224, 0, 1},
+    {"top part, last pixel", 263, 19, 1},
+    {"right of the top part", 264, 0, 3},
+    {"left of the top part", 223, 0, 3},
+    {"middle part, first pixel", 200, 90, 2},
+    {"middle part, last pixel", 278, 133, 2},
+    {"white block right of the middle part", 279, 90, 3},
+    {"bottom part, first pixel", 210, 134, 1},
+    {"bottom part, last pixel", 278, 199, 1},
+    {"white block right of the bottom part", 280, 150, 3},
+    {"left of the bottom part", 209, 199, 3},
 };
 
 void BodyPicturePiece() {

@@ -62,7 +62,8 @@ TEST(MenuGeometry, StoredTextsAreCutToTwentyCharacters) {
 // A tap chooses an item on the row around its band, across the box inside
 // its outline, and types the item's digit and Enter; the title is no target.
 TEST(MenuGeometry, TapTargetsAreTheItemsRows) {
-  const MenuItems main = Items({"1 DICTIONNAIRE", "2 LES PHRASES", "3 LES TEXTES", "4 CONJUGAISON", "5 FIN", "SOMMAIRE"});
+  const MenuItems main =
+      Items({"1 DICTIONNAIRE", "2 LES PHRASES", "3 LES TEXTES", "4 CONJUGAISON", "5 FIN", "SOMMAIRE"});
   MenuItems conjugation;
   for (int k = 1; k <= 8; ++k) SetMenuItem(conjugation, k, std::to_string(k) + " VERBE");
   SetMenuItem(conjugation, 9, Text("CONJUGAISON"));

@@ -52,7 +52,10 @@ TEST(RunMenu, KeysMoveTheHighlightAndChoose) {
       // With ten items or more the digit test reaches ":" and ";".
       {"past nine", 12, ":<Enter>", 10, 13},
       {"last of eleven", 12, ";<Enter>", 11, 13},
-      {"zero is no item", 12, "2" "0<Enter>", 2, 13},
+      {"zero is no item", 12,
+       "2"
+       "0<Enter>",
+       2, 13},
   };
   for (const MenuCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -67,10 +70,25 @@ TEST(MenuDigitKey, FrenchTopRowGivesTheDigits) {
   const struct {
     uint8_t key, digit;
   } cases[] = {
-      {'&', '1'}, {130, '2'}, {'"', '3'}, {'\'', '4'}, {'(', '5'}, {'-', '6'}, {138, '7'}, {'_', '8'}, {135, '9'},
+      {'&', '1'},
+      {130, '2'},
+      {'"', '3'},
+      {'\'', '4'},
+      {'(', '5'},
+      {'-', '6'},
+      {138, '7'},
+      {'_', '8'},
+      {135, '9'},
       // Everything else is itself: the digits, "a grave" (0 is no item), the
       // capitals that move like arrows, the row's shifted neighbours.
-      {'1', '1'}, {'9', '9'}, {133, 133}, {'H', 'H'}, {')', ')'}, {'=', '='}, {'e', 'e'}, {0, 0},
+      {'1', '1'},
+      {'9', '9'},
+      {133, 133},
+      {'H', 'H'},
+      {')', ')'},
+      {'=', '='},
+      {'e', 'e'},
+      {0, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(MenuDigitKey(c.key), c.digit) << "key " << int(c.key);
 }
@@ -94,7 +112,8 @@ TEST(RunMenu, FrenchTopRowChoosesAsTheDigitsDo) {
 
 TEST(RunMenu, CtrlBreakEndsTheProgram) {
   menuSlots = 5;
-  RunResult run = RunPiece({.seed = Seed::Fixed(1), .keys = "<Down><Break><Enter>", .data = SourceDataDir()}, MenuPiece);
+  RunResult run =
+      RunPiece({.seed = Seed::Fixed(1), .keys = "<Down><Break><Enter>", .data = SourceDataDir()}, MenuPiece);
   EXPECT_EQ(run.exitCode, 255);
   EXPECT_EQ(run.report, "");
   EXPECT_NE(run.out.find("^C"), std::string::npos);

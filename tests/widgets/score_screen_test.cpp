@@ -13,9 +13,10 @@
 
 namespace {
 
-const std::vector<PixelProbe> ScoreProbes = {
-    {"light cyan screen", 5, 5, 1}, {"black outline", 20, 30, 0}, {"white inside it", 21, 31, 3},
-    {"black corner", 300, 170, 0}};
+const std::vector<PixelProbe> ScoreProbes = {{"light cyan screen", 5, 5, 1},
+                                             {"black outline", 20, 30, 0},
+                                             {"white inside it", 21, 31, 3},
+                                             {"black corner", 300, 170, 0}};
 
 void ScorePiece() {
   GraphDriver = CGA;

@@ -20,7 +20,8 @@ std::string LitPixels() {
   std::string lit;
   for (int y = 0; y < 200; ++y)
     for (int x = 0; x < 320; ++x)
-      if (GetPixel(x, y) != 0) lit += std::to_string(x) + "," + std::to_string(y) + "=" + std::to_string(GetPixel(x, y)) + ";";
+      if (GetPixel(x, y) != 0)
+        lit += std::to_string(x) + "," + std::to_string(y) + "=" + std::to_string(GetPixel(x, y)) + ";";
   return lit;
 }
 
@@ -52,7 +53,7 @@ TEST(ToggleLine, TogglesEachPixelOfThePathButTheEnd) {
   ASSERT_EQ(run.exitCode, 0);
   ExpectReported(run, {
                           {"straight right", "170,16=3;171,16=3;172,16=3;173,16=3;174,16=3;"},  // the end left out
-                          {"the same path again", ""},  // gives black back
+                          {"the same path again", ""},                                          // gives black back
                           {"straight up", "209,125=3;209,126=3;209,127=3;209,128=3;"},
                           {"diagonal first, then straight", "10,10=3;11,11=3;12,11=3;"},
                           {"coinciding ends", "5,5=3;"},  // the one pixel
@@ -93,9 +94,9 @@ TEST(DrawTextBox, BandFitsTheTextAndIsClippedAtTheTop) {
   RunResult run = RunPiece({.seed = Seed::Fixed(1), .data = SourceDataDir()}, TextBoxPiece);
   ASSERT_EQ(run.exitCode, 0);
   NamedValues expected = ExpectedPixels(TextBoxProbes);
-  expected.insert(expected.end(), {{"a text pixel in the text's cells", "1"},
-                                   {"colour after DrawPanel", "0"},
-                                   {"fill after DrawPanel", "3"}});
+  expected.insert(
+      expected.end(),
+      {{"a text pixel in the text's cells", "1"}, {"colour after DrawPanel", "0"}, {"fill after DrawPanel", "3"}});
   ExpectReported(run, expected);
 }
 

@@ -63,8 +63,8 @@ std::string Flag(bool set) { return set ? "true" : "false"; }
 std::string ThemeJson(const ObjectTheme& t) {
   return std::string("{\"id\": ") + Quoted(t.id) + ", \"title\": " + Quoted(t.title) +
          ", \"menuName\": " + Quoted(t.menuName) + ", \"menuPlace\": " + std::to_string(t.menuPlace) +
-         ", \"sentencePlace\": " + std::to_string(t.sentencePlace) +
-         ", \"sentenceFile\": " + Quoted(t.sentenceFile) + ", \"questionCount\": " + std::to_string(t.questionCount) +
+         ", \"sentencePlace\": " + std::to_string(t.sentencePlace) + ", \"sentenceFile\": " + Quoted(t.sentenceFile) +
+         ", \"questionCount\": " + std::to_string(t.questionCount) +
          ", \"screenMode\": " + (t.screenMode == EachItemsMode ? "\"each item\"" : std::to_string(t.screenMode)) +
          ", \"restartsScreen\": " + Flag(t.restartsScreen) +
          ", \"lastPictureAfterPersons\": " + Flag(t.lastPictureAfterPersons) +

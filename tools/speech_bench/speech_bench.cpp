@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
   SpeechStop();
   const double first = times.front();
   std::sort(times.begin(), times.end());
-  std::printf("F2 to first sound queued, \"%s\", %d runs: first %.1f ms, median %.1f ms, slowest %.1f ms\n",
-              sentence, runs, first, times[times.size() / 2], times.back());
+  std::printf("F2 to first sound queued, \"%s\", %d runs: first %.1f ms, median %.1f ms, slowest %.1f ms\n", sentence,
+              runs, first, times[times.size() / 2], times.back());
   return 0;
 }

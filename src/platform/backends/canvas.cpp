@@ -52,8 +52,8 @@ bool inHostCall = false;
 // code point, or a named key's HostKey kind and code.
 enum PageEvent {
   PageNone = 0,
-  PageTyped = 1,    // a character: its code point in the low 24 bits
-  PageNamed = 2,    // a named key: HostKey::Kind in bits 8-15, its code below
+  PageTyped = 1,  // a character: its code point in the low 24 bits
+  PageNamed = 2,  // a named key: HostKey::Kind in bits 8-15, its code below
 };
 
 // The modifiers canvas.js passes with a key.
@@ -101,8 +101,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE int lexitut_page_key(const char* key, const char
   if (!name.empty() && DecodeUtf8(name, 0, point) == name.size())
     return shortcut ? PageNone : Pack(PageTyped, static_cast<int>(point));
   // A key the browser cannot name is known by its place on the keyboard.
-  const HostKey named = HostKeyHeld(
-      HostKeyNamed(name == "Unidentified" ? std::string_view(code) : name), (modifiers & PageCtrl) != 0);
+  const HostKey named =
+      HostKeyHeld(HostKeyNamed(name == "Unidentified" ? std::string_view(code) : name),
+                  (modifiers & PageCtrl) != 0);
   if (alt) return PageNone;
   switch (named.kind) {
     case HostKey::NotOurs:
@@ -227,7 +228,7 @@ void Canvas::SaveSetting(const std::string& name, const std::string& value) {
 // A text file as the page exports it ("Exporter mes textes"): the course's
 // CP437 in UTF-8, every line ended by CR LF. Valid until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* lexitut_export_text(const uint8_t* bytes, int size,
-                                                               int* utf8Size) {
+                                                                int* utf8Size) {
   static std::string utf8;
   Text dos;
   for (int i = 0; i < size; ++i) {
@@ -257,8 +258,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* lexitut_texts_folder() {
 // takes the file: that listing runs inside this call, with the program
 // asleep at its key wait, so it does not fetch the other tabs' changes (the
 // page has just done so).
-extern "C" EMSCRIPTEN_KEEPALIVE const char* lexitut_hand_file(const char* name, const uint8_t* bytes,
-                                                             int size, int replace) {
+extern "C" EMSCRIPTEN_KEEPALIVE const char* lexitut_hand_file(const char* name,
+                                                              const uint8_t* bytes, int size,
+                                                              int replace) {
   static std::string answer;
   HostFile file;
   file.name = name;

@@ -72,12 +72,24 @@ struct SdlKeyName {
   const char* name;
 };
 constexpr SdlKeyName kKeyNames[] = {
-    {SDLK_RETURN, "Enter"},     {SDLK_KP_ENTER, "Enter"},      {SDLK_ESCAPE, "Escape"},
-    {SDLK_TAB, "Tab"},          {SDLK_BACKSPACE, "Backspace"}, {SDLK_UP, "ArrowUp"},
-    {SDLK_DOWN, "ArrowDown"},   {SDLK_LEFT, "ArrowLeft"},      {SDLK_RIGHT, "ArrowRight"},
-    {SDLK_HOME, "Home"},        {SDLK_END, "End"},             {SDLK_PAGEUP, "PageUp"},
-    {SDLK_PAGEDOWN, "PageDown"}, {SDLK_PAUSE, "Pause"},        {SDLK_CANCEL, "Cancel"},
-    {SDLK_F2, "F2"},            {SDLK_F3, "F3"},               {SDLK_F4, "F4"},
+    {SDLK_RETURN, "Enter"},
+    {SDLK_KP_ENTER, "Enter"},
+    {SDLK_ESCAPE, "Escape"},
+    {SDLK_TAB, "Tab"},
+    {SDLK_BACKSPACE, "Backspace"},
+    {SDLK_UP, "ArrowUp"},
+    {SDLK_DOWN, "ArrowDown"},
+    {SDLK_LEFT, "ArrowLeft"},
+    {SDLK_RIGHT, "ArrowRight"},
+    {SDLK_HOME, "Home"},
+    {SDLK_END, "End"},
+    {SDLK_PAGEUP, "PageUp"},
+    {SDLK_PAGEDOWN, "PageDown"},
+    {SDLK_PAUSE, "Pause"},
+    {SDLK_CANCEL, "Cancel"},
+    {SDLK_F2, "F2"},
+    {SDLK_F3, "F3"},
+    {SDLK_F4, "F4"},
     {SDLK_F11, "F11"},
 };
 
@@ -360,9 +372,7 @@ class Window final : public Backend {
   // True when the event is one for the keyboard layer.
   bool Translate(const SDL_Event& event, HostEvent& host) {
     switch (event.type) {
-      case SDL_QUIT:
-        host.kind = HostEvent::Quit;
-        return true;
+      case SDL_QUIT: host.kind = HostEvent::Quit; return true;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
           host.kind = HostEvent::Quit;
@@ -383,12 +393,9 @@ class Window final : public Backend {
         SDL_UpdateTexture(screen_, nullptr, pixels_, ScreenWidth * 4);
         Render();
         return false;
-      case SDL_TEXTINPUT:
-        return TextInput(event.text.text, host);
-      case SDL_KEYDOWN:
-        return KeyDown(event.key.keysym, host);
-      default:
-        return false;
+      case SDL_TEXTINPUT: return TextInput(event.text.text, host);
+      case SDL_KEYDOWN: return KeyDown(event.key.keysym, host);
+      default: return false;
     }
   }
 

@@ -42,7 +42,8 @@ bool ReadSettingsText(const std::string& path, std::string& text) {
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     if (errno != ENOENT)
-      std::fprintf(stderr, "lexitut: settings %s ignored: %s\n", path.c_str(), std::strerror(errno));
+      std::fprintf(stderr, "lexitut: settings %s ignored: %s\n", path.c_str(),
+                   std::strerror(errno));
     return false;
   }
   struct stat info {};
@@ -126,7 +127,6 @@ void SaveSettingFile(const std::string& name, const std::string& value) {
   if (written) written = std::rename(temp.c_str(), path.c_str()) == 0;
   if (!written) {
     if (fd >= 0) unlink(temp.c_str());
-    std::fprintf(stderr, "lexitut: cannot keep the setting %s in %s\n", name.c_str(),
-                 path.c_str());
+    std::fprintf(stderr, "lexitut: cannot keep the setting %s in %s\n", name.c_str(), path.c_str());
   }
 }

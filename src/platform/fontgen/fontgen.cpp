@@ -47,7 +47,7 @@ struct ConsoleFont {
   int bytesPerGlyph = 0;
   std::vector<uint8_t> data;
   size_t glyphOffset = 0;
-  std::map<char32_t, int> glyphOf;  // Unicode point -> glyph index
+  std::map<char32_t, int> glyphOf;         // Unicode point -> glyph index
   std::map<char32_t, int> primaryGlyphOf;  // only the first point each glyph names
 };
 
@@ -102,15 +102,28 @@ ConsoleFont LoadConsoleFont(const std::string& path) {
     while (at < d.size()) {
       char32_t cp;
       if (psf2) {
-        if (d[at] == 0xFF) { ++at; break; }
-        if (d[at] == 0xFE) { ++at; inSequence = true; continue; }
+        if (d[at] == 0xFF) {
+          ++at;
+          break;
+        }
+        if (d[at] == 0xFE) {
+          ++at;
+          inSequence = true;
+          continue;
+        }
         cp = NextUtf8(d, at);
       } else {
-        if (at + 1 >= d.size()) { at = d.size(); break; }
+        if (at + 1 >= d.size()) {
+          at = d.size();
+          break;
+        }
         cp = d[at] | d[at + 1] << 8;
         at += 2;
         if (cp == 0xFFFF) break;
-        if (cp == 0xFFFE) { inSequence = true; continue; }
+        if (cp == 0xFFFE) {
+          inSequence = true;
+          continue;
+        }
       }
       if (inSequence) continue;
       if (!font.glyphOf.count(cp)) font.glyphOf[cp] = int(glyph);
@@ -264,11 +277,14 @@ int main(int argc, char** argv) {
           const std::map<char32_t, int>& table = primary ? font.primaryGlyphOf : font.glyphOf;
           auto it = table.find(point);
           if (it == table.end()) continue;
-          const uint8_t* glyph = font.data.data() + font.glyphOffset + size_t(it->second) * font.bytesPerGlyph;
+          const uint8_t* glyph =
+              font.data.data() + font.glyphOffset + size_t(it->second) * font.bytesPerGlyph;
           std::memcpy(rows, glyph, 8);
           found = true;
           have[code] = true;
-          if (!primary) std::fprintf(stderr, "lexitut_fontgen: CP437 %d (U+%04X) takes a look-alike glyph\n", code, unsigned(point));
+          if (!primary)
+            std::fprintf(stderr, "lexitut_fontgen: CP437 %d (U+%04X) takes a look-alike glyph\n",
+                         code, unsigned(point));
         }
       }
     }
@@ -283,11 +299,13 @@ int main(int argc, char** argv) {
   for (const DrawnGlyph& drawn : kDrawnGlyphs) {
     bool copy = false;
     for (int other = 0; other < 256 && have[drawn.code]; ++other)
-      copy = copy || (other != drawn.code && have[other] && std::memcmp(glyphs[other], glyphs[drawn.code], 8) == 0);
+      copy = copy || (other != drawn.code && have[other] &&
+                      std::memcmp(glyphs[other], glyphs[drawn.code], 8) == 0);
     if (have[drawn.code] && !copy) continue;
     if (!have[drawn.code]) {
       char buf[32];
-      std::snprintf(buf, sizeof buf, " %d (U+%04X)", drawn.code, unsigned(cp437::kGlyphUnicode[drawn.code]));
+      std::snprintf(buf, sizeof buf, " %d (U+%04X)", drawn.code,
+                    unsigned(cp437::kGlyphUnicode[drawn.code]));
       const size_t at = missing.find(buf);
       if (at != std::string::npos) missing.erase(at, std::strlen(buf));
     }
@@ -323,7 +341,8 @@ int main(int argc, char** argv) {
     out << "\n};\n\n";
     const HersheyGlyph& h = font.glyphs['H' - 32];
     int descent = MinY(h, false);
-    for (char c : std::string("gjpqy")) descent = std::max(descent, MinY(font.glyphs[c - 32], false));
+    for (char c : std::string("gjpqy"))
+      descent = std::max(descent, MinY(font.glyphs[c - 32], false));
     metrics.push_back(std::to_string(MinY(h, true)) + ", " + std::to_string(MinY(h, false)) + ", " +
                       std::to_string(descent));
   }

@@ -37,13 +37,13 @@
 // One thing the host reports.
 struct HostEvent {
   enum Kind {
-    None,   // the timeout passed (or nothing was waiting)
-    Key,    // a key: `code` is its CP437 code, or its scan code if `extended`
-    Break,  // Ctrl-Break (Ctrl+C, Ctrl+Pause)
-    Quit,   // the window was closed or the process was asked to end
-    SpeakAgain,   // F2 (or the page's "Écouter" key): say the current English
-    ToggleSpeech, // F3: automatic speech on or off
-    Progress,     // F4 (or the page's own button): the progress screen
+    None,          // the timeout passed (or nothing was waiting)
+    Key,           // a key: `code` is its CP437 code, or its scan code if `extended`
+    Break,         // Ctrl-Break (Ctrl+C, Ctrl+Pause)
+    Quit,          // the window was closed or the process was asked to end
+    SpeakAgain,    // F2 (or the page's "Écouter" key): say the current English
+    ToggleSpeech,  // F3: automatic speech on or off
+    Progress,      // F4 (or the page's own button): the progress screen
   };
   Kind kind = None;
   uint8_t code = 0;

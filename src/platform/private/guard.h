@@ -5,5 +5,6 @@
 // so one of these included there stops the build.
 #pragma once
 #ifndef LEXITUT_PLATFORM_PRIVATE
-#error "a header of the platform layer's own: program code includes only the headers of src/platform"
+#error \
+    "a header of the platform layer's own: program code includes only the headers of src/platform"
 #endif

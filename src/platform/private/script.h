@@ -1,14 +1,12 @@
 // Key scripts (LEXITUT_KEYS): the keys of a scripted run.
 //
 // Syntax (UTF-8): every character is one key, in CP437; line breaks (CR LF,
-// LF or CR alone) are not keys; a line is at most ScriptLineMax bytes; a line that begins with "#" is a comment; named keys in angle
-// brackets: <Enter> <Esc> <Tab> <BS> <Up> <Down> <Left> <Right> <Home> <End>
-// <PgUp> <PgDn> <Break>, <F2> <F3> (the speech keys, which the platform
-// takes before the keyboard buffer), <lt> for "<", <N> for the raw code N
-// (0 to 255); <Ahead> before a key (on the same line) makes it typed ahead.
-// The names are those of the host's keys (host_keys.h), so the browser's
-// spellings (<Escape> <ArrowUp> <PageDown> <Backspace>) work too, in any
-// letter case.
+// LF or CR alone) are not keys; a line is at most ScriptLineMax bytes; a line that begins with "#"
+// is a comment; named keys in angle brackets: <Enter> <Esc> <Tab> <BS> <Up> <Down> <Left> <Right>
+// <Home> <End> <PgUp> <PgDn> <Break>, <F2> <F3> (the speech keys, which the platform takes before
+// the keyboard buffer), <lt> for "<", <N> for the raw code N (0 to 255); <Ahead> before a key (on
+// the same line) makes it typed ahead. The names are those of the host's keys (host_keys.h), so the
+// browser's spellings (<Escape> <ArrowUp> <PageDown> <Backspace>) work too, in any letter case.
 #pragma once
 #include "platform/private/guard.h"
 
@@ -21,10 +19,10 @@
 enum class SpeechKey : uint8_t { None, SpeakAgain, ToggleSpeech, Progress };  // F2, F3, F4
 
 struct ScriptKey {
-  uint8_t code = 0;       // CP437 code, or the scan code when `extended`
-  bool extended = false;  // reads as 0, then `code`
-  bool brk = false;       // Ctrl-Break
-  bool ahead = false;     // already in the buffer when the program next looks
+  uint8_t code = 0;                    // CP437 code, or the scan code when `extended`
+  bool extended = false;               // reads as 0, then `code`
+  bool brk = false;                    // Ctrl-Break
+  bool ahead = false;                  // already in the buffer when the program next looks
   SpeechKey speech = SpeechKey::None;  // never reaches the program
   bool operator==(const ScriptKey&) const = default;
 };
@@ -76,7 +74,7 @@ class KeyScript {
   int fd_ = -1;
   bool atEnd_ = false;
   int lineNumber_ = 0;
-  std::string pending_;  // read but not yet a complete line
+  std::string pending_;      // read but not yet a complete line
   std::size_t scanned_ = 0;  // pending_ holds no line end before this
   bool skipLf_ = false;      // the last piece ended on a CR
   std::deque<ScriptKey> keys_;

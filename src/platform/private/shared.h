@@ -48,7 +48,7 @@ void TraceInit(int mode);
 void TraceText(int x, int y, int colour, int font, int size, const Text& text);
 void TraceFile(const char* op, const Text& path);
 std::string JsonString(const std::string& utf8);  // quoted and escaped
-bool TraceOpen(const std::string& path);  // false if the file cannot be made
+bool TraceOpen(const std::string& path);          // false if the file cannot be made
 void TraceClose();
 void TraceFlush();
 void TraceWait(const std::string& shot);  // shot: "" when shots are off

@@ -29,12 +29,12 @@ struct ScaleTap {
 };
 
 struct ScreenLayout {
-  int width = 0, height = 0;                   // the whole target
-  int left = 0, top = 0;                       // the picture's corner in it
-  int pictureWidth = 0, pictureHeight = 0;     // the largest 4:3 area that fits
-  int factor = 0;                              // the whole nearest-neighbour factor
-  std::vector<ScaleTap> columns;               // pictureWidth taps
-  std::vector<ScaleTap> rows;                  // pictureHeight taps
+  int width = 0, height = 0;                // the whole target
+  int left = 0, top = 0;                    // the picture's corner in it
+  int pictureWidth = 0, pictureHeight = 0;  // the largest 4:3 area that fits
+  int factor = 0;                           // the whole nearest-neighbour factor
+  std::vector<ScaleTap> columns;            // pictureWidth taps
+  std::vector<ScaleTap> rows;               // pictureHeight taps
 };
 
 // An area in pixels; empty when w or h is 0.

@@ -27,13 +27,13 @@ void Legs(Canvas& c) {
   // Left leg: outer edge through the thigh (243, 145) and the left of the
   // knee, down to the ankle; the foot points left to its toe at (220, 180).
   PaintBlob(c,
-            {P(241, 129), P(243, 145), P(241, 158), P(236, 172), P(237, 178), P(244, 177),
-             P(249, 160), P(253, 145), P(254, 130)},
+            {P(241, 129), P(243, 145), P(241, 158), P(236, 172), P(237, 178), P(244, 177), P(249, 160), P(253, 145),
+             P(254, 130)},
             Skin);
   // Right leg: its outer edge meets the knee line at (263, 155).
   PaintBlob(c,
-            {P(253, 130), P(254, 146), P(253, 160), P(254, 175), P(262, 177), P(262, 166),
-             P(264, 155), P(266, 142), P(267, 130)},
+            {P(253, 130), P(254, 146), P(253, 160), P(254, 175), P(262, 177), P(262, 166), P(264, 155), P(266, 142),
+             P(267, 130)},
             Skin);
   // Knee marks.
   Stroke(c, {P(242, 157), P(244, 159), P(247, 158)}, Black);
@@ -43,15 +43,15 @@ void Legs(Canvas& c) {
 void Feet(Canvas& c) {
   // Left foot, toes to the left, the big toe's tip at (220, 180).
   PaintBlob(c,
-            {P(220, 180), P(223, 177), P(230, 175), P(236, 172), P(241, 174), P(242, 181),
-             P(238, 184), P(228, 184), P(222, 183)},
+            {P(220, 180), P(223, 177), P(230, 175), P(236, 172), P(241, 174), P(242, 181), P(238, 184), P(228, 184),
+             P(222, 183)},
             Skin);
   Stroke(c, {P(224, 178), P(224, 179)}, Black);
   Stroke(c, {P(227, 177), P(227, 178)}, Black);
   // Right foot, toes to the right.
   PaintBlob(c,
-            {P(276, 181), P(273, 178), P(266, 176), P(260, 173), P(254, 175), P(253, 182),
-             P(257, 185), P(268, 185), P(274, 184)},
+            {P(276, 181), P(273, 178), P(266, 176), P(260, 173), P(254, 175), P(253, 182), P(257, 185), P(268, 185),
+             P(274, 184)},
             Skin);
   Stroke(c, {P(272, 179), P(272, 180)}, Black);
   Stroke(c, {P(269, 178), P(269, 179)}, Black);
@@ -60,8 +60,7 @@ void Feet(Canvas& c) {
 void ShortsAndShirt(Canvas& c) {
   // Shorts, from under the shirt's hem to above the thighs.
   PaintPolygon(c,
-               {P(240, 120), P(266, 120), P(268, 140), P(254, 141), P(253, 133), P(252, 133),
-                P(251, 141), P(238, 140)},
+               {P(240, 120), P(266, 120), P(268, 140), P(254, 141), P(253, 133), P(252, 133), P(251, 141), P(238, 140)},
                Shorts, Black);
   // Arms (skin) behind the sleeves.
   // Left arm: from the sleeve down and out to the wrist.
@@ -70,11 +69,11 @@ void ShortsAndShirt(Canvas& c) {
   PaintPolygon(c, {P(263, 98), P(271, 98), P(275, 119), P(268, 120)}, Skin);
   // The T-shirt: torso and short sleeves in one piece. Its rim passes the
   // shoulder at (266, 89); the left sleeve holds the arm's end (243, 95).
-  PaintBlob(c,
-            {P(247, 77), P(253, 80), P(259, 77), P(263, 80), P(267, 89), P(270, 97),
-             P(272, 103), P(265, 105), P(264, 103), P(266, 124), P(252, 126), P(239, 124),
-             P(241, 104), P(239, 106), P(231, 100), P(234, 90), P(240, 81)},
-            Shirt);
+  PaintBlob(
+      c,
+      {P(247, 77), P(253, 80), P(259, 77), P(263, 80), P(267, 89), P(270, 97), P(272, 103), P(265, 105), P(264, 103),
+       P(266, 124), P(252, 126), P(239, 124), P(241, 104), P(239, 106), P(231, 100), P(234, 90), P(240, 81)},
+      Shirt);
   // Neckline and the sleeves' seams.
   Stroke(c, {P(244, 98), P(244, 103)}, Black);
   Stroke(c, {P(264, 97), P(264, 102)}, Black);
@@ -100,8 +99,7 @@ void Hands(Canvas& c) {
   Stroke(c, {P(226, 115), P(229, 117)}, Black);
   Stroke(c, {P(224, 124), P(227, 124)}, Black);
   // Right hand, open, fingers down.
-  PaintBlob(c, {P(267, 118), P(275, 117), P(277, 124), P(275, 129), P(269, 129), P(267, 124)},
-            Skin);
+  PaintBlob(c, {P(267, 118), P(275, 117), P(277, 124), P(275, 129), P(269, 129), P(267, 124)}, Skin);
   Stroke(c, {P(270, 125), P(270, 128)}, Black);
   Stroke(c, {P(273, 125), P(273, 128)}, Black);
 }
@@ -116,15 +114,15 @@ void Head(Canvas& c) {
   Stroke(c, {P(238, 50), P(237, 53), P(238, 56)}, Black);
   // Face.
   PaintBlob(c,
-            {P(252, 38), P(262, 42), P(265, 52), P(264, 62), P(260, 70), P(252, 74), P(244, 70),
-             P(240, 62), P(239, 52), P(242, 42)},
+            {P(252, 38), P(262, 42), P(265, 52), P(264, 62), P(260, 70), P(252, 74), P(244, 70), P(240, 62), P(239, 52),
+             P(242, 42)},
             Skin);
   // Hair: a round cap with a tuft on top reaching the head's top line
   // (y 16); on row 31 it ends at x 260, where the hair line stops.
-  PaintBlob(c,
-            {P(244, 19), P(250, 16), P(256, 17), P(259, 21), P(260, 26), {260 * Sub + 12, 31 * Sub + 8},
-             P(263, 35), P(266, 41), P(266, 48), P(263, 46), P(261, 42), P(258, 45),
-             P(254, 41), P(250, 45), P(246, 42), P(242, 47), P(238, 49), P(236, 45), P(235, 37), P(238, 27)},
+  PaintBlob(c, {P(244, 19), P(250, 16), P(256, 17), P(259, 21), P(260, 26), {260 * Sub + 12, 31 * Sub + 8},
+                P(263, 35), P(266, 41), P(266, 48), P(263, 46), P(261, 42), P(258, 45),
+                P(254, 41), P(250, 45), P(246, 42), P(242, 47), P(238, 49), P(236, 45),
+                P(235, 37), P(238, 27)},
             Black);
   // Shine on the hair.
   Stroke(c, {P(241, 31), P(244, 25), P(249, 21)}, White);
@@ -146,7 +144,6 @@ void Head(Canvas& c) {
   Line(c, 249, 69, 254, 69, Black);
   Line(c, 250, 70, 253, 70, Black);
 }
-
 
 // The body lesson toggles its pointer lines over the picture (black becomes
 // colour 3, any other colour black), so a black outline pixel under a line

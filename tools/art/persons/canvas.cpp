@@ -181,8 +181,7 @@ std::vector<Pt> SmoothLoop(const std::vector<Pt>& through) {
   std::size_t n = through.size();
   if (n < 3) return through;
   for (std::size_t i = 0; i < n; ++i)
-    Segment(out, through[(i + n - 1) % n], through[i], through[(i + 1) % n],
-            through[(i + 2) % n]);
+    Segment(out, through[(i + n - 1) % n], through[i], through[(i + 1) % n], through[(i + 2) % n]);
   return out;
 }
 
@@ -191,8 +190,7 @@ std::vector<Pt> SmoothPath(const std::vector<Pt>& through) {
   std::size_t n = through.size();
   if (n < 2) return through;
   for (std::size_t i = 0; i + 1 < n; ++i)
-    Segment(out, through[i == 0 ? 0 : i - 1], through[i], through[i + 1],
-            through[i + 2 < n ? i + 2 : n - 1]);
+    Segment(out, through[i == 0 ? 0 : i - 1], through[i], through[i + 1], through[i + 2 < n ? i + 2 : n - 1]);
   out.push_back(through.back());
   return out;
 }
@@ -206,8 +204,8 @@ void Paint(Canvas& canvas, const Region& region, uint8_t fill, uint8_t outline) 
   for (int y = 0; y < region.height; ++y)
     for (int x = 0; x < region.width; ++x) {
       if (!InRegion(region, x, y)) continue;
-      bool rim = !InRegion(region, x - 1, y) || !InRegion(region, x + 1, y) ||
-                 !InRegion(region, x, y - 1) || !InRegion(region, x, y + 1);
+      bool rim = !InRegion(region, x - 1, y) || !InRegion(region, x + 1, y) || !InRegion(region, x, y - 1) ||
+                 !InRegion(region, x, y + 1);
       canvas.pixels[y * canvas.width + x] = rim ? outline : fill;
     }
 }
@@ -216,13 +214,11 @@ void PaintBlob(Canvas& canvas, const std::vector<Pt>& through, uint8_t fill, uin
   Paint(canvas, PolygonRegion(canvas, SmoothLoop(through)), fill, outline);
 }
 
-void PaintPolygon(Canvas& canvas, const std::vector<Pt>& polygon, uint8_t fill,
-                  uint8_t outline) {
+void PaintPolygon(Canvas& canvas, const std::vector<Pt>& polygon, uint8_t fill, uint8_t outline) {
   Paint(canvas, PolygonRegion(canvas, polygon), fill, outline);
 }
 
-void PaintEllipse(Canvas& canvas, Pt centre, int xRadius, int yRadius, uint8_t fill,
-                  uint8_t outline) {
+void PaintEllipse(Canvas& canvas, Pt centre, int xRadius, int yRadius, uint8_t fill, uint8_t outline) {
   Paint(canvas, EllipseRegion(canvas, centre, xRadius, yRadius), fill, outline);
 }
 
@@ -236,8 +232,7 @@ void Stroke(Canvas& canvas, const std::vector<Pt>& through, uint8_t colour) {
   std::vector<Pt> path = SmoothPath(through);
   std::vector<Pt> pixels;
   for (std::size_t i = 0; i + 1 < path.size(); ++i)
-    LinePixels(pixels, PixelOf(path[i].x), PixelOf(path[i].y), PixelOf(path[i + 1].x),
-               PixelOf(path[i + 1].y));
+    LinePixels(pixels, PixelOf(path[i].x), PixelOf(path[i].y), PixelOf(path[i + 1].x), PixelOf(path[i + 1].y));
   if (path.size() == 1) pixels.push_back({PixelOf(path[0].x), PixelOf(path[0].y)});
   for (const Pt& p : PixelPerfect(pixels)) SetPixel(canvas, p.x, p.y, colour);
 }

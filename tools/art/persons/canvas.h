@@ -58,8 +58,7 @@ void Paint(Canvas& canvas, const Region& region, uint8_t fill, uint8_t outline =
 // Convenience: a smooth closed shape through the points.
 void PaintBlob(Canvas& canvas, const std::vector<Pt>& through, uint8_t fill, uint8_t outline = 0);
 void PaintPolygon(Canvas& canvas, const std::vector<Pt>& polygon, uint8_t fill, uint8_t outline = 0);
-void PaintEllipse(Canvas& canvas, Pt centre, int xRadius, int yRadius, uint8_t fill,
-                  uint8_t outline = 0);
+void PaintEllipse(Canvas& canvas, Pt centre, int xRadius, int yRadius, uint8_t fill, uint8_t outline = 0);
 // Fills only, no rim.
 void FillRegion(Canvas& canvas, const Region& region, uint8_t fill);
 

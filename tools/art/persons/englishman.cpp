@@ -12,8 +12,7 @@ constexpr uint8_t Suit = Black;
 
 void Umbrella(Canvas& c) {
   // Rolled umbrella held as a walking stick, tip on the ground.
-  PaintPolygon(c, {P(19, 52), P(24, 52), P(23, 80), P(22, 87), P(21, 87), P(20, 80)}, Suit,
-               Black);
+  PaintPolygon(c, {P(19, 52), P(24, 52), P(23, 80), P(22, 87), P(21, 87), P(20, 80)}, Suit, Black);
   Line(c, 21, 55, 21, 78, Green);
   // Its crook handle.
   Stroke(c, {P(21, 52), P(21, 46), P(18, 43), P(15, 44), P(14, 48)}, Black);
@@ -32,9 +31,9 @@ void Body(Canvas& c) {
   Line(c, 31, 85, 34, 85, Yellow);
   Line(c, 55, 85, 58, 85, Yellow);
   // Jacket.
-  PaintBlob(c, {P(44, 31), P(53, 32), P(58, 37), P(59, 52), P(58, 64), P(44, 66), P(30, 64),
-                P(29, 52), P(30, 37), P(35, 32)},
-            Suit, Black);
+  PaintBlob(
+      c, {P(44, 31), P(53, 32), P(58, 37), P(59, 52), P(58, 64), P(44, 66), P(30, 64), P(29, 52), P(30, 37), P(35, 32)},
+      Suit, Black);
   // Shirt front, collar and tie.
   PaintPolygon(c, {P(38, 31), P(50, 31), P(47, 40), P(44, 47), P(41, 40)}, Yellow);
   PaintPolygon(c, {C(43, 33), C(46, 33), C(47, 44), C(44, 47), C(42, 44)}, Red);
@@ -73,16 +72,14 @@ void Head(Canvas& c) {
   // Ears and face.
   PaintEllipse(c, P(33, 18), 3 * Sub, 4 * Sub, Skin);
   PaintEllipse(c, P(55, 18), 3 * Sub, 4 * Sub, Skin);
-  PaintBlob(c, {P(44, 6), P(53, 9), P(55, 18), P(53, 26), P(49, 30), P(44, 31), P(39, 30),
-                P(35, 26), P(33, 18), P(35, 9)},
+  PaintBlob(c,
+            {P(44, 6), P(53, 9), P(55, 18), P(53, 26), P(49, 30), P(44, 31), P(39, 30), P(35, 26), P(33, 18), P(35, 9)},
             Skin);
   // Bowler hat: the round crown, its band and the curled brim.
   PaintBlob(c, {P(33, 10), P(34, 3), P(39, 0), P(49, 0), P(54, 3), P(55, 10)}, Black, Black);
   Line(c, 34, 8, 54, 8, Red);
   Stroke(c, {P(37, 4), P(40, 2), P(43, 1)}, Yellow);
-  PaintBlob(c, {P(29, 10), P(33, 9), P(44, 10), P(55, 9), P(59, 10), P(58, 12), P(44, 12),
-                P(30, 12)},
-            Black, Black);
+  PaintBlob(c, {P(29, 10), P(33, 9), P(44, 10), P(55, 9), P(59, 10), P(58, 12), P(44, 12), P(30, 12)}, Black, Black);
   // Eyes, eyebrows, rosy cheeks and nose.
   PaintPolygon(c, {C(39, 16), C(41, 16), C(41, 19), C(39, 19)}, Black, Black);
   PaintPolygon(c, {C(48, 16), C(50, 16), C(50, 19), C(48, 19)}, Black, Black);
@@ -92,8 +89,9 @@ void Head(Canvas& c) {
   PaintEllipse(c, P(52, 22), Sub + 8, Sub, Red, Red);
   PaintEllipse(c, {44 * Sub + 8, 20 * Sub + 8}, 2 * Sub + 8, 2 * Sub, Skin);
   // Moustache with curled ends.
-  PaintBlob(c, {P(44, 22), P(48, 22), P(52, 23), P(54, 21), P(53, 25), P(48, 25), P(44, 24),
-                P(40, 25), P(35, 25), P(34, 21), P(36, 23), P(40, 22)},
+  PaintBlob(c,
+            {P(44, 22), P(48, 22), P(52, 23), P(54, 21), P(53, 25), P(48, 25), P(44, 24), P(40, 25), P(35, 25),
+             P(34, 21), P(36, 23), P(40, 22)},
             Black, Black);
   // Mouth open under it, speaking.
   PaintPolygon(c, {P(41, 26), P(48, 26), P(46, 29), P(43, 29)}, Red, Black);

@@ -24,10 +24,8 @@ bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
   return true;
 }
 
-bool WritePicture(const std::string& dir, const char* name, const persons::Canvas& canvas,
-                  int mode) {
-  return WriteFile(dir + "/" + name,
-                   EncodePcx(canvas.width, canvas.height, canvas.pixels.data(), mode));
+bool WritePicture(const std::string& dir, const char* name, const persons::Canvas& canvas, int mode) {
+  return WriteFile(dir + "/" + name, EncodePcx(canvas.width, canvas.height, canvas.pixels.data(), mode));
 }
 
 }  // namespace
@@ -43,9 +41,7 @@ int main(int argc, char** argv) {
   const persons::Canvas englishman = persons::DrawEnglishman();
   bool ok = true;
   for (const persons::BodyPart& part : persons::BodyParts)
-    ok = WritePicture(out, part.file, persons::Cut(body, part.x, part.y, part.width, part.height),
-                      CGAC1) &&
-         ok;
+    ok = WritePicture(out, part.file, persons::Cut(body, part.x, part.y, part.width, part.height), CGAC1) && ok;
   ok = WritePicture(out, "prof.pcc", teacher, CGAC1) && ok;
   ok = WritePicture(out, "anglais.pcc", englishman, CGAC0) && ok;
   if (ok && argc == 4) ok = persons::WritePreviews(argv[3], body, teacher, englishman);

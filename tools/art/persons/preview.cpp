@@ -43,16 +43,14 @@ void EllipseOutline(Canvas& c, int cx, int cy, int rx, int ry) {
       auto in = [&](int px, int py) {
         return px >= 0 && py >= 0 && px < c.width && py < c.height && outer.in[py * c.width + px];
       };
-      if (in(x, y) && (!in(x - 1, y) || !in(x + 1, y) || !in(x, y - 1) || !in(x, y + 1)))
-        SetPixel(c, x, y, 0);
+      if (in(x, y) && (!in(x - 1, y) || !in(x + 1, y) || !in(x, y - 1) || !in(x, y + 1))) SetPixel(c, x, y, 0);
     }
 }
 
 // The body lesson's pointer line: each pixel toggled between 0 and 3, the
 // end point left alone.
 void ToggleLine(Canvas& c, int x1, int y1, int x2, int y2) {
-  WalkPointerLine(x1, y1, x2, y2,
-                  [&](int x, int y) { SetPixel(c, x, y, GetPixel(c, x, y) == 0 ? 3 : 0); });
+  WalkPointerLine(x1, y1, x2, y2, [&](int x, int y) { SetPixel(c, x, y, GetPixel(c, x, y) == 0 ? 3 : 0); });
 }
 
 Canvas BodyScreen(const Canvas& body) {
@@ -65,29 +63,24 @@ Canvas BodyScreen(const Canvas& body) {
 
 }  // namespace
 
-bool WritePreviews(const std::string& dir, const Canvas& body, const Canvas& teacher,
-                   const Canvas& englishman) {
+bool WritePreviews(const std::string& dir, const Canvas& body, const Canvas& teacher, const Canvas& englishman) {
   bool ok = true;
   for (const BodyPart& part : BodyParts)
-    ok = WritePpm(dir + "/" + part.file + ".ppm",
-                  Cut(body, part.x, part.y, part.width, part.height), CGAC1) &&
-         ok;
+    ok = WritePpm(dir + "/" + part.file + ".ppm", Cut(body, part.x, part.y, part.width, part.height), CGAC1) && ok;
   ok = WritePpm(dir + "/prof.pcc.ppm", teacher, CGAC1) && ok;
   ok = WritePpm(dir + "/anglais.pcc.ppm", englishman, CGAC0) && ok;
 
   // The body lesson: labels and pointer lines.
   Canvas lesson = BodyScreen(body);
   static const int lines[19][4] = {
-      {170, 16, 175, 16},  {170, 16, 170, 70},  {170, 70, 175, 70},  {298, 31, 260, 31},
-      {298, 51, 268, 51},  {298, 63, 248, 63},  {220, 56, 243, 56},  {220, 70, 250, 70},
-      {293, 76, 259, 76},  {293, 89, 266, 89},  {210, 95, 243, 95},  {196, 120, 220, 120},
-      {209, 128, 209, 124}, {297, 129, 302, 129}, {302, 180, 297, 180}, {302, 129, 302, 180},
-      {273, 155, 263, 155}, {233, 145, 243, 145}, {196, 180, 220, 180}};
+      {170, 16, 175, 16},   {170, 16, 170, 70},   {170, 70, 175, 70},   {298, 31, 260, 31},   {298, 51, 268, 51},
+      {298, 63, 248, 63},   {220, 56, 243, 56},   {220, 70, 250, 70},   {293, 76, 259, 76},   {293, 89, 266, 89},
+      {210, 95, 243, 95},   {196, 120, 220, 120}, {209, 128, 209, 124}, {297, 129, 302, 129}, {302, 180, 297, 180},
+      {302, 129, 302, 180}, {273, 155, 263, 155}, {233, 145, 243, 145}, {196, 180, 220, 180}};
   for (const auto& l : lines) ToggleLine(lesson, l[0], l[1], l[2], l[3]);
-  static const int labels[15][3] = {{160, 10, 1},  {300, 30, 1},  {300, 48, 1},  {300, 60, 1},
-                                    {210, 50, 1},  {210, 70, 1},  {295, 70, 1},  {295, 82, 1},
-                                    {200, 90, 1},  {180, 120, 2}, {200, 130, 2}, {304, 150, 2},
-                                    {275, 150, 2}, {217, 140, 2}, {180, 180, 2}};
+  static const int labels[15][3] = {{160, 10, 1},  {300, 30, 1},  {300, 48, 1},  {300, 60, 1},  {210, 50, 1},
+                                    {210, 70, 1},  {295, 70, 1},  {295, 82, 1},  {200, 90, 1},  {180, 120, 2},
+                                    {200, 130, 2}, {304, 150, 2}, {275, 150, 2}, {217, 140, 2}, {180, 180, 2}};
   for (const auto& l : labels) Bar(lesson, l[0] - 1, l[1] - 1, l[0] + 8 * l[2], l[1] + 8, 2);
   ok = WritePpm(dir + "/screen_body_lesson.ppm", lesson, CGAC1) && ok;
 
@@ -103,17 +96,13 @@ bool WritePreviews(const std::string& dir, const Canvas& body, const Canvas& tea
     Canvas s = MakeCanvas(320, 200, 3);
     Bar(s, 0, 0, 175, 199, 1);
     if (person == 1)
-      Put(s, Cut(body, BodyParts[0].x, BodyParts[0].y, BodyParts[0].width, BodyParts[0].height),
-          224, 100);
-    else
-      Put(s, teacher, 200, 120);
+      Put(s, Cut(body, BodyParts[0].x, BodyParts[0].y, BodyParts[0].width, BodyParts[0].height), 224, 100);
+    else Put(s, teacher, 200, 120);
     EllipseOutline(s, 250, 50, 70, 30);
     Line(s, 250, 80, 260, 100, 0);
     Line(s, 254, 80, 260, 100, 0);
     Bar(s, 174, 0, 176, 199, 0);
-    ok = WritePpm(dir + (person == 1 ? "/screen_objects_body.ppm" : "/screen_objects_prof.ppm"),
-                  s, CGAC1) &&
-         ok;
+    ok = WritePpm(dir + (person == 1 ? "/screen_objects_body.ppm" : "/screen_objects_prof.ppm"), s, CGAC1) && ok;
   }
   // The animals lesson in palette 0 with the Englishman.
   {

@@ -7,7 +7,6 @@
 
 namespace persons {
 
-bool WritePreviews(const std::string& dir, const Canvas& body, const Canvas& teacher,
-                   const Canvas& englishman);
+bool WritePreviews(const std::string& dir, const Canvas& body, const Canvas& teacher, const Canvas& englishman);
 
 }  // namespace persons

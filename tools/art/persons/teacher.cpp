@@ -15,8 +15,8 @@ constexpr uint8_t Jacket = Cyan;
 void Body(Canvas& c) {
   // Jacket, from the shoulders to the bottom of the picture.
   PaintBlob(c,
-            {P(54, 29), P(66, 30), P(75, 35), P(79, 48), P(81, 79), P(83, 84), P(25, 84),
-             P(28, 79), P(30, 48), P(33, 35), P(42, 30)},
+            {P(54, 29), P(66, 30), P(75, 35), P(79, 48), P(81, 79), P(83, 84), P(25, 84), P(28, 79), P(30, 48),
+             P(33, 35), P(42, 30)},
             Jacket);
   // Shirt front and collar.
   PaintPolygon(c, {P(47, 29), P(61, 29), P(59, 40), P(54, 52), P(49, 40)}, White);
@@ -32,15 +32,13 @@ void Body(Canvas& c) {
   Line(c, 66, 49, 66, 46, White);
   Line(c, 67, 49, 67, 46, Magenta);
   // Bow tie.
-  PaintPolygon(c, {C(48, 30), C(54, 33), C(61, 30), C(61, 37), C(54, 34), C(48, 37)}, Black,
-               Black);
+  PaintPolygon(c, {C(48, 30), C(54, 33), C(61, 30), C(61, 37), C(54, 34), C(48, 37)}, Black, Black);
   PaintEllipse(c, P(54, 33), 2 * Sub, 2 * Sub, Black, Black);
 }
 
 void Arms(Canvas& c) {
   // Left of the picture: the arm raised, elbow out, hand holding the stick.
-  PaintBlob(c, {P(33, 35), P(38, 40), P(30, 56), P(24, 58), P(18, 54), P(15, 40), P(20, 38),
-                P(24, 48), P(27, 40)},
+  PaintBlob(c, {P(33, 35), P(38, 40), P(30, 56), P(24, 58), P(18, 54), P(15, 40), P(20, 38), P(24, 48), P(27, 40)},
             Jacket);
   // The stick, from behind the hand up and to the left.
   Line(c, 19, 37, 3, 7, Black);
@@ -49,8 +47,7 @@ void Arms(Canvas& c) {
   PaintBlob(c, {P(15, 33), P(20, 31), P(23, 35), P(21, 40), P(16, 40), P(14, 37)}, Skin);
   Stroke(c, {P(16, 36), P(20, 35)}, Black);
   // Right of the picture: the arm bent, holding a book against the chest.
-  PaintBlob(c, {P(75, 35), P(81, 45), P(81, 62), P(72, 66), P(66, 62), P(73, 56), P(72, 42)},
-            Jacket);
+  PaintBlob(c, {P(75, 35), P(81, 45), P(81, 62), P(72, 66), P(66, 62), P(73, 56), P(72, 42)}, Jacket);
   PaintPolygon(c, {P(60, 50), P(76, 46), P(78, 64), P(62, 68)}, Black, Black);
   Line(c, 62, 66, 76, 62, White);
   // The hand round the book's edge, fingers over the cover.
@@ -64,12 +61,13 @@ void Head(Canvas& c) {
   PaintPolygon(c, {C(49, 22), C(60, 22), C(60, 32), C(49, 32)}, Skin);
   PaintEllipse(c, P(42, 15), 3 * Sub, 4 * Sub, Skin);
   PaintEllipse(c, P(66, 15), 3 * Sub, 4 * Sub, Skin);
-  PaintBlob(c, {P(54, 1), P(63, 4), P(66, 13), P(64, 22), P(59, 27), P(54, 28), P(49, 27),
-                P(44, 22), P(42, 13), P(45, 4)},
+  PaintBlob(c,
+            {P(54, 1), P(63, 4), P(66, 13), P(64, 22), P(59, 27), P(54, 28), P(49, 27), P(44, 22), P(42, 13), P(45, 4)},
             Skin);
   // Hair, parted on the side, with grey-white temples.
-  PaintBlob(c, {P(44, 12), P(42, 6), P(46, 1), P(54, 0), P(62, 1), P(66, 6), P(66, 12), P(64, 9),
-                P(60, 5), P(55, 6), P(50, 4), P(46, 7)},
+  PaintBlob(c,
+            {P(44, 12), P(42, 6), P(46, 1), P(54, 0), P(62, 1), P(66, 6), P(66, 12), P(64, 9), P(60, 5), P(55, 6),
+             P(50, 4), P(46, 7)},
             Black);
   Stroke(c, {P(49, 2), P(52, 1)}, White);
   // Glasses: two round lenses and their bridge.

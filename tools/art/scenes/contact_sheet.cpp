@@ -97,8 +97,7 @@ void Label(Sheet& sheet, int x, int y, const std::string& utf8, uint32_t colour)
   const uint8_t* screen = FrameBuffer();
   for (int py = 0; py < 8; ++py)
     for (int px = 0; px < 320; ++px)
-      if (screen[py * ScreenWidth + px])
-        sheet.Put(x + px, y + py, colour);
+      if (screen[py * ScreenWidth + px]) sheet.Put(x + px, y + py, colour);
 }
 
 bool WritePng(const std::string& name, const Sheet& sheet) {

@@ -17,8 +17,7 @@ Mask Polygon(const std::vector<Pt>& points) {
     for (std::size_t i = 0; i < n; ++i) {
       const Pt a = points[i];
       const Pt b = points[(i + 1) % n];
-      if ((a.y <= y && b.y > y) || (b.y <= y && a.y > y))
-        xs.push_back(a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y));
+      if ((a.y <= y && b.y > y) || (b.y <= y && a.y > y)) xs.push_back(a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y));
     }
     std::sort(xs.begin(), xs.end());
     for (std::size_t i = 0; i + 1 < xs.size(); i += 2)
@@ -50,8 +49,7 @@ Mask Rect(int x1, int y1, int x2, int y2) {
 
 Mask RoundRect(int x1, int y1, int x2, int y2, int radius) {
   Mask m = Rect(x1 + radius, y1, x2 - radius, y2) | Rect(x1, y1 + radius, x2, y2 - radius);
-  m = m | Ellipse(x1 + radius, y1 + radius, radius, radius) |
-      Ellipse(x2 - radius, y1 + radius, radius, radius) |
+  m = m | Ellipse(x1 + radius, y1 + radius, radius, radius) | Ellipse(x2 - radius, y1 + radius, radius, radius) |
       Ellipse(x1 + radius, y2 - radius, radius, radius) | Ellipse(x2 - radius, y2 - radius, radius, radius);
   return m;
 }
@@ -125,8 +123,7 @@ Mask Rim(const Mask& src) {
   Mask m;
   for (int y = 0; y < 200; ++y)
     for (int x = 0; x < 320; ++x)
-      if (src.At(x, y) && (!in(x - 1, y) || !in(x + 1, y) || !in(x, y - 1) || !in(x, y + 1)))
-        m.Set(x, y);
+      if (src.At(x, y) && (!in(x - 1, y) || !in(x + 1, y) || !in(x, y - 1) || !in(x, y + 1))) m.Set(x, y);
   return m;
 }
 

@@ -45,13 +45,9 @@ bool Save(const std::string& dir, const std::string& name, int mode, int x, int 
 // 100,20 is the only colour-1 area left of x 140; the right half is plain
 // colour-3 paper for the sentence and its translation.
 
-Mask GuitarBody() {
-  return Ellipse(62, 132, 35, 25) | Ellipse(62, 96, 26, 21) | Rect(44, 100, 80, 118);
-}
+Mask GuitarBody() { return Ellipse(62, 132, 35, 25) | Ellipse(62, 96, 26, 21) | Rect(44, 100, 80, 118); }
 
-Mask GuitarHead() {
-  return Polygon({{51, 5}, {73, 5}, {75, 8}, {73, 41}, {51, 41}, {49, 8}});
-}
+Mask GuitarHead() { return Polygon({{51, 5}, {73, 5}, {75, 8}, {73, 41}, {51, 41}, {49, 8}}); }
 
 void DrawGuitarPicture() {
   Start(CGAC1);
@@ -78,8 +74,8 @@ void DrawGuitarPicture() {
   const Mask body = GuitarBody();
   const Mask head = GuitarHead();
   const Mask neck = Rect(56, 40, 68, 78);
-  const Mask pegs = Ellipse(46, 13, 3, 2) | Ellipse(46, 23, 3, 2) | Ellipse(46, 33, 3, 2) |
-                    Ellipse(78, 13, 3, 2) | Ellipse(78, 23, 3, 2) | Ellipse(78, 33, 3, 2);
+  const Mask pegs = Ellipse(46, 13, 3, 2) | Ellipse(46, 23, 3, 2) | Ellipse(46, 33, 3, 2) | Ellipse(78, 13, 3, 2) |
+                    Ellipse(78, 23, 3, 2) | Ellipse(78, 33, 3, 2);
   Fill(Grow(body | head | neck | pegs, 2), 3);
   Paint(pegs, 3);
   Paint(body, 3);
@@ -98,8 +94,7 @@ void DrawGuitarPicture() {
   Fill(hole, 0);
   for (int x = 59; x <= 65; x += 2)
     for (int y = 90; y <= 112; ++y)
-      if (hole.At(x, y) && hole.At(x - 1, y) && hole.At(x + 1, y) && hole.At(x, y - 1) &&
-          hole.At(x, y + 1))
+      if (hole.At(x, y) && hole.At(x - 1, y) && hole.At(x + 1, y) && hole.At(x, y - 1) && hole.At(x, y + 1))
         PutPixel(x, y, 3);
   for (int x = 59; x <= 65; x += 2) Line(x, 112, x, 134, 0);
   Fill(Rect(48, 136, 76, 140), 0);
@@ -205,7 +200,8 @@ void DrawBackdrop() {
   Mask roofs = Rect(0, 120, 319, 170);
   for (int i = 0; i < 12; ++i) {
     const int hx = i * 28, hh = 104 + (i * 7) % 13;
-    roofs = roofs | Rect(hx, hh, hx + 24, 170) | Polygon({{double(hx), double(hh)}, {hx + 12.0, hh - 10.0}, {hx + 24.0, double(hh)}});
+    roofs = roofs | Rect(hx, hh, hx + 24, 170) |
+            Polygon({{double(hx), double(hh)}, {hx + 12.0, hh - 10.0}, {hx + 24.0, double(hh)}});
   }
   Paint(roofs, 1);
   for (int i = 0; i < 12; ++i) {
@@ -377,9 +373,9 @@ int main(int argc, char** argv) {
     int mode, width, height;
   };
   const Scene scenes[] = {
-      {DrawBackdrop, "quimbel.pcx", CGAC0, 320, 200},  {DrawTitle, "pres.pcx", CGAC1, 320, 200},
+      {DrawBackdrop, "quimbel.pcx", CGAC0, 320, 200},      {DrawTitle, "pres.pcx", CGAC1, 320, 200},
       {DrawGuitarPicture, "couleur.pcx", CGAC1, 320, 200}, {DrawSentencePage, "som.pcx", CGAC1, 320, 200},
-      {DrawTextsPage, "gene.pcx", CGAC0, 320, 200},    {DrawLogo, "zelmor.pcc", CGAC1, 64, 31},
+      {DrawTextsPage, "gene.pcx", CGAC0, 320, 200},        {DrawLogo, "zelmor.pcc", CGAC1, 64, 31},
   };
   bool ok = true;
   for (const Scene& scene : scenes) {
