@@ -175,8 +175,12 @@ void RecordQuiz(const Text& lesson, const Text& quiz, const QuizScore& score) {
 }
 
 void ShowRecordedScore(const Text& lesson, const Text& quiz, const QuizScore& score) {
-  ShowQuizScore(score);
+  if (score.questions == 0) return;
+  // Kept as soon as the mark is on the screen, before the wait: a child who
+  // closes the window or the tab on the score screen keeps that mark.
+  DrawScore(score.errors, score.questions);
   RecordQuiz(lesson, quiz, score);
+  WaitKeyOrTap();
 }
 
 // --- the summary -----------------------------------------------------------

@@ -115,6 +115,11 @@ ScoreSheet ScoreLines(int errors, int questions) {
 }
 
 void ShowScore(int errors, int questions) {
+  DrawScore(errors, questions);
+  WaitKeyOrTap();
+}
+
+void DrawScore(int errors, int questions) {
   SetSpokenText("");
   if (GetGraphMode() != CGAC1) RestartGraphics(CGAC1);
   SetFillStyle(SolidFill, ColourBackground);
@@ -132,5 +137,4 @@ void ShowScore(int errors, int questions) {
   }
   SetColor(ColourBlack);
   CentredScoreLine(130, sheet.verdict);
-  WaitKeyOrTap();
 }

@@ -83,6 +83,9 @@ struct LessonModes {
 // "3 RETOUR MENU" or Esc.
 void RunLessonMenu(const Text& title, const LessonModes& modes);
 void ShowScore(int errors, int questions);
+// The score screen without its wait: ShowScore is DrawScore then the wait
+// for a key (or a tap).
+void DrawScore(int errors, int questions);
 
 // The texts of the score screen. Lines 1 to 4 are written only when
 // `counted` (at least one question); the verdict always.

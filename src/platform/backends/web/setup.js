@@ -20,7 +20,10 @@ Module['preRun'].push(function() {
   var page = Module['lexitutPage'] || {};
   var env = (run && run.env) || {};
   if (!run || !run.nodata) ENV['LEXITUT_DATA'] = '/lexitut';
-  for (var name in env) ENV[name] = env[name];
+  // The run time copies each value into the program byte for byte, one
+  // byte a character: a value is handed over as its UTF-8 bytes, so that an
+  // accented LEXITUT_LEARNER ("Léo") reaches the program as it was given.
+  for (var name in env) ENV[name] = unescape(encodeURIComponent(String(env[name])));
 
   // A file renamed over another (a text saved again under its name): the
   // file system of this Emscripten keeps the replaced file findable by its
