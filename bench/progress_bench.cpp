@@ -32,7 +32,9 @@ void* operator new(std::size_t size) {
   }
   return static_cast<char*>(block) + 16;
 }
-void operator delete(void* p) noexcept {
+// Not inlined: inlined into a caller, its free() stands beside a call of
+// operator new there, which GCC takes for a mismatched pair.
+[[gnu::noinline]] void operator delete(void* p) noexcept {
   if (p == nullptr) return;
   void* block = static_cast<char*>(p) - 16;
   liveBytes -= static_cast<long long>(*static_cast<std::size_t*>(block));

@@ -103,14 +103,42 @@ constexpr std::span<const ObjectItem> ItemsOf(const ObjectTheme& theme, std::spa
 
 constexpr bool HasForms(const Forms& forms) { return forms.one != nullptr && forms.many != nullptr; }
 
+// A place on the 320 x 200 screen; a point left out of a row is (0, 0),
+// where nothing of a lesson is drawn.
+constexpr bool OnScreen(const Point& p) { return p.x > 0 && p.y > 0 && p.x < 320 && p.y < 200; }
+
+constexpr bool HasLines(const Caption& caption) {
+  if (caption.count < 1) return false;
+  for (int k = 0; k < caption.count; ++k)
+    if (!OnScreen(caption.lines[k].at) || !HasForms(caption.lines[k].text)) return false;
+  return true;
+}
+
 // Every field a theme's row must give is there (a field left out of a row
 // is zero), and its quiz asks no more questions than it has items, each
-// asked once.
+// asked once. The flags and the caption wipes may be left out: false and
+// none are values of their own.
 constexpr bool ThemeComplete(const ObjectTheme& theme, std::size_t itemCount) {
   return theme.title != nullptr && theme.menuName != nullptr && theme.menuPlace >= 1 && theme.sentencePlace >= 1 &&
          theme.sentenceFile != nullptr && theme.questionCount >= 1 && std::size_t(theme.questionCount) <= itemCount &&
-         theme.consultCaption.count >= 1 && theme.quizCaption.count >= 1 && HasForms(theme.spokenCaption) &&
-         HasForms(theme.frenchCaption) && HasForms(theme.pronunciationCaption) && theme.answerLength >= 1;
+         (theme.screenMode == 0 || theme.screenMode == 1 || theme.screenMode == EachItemsMode) &&
+         theme.pictureArea.x2 > theme.pictureArea.x1 && theme.pictureArea.y2 > theme.pictureArea.y1 &&
+         HasLines(theme.consultCaption) && HasLines(theme.quizCaption) && HasForms(theme.spokenCaption) &&
+         HasForms(theme.frenchCaption) && HasForms(theme.pronunciationCaption) && OnScreen(theme.sentenceAt) &&
+         OnScreen(theme.answerAt) && theme.answerLength >= 1 && OnScreen(theme.rightSentenceAt);
+}
+
+// A screen drawn in mode 1 starts the graphics again on entry, since the
+// menus leave it in mode 0, where the pictures would show in the other
+// palette; and a screen of one mode shows pictures of that mode only.
+constexpr bool ModesFit(std::span<const ObjectItem> items, std::span<const ObjectTheme> themes) {
+  for (const ObjectTheme& theme : themes) {
+    if (theme.screenMode == EachItemsMode) continue;
+    if (theme.screenMode == 1 && !theme.restartsScreen) return false;
+    for (const ObjectItem& item : ItemsOf(theme, items))
+      if (item.pictureMode != theme.screenMode) return false;
+  }
+  return true;
 }
 
 // Every row numbered in table order, and every theme complete, with its rows

@@ -44,6 +44,47 @@ void FruitLessonPiece() {
   RunObjectLesson(FruitThemes[0], ItemsOf(FruitThemes[0], FruitItems));
 }
 
+// The build refuses a table whose theme row leaves a field out (it reads as
+// zero) or whose screen would show its pictures in the other palette: the
+// fruit row, complete, with one change each.
+TEST(NewTheme, TheTableChecksRefuseAnIncompleteOrMismatchedRow) {
+  const ObjectTheme& fruit = FruitThemes[0];
+  const std::size_t items = std::size(FruitItems);
+  ASSERT_TRUE(ThemeComplete(fruit, items));
+  ASSERT_TRUE(ModesFit(FruitItems, FruitThemes));
+  struct Case {
+    const char* change;
+    void (*apply)(ObjectTheme&);
+  };
+  const Case incomplete[] = {
+      {"no title", [](ObjectTheme& t) { t.title = nullptr; }},
+      {"no pictureArea", [](ObjectTheme& t) { t.pictureArea = {}; }},
+      {"no consultCaption", [](ObjectTheme& t) { t.consultCaption = {}; }},
+      {"a quizCaption line without its place", [](ObjectTheme& t) { t.quizCaption.lines[0].at = {}; }},
+      {"no spokenCaption", [](ObjectTheme& t) { t.spokenCaption = {}; }},
+      {"no sentenceAt", [](ObjectTheme& t) { t.sentenceAt = {}; }},
+      {"no answerAt", [](ObjectTheme& t) { t.answerAt = {}; }},
+      {"no answerLength", [](ObjectTheme& t) { t.answerLength = 0; }},
+      {"no rightSentenceAt", [](ObjectTheme& t) { t.rightSentenceAt = {}; }},
+      {"a screenMode that is no mode", [](ObjectTheme& t) { t.screenMode = 2; }},
+      {"more questions than items", [](ObjectTheme& t) { t.questionCount = 4; }},
+  };
+  for (const Case& c : incomplete) {
+    ObjectTheme theme = fruit;
+    c.apply(theme);
+    EXPECT_FALSE(ThemeComplete(theme, items)) << c.change;
+  }
+  const Case mismatched[] = {
+      {"mode 1 without restarting the screen", [](ObjectTheme& t) { t.restartsScreen = false; }},
+      {"mode 0 with pictures in mode 1", [](ObjectTheme& t) { t.screenMode = 0; }},
+  };
+  for (const Case& c : mismatched) {
+    ObjectTheme theme[] = {fruit};
+    c.apply(theme[0]);
+    EXPECT_FALSE(ModesFit(FruitItems, theme)) << c.change;
+  }
+}
+
 std::string Shown(int x, int y, const std::string& text, int colour = 0) {
   return "\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y) + ",\"colour\":" + std::to_string(colour) +
          ",\"font\":0,\"size\":1,\"text\":\"" + text + "\"";
