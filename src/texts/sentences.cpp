@@ -18,9 +18,6 @@ SentenceTable SentenceTables;
 
 namespace {
 
-// The exercises that are not object themes, at their places, and their files.
-constexpr FixedLesson SentenceLessons[] = {{1, "LES COULEURS"}, {3, "LES NOMBRES"}, {5, "LE CORPS"}};
-const char* const SentenceLessonFiles[] = {"couleurs", "nombres", "corps"};
 static_assert(PlacesFit(SentenceLessons, &ObjectTheme::sentencePlace), "the menu's places each hold one exercise");
 
 int SentenceY(int n) { return 93 + 12 * (n - 1); }

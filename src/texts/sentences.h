@@ -3,10 +3,17 @@
 
 #include "platform/text.h"
 #include "widgets/quiz.h"
+#include "vocabulary/theme_menu.h"
 
 constexpr int SentenceCount = 9;  // records an exercise reads and asks
 constexpr int SentenceFieldCount = 5;
 constexpr std::size_t SentenceLineMax = 255;
+
+// The exercises that are not object themes, at their places in the menu,
+// and their files; an object theme's file is its row's sentenceFile.
+inline constexpr FixedLesson SentenceLessons[] = {{1, "LES COULEURS"}, {3, "LES NOMBRES"}, {5, "LE CORPS"}};
+inline constexpr const char* SentenceLessonFiles[] = {"couleurs", "nombres", "corps"};
+static_assert(std::size(SentenceLessonFiles) == std::size(SentenceLessons), "a file for each exercise");
 
 // Five parallel tables indexed by the sentence number 1..9 (index 0 unused).
 struct SentenceTable {

@@ -1,19 +1,32 @@
-// The six sentence files as the exercise reads and draws them: nine records
-// of five CP437 lines ended by CR LF, within the room the screen gives, the
-// special answers in place, and each file the conversion of its UTF-8 source.
+// The sentence files of the sentence menu (its fixed exercises and every
+// object theme of the table) as the exercise reads and draws them: nine
+// records of five CP437 lines ended by CR LF, within the room the screen
+// gives, the special answers in place, and each file the conversion of its
+// UTF-8 source.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/text.h"
 #include "support/harness.h"
+#include "texts/sentences.h"
+#include "vocabulary/object_items.h"
 
 namespace {
 
-const char* const Themes[] = {"couleurs", "animaux", "nombres", "vetements", "corps", "divers"};
+// The files the sentence menu opens.
+std::vector<std::string> MenuFiles() {
+  std::vector<std::string> files(std::begin(SentenceLessonFiles), std::end(SentenceLessonFiles));
+  for (const ObjectTheme& theme : ObjectThemes) files.push_back(theme.sentenceFile);
+  return files;
+}
+const std::vector<std::string> Themes = MenuFiles();
 
 struct Record {
   Text before, answer, altAnswer, after, translation;
@@ -50,13 +63,13 @@ std::vector<Text> ReadDataFile(const std::string& theme) {
 }
 
 TEST(SentenceFiles, NineRecordsWithinTheScreensRoom) {
-  for (const char* theme : Themes) {
+  for (const std::string& theme : Themes) {
     const std::vector<Text> lines = ReadDataFile(theme);
     ASSERT_EQ(lines.size(), 45u) << theme;
     const std::vector<Record> records = Records(lines);
     std::vector<std::size_t> answerLengths;
     for (const Record& r : records) {
-      const std::string where = std::string(theme) + " \"" + ToUtf8(r.answer) + "\"";
+      const std::string where = theme + " \"" + ToUtf8(r.answer) + "\"";
       const std::size_t room = r.answer == "six" ? 27 : 25;
       EXPECT_LE(r.before.size() + r.after.size(), room) << where;
       EXPECT_LE(r.translation.size(), 40u) << where;
@@ -81,6 +94,19 @@ TEST(SentenceFiles, NineRecordsWithinTheScreensRoom) {
   }
 }
 
+// Each file of the menu is there, made from its source, and no other.
+TEST(SentenceFiles, TheDataAndSourcesAreTheMenusFiles) {
+  namespace fs = std::filesystem;
+  const std::set<std::string> wanted(Themes.begin(), Themes.end());
+  EXPECT_EQ(wanted.size(), Themes.size()) << "each exercise a file of its own";
+  for (const char* dir : {"/data/sphrase", "/tools/sentences"}) {
+    std::set<std::string> found;
+    for (const fs::directory_entry& entry : fs::directory_iterator(std::string(LEXITUT_SOURCE_DIR) + dir))
+      if (entry.path().extension() == ".txt") found.insert(entry.path().stem().string());
+    EXPECT_EQ(found, wanted) << dir;
+  }
+}
+
 TEST(SentenceFiles, TheSpecialAnswersStandWhereTheExerciseLooks) {
   struct Special {
     const char* theme;
@@ -97,7 +123,7 @@ TEST(SentenceFiles, TheSpecialAnswersStandWhereTheExerciseLooks) {
     }
   }
   // Every other sentence brings its own full stop.
-  for (const char* theme : Themes) {
+  for (const std::string& theme : Themes) {
     for (const Record& r : Records(ReadDataFile(theme))) {
       if (r.answer != "snake") {
         EXPECT_EQ(r.after.back(), '.') << theme << " " << ToUtf8(r.answer);
@@ -107,7 +133,7 @@ TEST(SentenceFiles, TheSpecialAnswersStandWhereTheExerciseLooks) {
 }
 
 TEST(SentenceFiles, EachIsTheConversionOfItsSource) {
-  for (const char* theme : Themes) {
+  for (const std::string& theme : Themes) {
     std::vector<std::string> sourceLines;
     std::string source = Slurp(std::string(LEXITUT_SOURCE_DIR) + "/tools/sentences/" + theme + ".txt");
     std::size_t start = 0;

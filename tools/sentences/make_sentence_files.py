@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Writes the sentence files data/sphrase/<theme>.txt from their UTF-8
-sources in this directory: the records' lines in order, converted to code
-page 437 and ended by CR LF. Lines starting with "#" and blank lines of the
-sources are not written. Run from anywhere; the outputs are committed, and a
-test checks that they match the sources."""
+sources, every <theme>.txt in this directory: the records' lines in order,
+converted to code page 437 and ended by CR LF. Lines starting with "#" and
+blank lines of the sources are not written. Run from anywhere; the outputs
+are committed, and a test (SentenceFiles.*) checks that they match the
+sources and that there is one for each exercise of the sentence menu: its
+fixed ones and every theme of the object table."""
 
 import pathlib
 import sys
 
-THEMES = ["couleurs", "animaux", "nombres", "vetements", "corps", "divers"]
 HERE = pathlib.Path(__file__).resolve().parent
 OUT = HERE.parent.parent / "data" / "sphrase"
 
@@ -24,8 +25,9 @@ def record_lines(source):
 
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
-    for theme in THEMES:
-        lines = record_lines(HERE / (theme + ".txt"))
+    for source in sorted(HERE.glob("*.txt")):
+        theme = source.stem
+        lines = record_lines(source)
         if len(lines) != 45:
             sys.exit(f"{theme}.txt: {len(lines)} lines, nine records of five wanted")
         data = b"".join(line.encode("cp437") + b"\r\n" for line in lines)
