@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the scenario tests that walk each object consultation from its first
-object to its last, checking every caption, sentence, translation and
-pronunciation line, from the course's table of object themes and items. Run
-from the repository root after a build; the outputs are committed.
+"""Writes the scenario tests that walk each object consultation (one for every
+theme of the table) from its first object to its last, checking every
+caption, sentence, translation and pronunciation line, from the course's
+table of object themes and items. Run from the repository root after a
+build; the outputs are committed.
 
     tools/scenarios/make_object_scenarios.py BUILD [OUT_DIR]
 """
@@ -12,8 +13,9 @@ import sys
 
 from object_items import Table
 
-# The scenario of each theme, by the theme's id.
-SCENARIOS = {"Clothes": "clothes", "Animals": "animals", "Misc": "objects"}
+# The scenario of each theme of the table is objects_consult_<its id in small
+# letters>.keys, but for these.
+NAMES = {"Misc": "objects"}
 
 
 def text(x, y, s, colour=0):
@@ -75,5 +77,5 @@ def write(table, theme, name, out_dir):
 if __name__ == "__main__":
     table = Table(sys.argv[1])
     out_dir = sys.argv[2] if len(sys.argv) > 2 else "tests/scenarios"
-    for theme_id, name in SCENARIOS.items():
-        write(table, table.themes[theme_id], name, out_dir)
+    for theme_id, theme in table.themes.items():
+        write(table, theme, NAMES.get(theme_id, theme_id.lower()), out_dir)
