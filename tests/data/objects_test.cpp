@@ -1,4 +1,4 @@
-// The object pictures of the three object lessons against the lessons' own
+// The object pictures of every object lesson against the lessons' own
 // table of items: each file under its name, decoding whole in a small image
 // buffer, lying inside its frame when drawn the way the lessons draw it
 // (picture, eraser bars, 3-pixel frame), and filling that frame.
