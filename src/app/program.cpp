@@ -114,6 +114,7 @@ namespace {
 constexpr FixedLesson DictionaryLessons[] = {{1, "LES COULEURS"}, {2, "LES NOMBRES"}, {5, "LE CORPS"}};
 void (*const DictionaryLessonRuns[])() = {ColoursLesson, NumbersLesson, BodyLesson};
 static_assert(PlacesFit(DictionaryLessons, &ObjectTheme::menuPlace), "the dictionary's places each hold one lesson");
+static_assert(FitsOnScreen(DictionaryLessons), "the dictionary shows seven lessons at most");
 
 }  // namespace
 

@@ -19,6 +19,7 @@ SentenceTable SentenceTables;
 namespace {
 
 static_assert(PlacesFit(SentenceLessons, &ObjectTheme::sentencePlace), "the menu's places each hold one exercise");
+static_assert(FitsOnScreen(SentenceLessons), "the menu shows seven exercises at most");
 
 int SentenceY(int n) { return 93 + 12 * (n - 1); }
 

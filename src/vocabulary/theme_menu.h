@@ -43,6 +43,14 @@ constexpr bool PlacesFit(std::span<const FixedLesson> fixed, ThemePlace place) {
   return true;
 }
 
+// The lessons a menu shows whole on the screen: the seventh puts "RETOUR
+// MENU" on the last line it has room for.
+inline constexpr std::size_t ThemedMenuRoom = 7;
+
+constexpr bool FitsOnScreen(std::span<const FixedLesson> fixed) {
+  return fixed.size() + std::size(ObjectThemes) <= ThemedMenuRoom;
+}
+
 ThemedMenu MakeThemedMenu(std::span<const FixedLesson> fixed, ThemePlace place, const Text& title);
 // Shows the menu on the backdrop, again after each lesson, until "RETOUR
 // MENU" or Esc; `run` runs the lesson at the place chosen.

@@ -24,6 +24,8 @@
 //                                         APIs.
 // Screenshots (backends/png_shot.cpp) are written with libpng, independent
 // of the backend; in the browser the canvas hands them to the page.
+// A backend added is listed here, in src/platform/CMakeLists.txt's list of
+// targets and in docs/ARCHITECTURE.md.
 #pragma once
 #include "platform/private/guard.h"
 
@@ -139,8 +141,9 @@ class Backend {
 // is unset, the edition's screen (the one registered as BackendRole::Screen:
 // the SDL window on the desktop, the canvas in the browser) for a run at the
 // keyboard and the quiet one for a scripted run. Adding a backend is its
-// file, its line in src/platform/CMakeLists.txt and its name in
-// LEXITUT_BACKENDS; nothing in the platform changes.
+// file, its target in src/platform/CMakeLists.txt and its name in
+// LEXITUT_BACKENDS of each edition that has it; nothing in the platform
+// changes (docs/ARCHITECTURE.md, "Adding a backend").
 
 // What the command line asks of the backend being opened.
 struct BackendOptions {
