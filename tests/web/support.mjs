@@ -3,7 +3,7 @@
 // WebKitGTK, never a downloaded browser), a scenario file read as the
 // desktop's scenario runner reads it, and the native headless run of the
 // same script to compare with.
-import { engineName, lacks, launchEngine, shownScreen } from './engines.mjs';
+import { decodePng, engineName, lacks, launchEngine, shownScreen } from './engines.mjs';
 import { createServer } from 'node:http';
 import { execFile, execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
@@ -155,16 +155,7 @@ const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
 
 // RGB bytes of a PNG, through netpbm's pngtopnm (P6, 8 bits).
 export function pngRgb(path) {
-  const ppm = execFileSync('pngtopnm', [path]);
-  let at = 0;
-  const fields = [];
-  while (fields.length < 4) {
-    while (/\s/.test(String.fromCharCode(ppm[at]))) at++;
-    let start = at;
-    while (!/\s/.test(String.fromCharCode(ppm[at]))) at++;
-    fields.push(ppm.subarray(start, at).toString());
-  }
-  return ppm.subarray(at + 1);
+  return decodePng(readFileSync(path)).rgb;
 }
 
 // The native headless run of a scenario, in a fresh directory, as the

@@ -35,6 +35,19 @@ struct MenuCase {
   int lastKey;
 };
 
+// Runs the menu of `c.n` slots on each case's keys: the choice and the key
+// that ended it.
+template <std::size_t N>
+void ExpectMenuCases(const MenuCase (&cases)[N]) {
+  for (const MenuCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    menuSlots = c.n;
+    RunResult run = RunPiece({.seed = Seed::Fixed(1), .keys = c.keys, .data = SourceDataDir()}, MenuPiece);
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.report, std::to_string(c.choice) + ":" + std::to_string(c.lastKey));
+  }
+}
+
 TEST(RunMenu, KeysMoveTheHighlightAndChoose) {
   const MenuCase cases[] = {
       {"Enter takes item 1", 5, "<Enter>", 1, 13},
@@ -57,13 +70,7 @@ TEST(RunMenu, KeysMoveTheHighlightAndChoose) {
        "0<Enter>",
        2, 13},
   };
-  for (const MenuCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    menuSlots = c.n;
-    RunResult run = RunPiece({.seed = Seed::Fixed(1), .keys = c.keys, .data = SourceDataDir()}, MenuPiece);
-    ASSERT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.report, std::to_string(c.choice) + ":" + std::to_string(c.lastKey));
-  }
+  ExpectMenuCases(cases);
 }
 
 TEST(MenuDigitKey, FrenchTopRowGivesTheDigits) {
@@ -101,13 +108,7 @@ TEST(RunMenu, FrenchTopRowChoosesAsTheDigitsDo) {
       {"ç past the last item", 5, "<135><Enter>", 1, 13},
       {"& then down", 5, "&<Down><Enter>", 2, 13},
   };
-  for (const MenuCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    menuSlots = c.n;
-    RunResult run = RunPiece({.seed = Seed::Fixed(1), .keys = c.keys, .data = SourceDataDir()}, MenuPiece);
-    ASSERT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.report, std::to_string(c.choice) + ":" + std::to_string(c.lastKey));
-  }
+  ExpectMenuCases(cases);
 }
 
 TEST(RunMenu, CtrlBreakEndsTheProgram) {
