@@ -381,30 +381,36 @@ mergeInto(LibraryManager.library, {
   // The learner's record file, kept whole in local storage after each
   // record (its bytes are UTF-8, the byte order mark included), for the
   // next visit and for the page's progress panel.
-  lexitut_keep_record__deps: ['$FS'],
+  // How long each record file was when local storage last took it whole:
+  // what this tab wrote after that is not in storage yet.
+  $lexitutKeptLength: {},
+  lexitut_keep_record__deps: ['$FS', '$lexitutKeptLength'],
   lexitut_keep_record: function(path, learner) {
     var name = UTF8ToString(learner);
     var key = 'lexitut.progres.' + name;
+    var page = Module['lexitutPage'];
     try {
       var file = UTF8ToString(path);
       var text = new TextDecoder('utf-8', {ignoreBOM: true}).decode(FS.readFile(file));
       var stored = window.localStorage.getItem(key);
       if (stored !== null && text.indexOf(stored) !== 0) {
-        // Another tab kept records meanwhile: this tab's new one (its last
-        // line) goes after them, and this tab's file becomes the whole.
-        var lines = text.split('\n');
-        var last = lines[lines.length - 2] + '\n';
-        if (stored.split('\n')[0] === lines[0] && /\n$/.test(stored)) {
-          text = stored + last;
+        // Another tab kept records meanwhile: this tab's records not yet in
+        // storage (the new one, and any a failed write left out) go after
+        // them, and this tab's file becomes the whole.
+        var header = text.slice(0, text.indexOf('\n') + 1);
+        // Before this tab's first record here, only its newest line is new.
+        var kept = lexitutKeptLength[key];
+        if (kept === undefined) kept = text.lastIndexOf('\n', text.length - 2) + 1;
+        if (header && stored.indexOf(header) === 0 && /\n$/.test(stored)) {
+          text = stored + text.slice(kept);
           FS.writeFile(file, new TextEncoder().encode(text));
         }
       }
       window.localStorage.setItem(key, text);
+      lexitutKeptLength[key] = text.length;
     } catch (e) {
-      var page = Module['lexitutPage'];
       if (page && page.recordsFailed) page.recordsFailed(String(e && (e.message || e.name) || e));
     }
-    var page = Module['lexitutPage'];
     if (page && page.recordsChanged) page.recordsChanged(name);
   },
 

@@ -331,7 +331,14 @@
         }
         lines.push(name + ' : ' + answer.said);
       });
-      return (module.lexitutSynced ? module.lexitutSynced() : Promise.resolve()).then(function() { return lines; });
+      var failuresBefore = api.storageFailures || 0;
+      return (module.lexitutSynced ? module.lexitutSynced() : Promise.resolve()).then(function() {
+        // The results replace the storage warning: a write that failed is
+        // said among them, so no text reads as imported when it is not kept.
+        if ((api.storageFailures || 0) > failuresBefore)
+          lines.push('Attention : les textes importés n\'ont pas pu être enregistrés dans le navigateur.');
+        return lines;
+      });
     });
   };
 
@@ -346,16 +353,13 @@
   // --- leaving while a text is being typed -----------------------------
 
   // The course types a text into a file of STEXTE that it keeps open until
-  // the sixteenth line: while one is open, closing or reloading the tab
-  // asks first.
+  // the sixteenth line, then hands it to storage: while a text is open or
+  // not yet stored (a write under way, or one that failed), closing or
+  // reloading the tab asks first.
   api.typingText = function() {
     var module = api.module;
-    if (!module || !module.FS || !module.lexitutTexts || api.exitCode !== undefined) return false;
-    var under = textsFolder(module) + '/';
-    return (module.FS.streams || []).some(function(stream) {
-      return !!(stream && typeof stream.path === 'string' && stream.path.indexOf(under) === 0 &&
-                (stream.flags & 3) !== 0);
-    });
+    if (!module || !module.lexitutUnsaved) return false;
+    return module.lexitutUnsaved();
   };
   window.addEventListener('beforeunload', function(e) {
     if (!api.typingText()) return;

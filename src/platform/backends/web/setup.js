@@ -181,8 +181,6 @@ Module['preRun'].push(function() {
       if (!ok) {
         paths.forEach(function(path) { retry[path] = true; });
         report('storageFailed');
-      } else {
-        report('storageSaved');
       }
       settled();
     };
@@ -205,6 +203,20 @@ Module['preRun'].push(function() {
   var isOpen = function(path) {
     for (var i = 0; i < FS.streams.length; i++)
       if (FS.streams[i] && FS.streams[i].path === path) return true;
+    return false;
+  };
+  // True while a learner's text is not yet safe in storage: a text file
+  // open for writing (one being typed), changes not yet handed over or not
+  // yet complete, or a write that failed and waits for the next one. The
+  // page asks before the tab is closed while this holds.
+  Module['lexitutUnsaved'] = function() {
+    // Without storage (private browsing) nothing is kept whatever happens:
+    // only the text being typed is worth the question.
+    if (db && (scheduled || writing > 0 || Object.keys(dirty).length || Object.keys(retry).length)) return true;
+    for (var i = 0; i < FS.streams.length; i++) {
+      var stream = FS.streams[i];
+      if (stream && (stream.flags & 3) !== 0 && under(stream.path)) return true;
+    }
     return false;
   };
   // Changed here since `since`, or not yet in storage: the copy's own.
@@ -251,7 +263,7 @@ Module['preRun'].push(function() {
   var refresh = function() {
     return new Promise(function(resolve) {
       if (!db) return resolve();
-      if (scheduled) flush();
+      if (scheduled || Object.keys(retry).length) flush();
       var since = changeCount;
       try {
         var transaction = db.transaction([STORE], 'readonly');
