@@ -66,10 +66,30 @@ bool SplitCsv(std::string_view line, std::vector<std::string>& fields) {
   }
 }
 
-bool ReadCount(const std::string& text, int limit, int& value) {
+bool ReadCount(std::string_view text, int limit, int& value) {
   if (text.empty() || text.size() > 5) return false;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc() && end == text.data() + text.size() && value >= 0 && value <= limit;
+}
+
+// What makes a line a record, whichever way it was read: a date and a
+// lesson, and the four counts (fields 4 to 7) within their limits.
+bool ReadRecordCounts(const std::string_view (&fields)[FieldCount], int& questions, int& mistakes,
+                      int& givenUp, int& mark) {
+  return !fields[0].empty() && !fields[2].empty() && ReadCount(fields[4], 9999, questions) &&
+         ReadCount(fields[5], 99999, mistakes) && ReadCount(fields[6], 9999, givenUp) &&
+         ReadCount(fields[7], 20, mark);
+}
+
+// The words given up, as the last field lists them (", " between them).
+template <typename Take>
+void ForEachWord(std::string_view words, Take take) {
+  while (!words.empty()) {
+    const std::size_t cut = words.find(", ");
+    take(words.substr(0, cut));
+    if (cut == std::string_view::npos) break;
+    words.remove_prefix(cut + 2);
+  }
 }
 
 std::string JsonText(const std::string& utf8) {
@@ -120,21 +140,14 @@ bool ReadProgressCsvLine(std::string_view line, ProgressRecord& record) {
   std::vector<std::string> fields;
   if (!SplitCsv(line, fields) || fields.size() != FieldCount) return false;
   record = ProgressRecord{};
+  std::string_view views[FieldCount];
+  for (int i = 0; i < FieldCount; ++i) views[i] = fields[std::size_t(i)];
+  if (!ReadRecordCounts(views, record.questions, record.mistakes, record.givenUp, record.mark)) return false;
   record.date = fields[0];
   record.learner = fields[1];
   record.lesson = fields[2];
   record.quiz = fields[3];
-  if (record.date.empty() || record.lesson.empty()) return false;
-  if (!ReadCount(fields[4], 9999, record.questions) || !ReadCount(fields[5], 99999, record.mistakes) ||
-      !ReadCount(fields[6], 9999, record.givenUp) || !ReadCount(fields[7], 20, record.mark))
-    return false;
-  std::string_view words = fields[8];
-  while (!words.empty()) {
-    const std::size_t cut = words.find(", ");
-    record.words.emplace_back(words.substr(0, cut));
-    if (cut == std::string_view::npos) break;
-    words.remove_prefix(cut + 2);
-  }
+  ForEachWord(fields[8], [&](std::string_view word) { record.words.emplace_back(word); });
   return true;
 }
 
@@ -214,12 +227,6 @@ void AddWord(ProgressSummary& summary, std::string_view english) {
   else summary.wordTimes.emplace(std::string(english), 1);
 }
 
-bool ReadCountView(std::string_view text, int limit, int& value) {
-  if (text.empty() || text.size() > 5) return false;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size() && value >= 0 && value <= limit;
-}
-
 // A line without quotes, read in place: most lines are. False when it is
 // not a record.
 bool AddPlainLine(ProgressSummary& summary, std::string_view line) {
@@ -233,18 +240,9 @@ bool AddPlainLine(ProgressSummary& summary, std::string_view line) {
   }
   if (fields[8].find(Separator) != std::string_view::npos) return false;  // a field too many
   int questions = 0, mistakes = 0, givenUp = 0, mark = 0;
-  if (fields[0].empty() || fields[2].empty() || !ReadCountView(fields[4], 9999, questions) ||
-      !ReadCountView(fields[5], 99999, mistakes) || !ReadCountView(fields[6], 9999, givenUp) ||
-      !ReadCountView(fields[7], 20, mark))
-    return false;
+  if (!ReadRecordCounts(fields, questions, mistakes, givenUp, mark)) return false;
   AddMark(summary, fields[2], mark);
-  std::string_view words = fields[8];
-  while (!words.empty()) {
-    const std::size_t cut = words.find(", ");
-    AddWord(summary, words.substr(0, cut));
-    if (cut == std::string_view::npos) break;
-    words.remove_prefix(cut + 2);
-  }
+  ForEachWord(fields[8], [&](std::string_view word) { AddWord(summary, word); });
   return true;
 }
 

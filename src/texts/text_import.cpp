@@ -9,6 +9,7 @@
 
 #include "platform/dos.h"
 #include "texts/text_files.h"
+#include "texts/text_library.h"
 
 namespace {
 
@@ -314,8 +315,7 @@ std::string ImportHostFile(const HostFile& file) {
   std::string refusal = text.reason;
   Text existing;
   if (!text.refused) {
-    SearchRec rec;
-    if (FindFirst(Text("STEXTE\\*.*"), FaArchive, rec) == DosPathNotFound && DosMkDir(Text("STEXTE")) != 0) {
+    if (MakeTextDirectory() != 0) {
       refusal = "le dossier des textes ne peut pas être fait";
     } else {
       existing = ListedName(text.name);

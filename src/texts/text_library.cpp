@@ -109,10 +109,14 @@ int ListBottom(int listCol, int listRow) { return listCol != 1 ? listRow * 10 + 
 
 Text FreeKilobytes(long long freeBytes) { return Text(std::to_string(freeBytes < 0 ? 0 : freeBytes / 1024)); }
 
-void EnsureTextDirectory() {
+int MakeTextDirectory() {
   SearchRec rec;
-  if (FindFirst(Text("STEXTE\\*.*"), FaArchive, rec) != DosPathNotFound) return;
-  const int made = DosMkDir(Text("STEXTE"));
+  if (FindFirst(Text("STEXTE\\*.*"), FaArchive, rec) != DosPathNotFound) return 0;
+  return DosMkDir(Text("STEXTE"));
+}
+
+void EnsureTextDirectory() {
+  const int made = MakeTextDirectory();
   if (made != 0) RunError(made, "EnsureTextDirectory", Text("STEXTE"));
 }
 

@@ -8,6 +8,8 @@
 constexpr int TextNameRoom = 200;
 
 void EnsureTextDirectory();
+// The same without the run-time error: 0, or the DOS error of making it.
+int MakeTextDirectory();
 // mode 1: choose a text to load, 2: a text to delete. The name the learner
 // confirmed, or nothing when the learner left or there is no text.
 std::optional<Text> ChooseTextFile(int mode);

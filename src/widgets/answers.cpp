@@ -64,7 +64,7 @@ AnswerEntry ReadAnswer(int x, int y, int maxLen, Field field) {
   return {text, LastKey};
 }
 
-void CentredScoreLine(int y, const Text& line) { OutTextXY(150 - TextWidth(line) / 2, y, line); }
+void CentredScoreLine(int y, const Text& line) { OutTextXY(CentredTextX(150, line), y, line); }
 
 }  // namespace
 

@@ -92,7 +92,3 @@ void AddQuizScore(QuizScore& total, const QuizScore& part) {
   total.wrongTries += part.wrongTries;
   total.givenUp.insert(total.givenUp.end(), part.givenUp.begin(), part.givenUp.end());
 }
-
-void ShowQuizScore(const QuizScore& score) {
-  if (score.questions != 0) ShowScore(score.errors, score.questions);
-}

@@ -92,5 +92,3 @@ bool QuizRunning();
 // Adds a part of a quiz (a half, a verb) to the whole; left when it was left.
 void AddQuizScore(QuizScore& total, const QuizScore& part);
 
-// The score screen after a quiz that completed at least one question.
-void ShowQuizScore(const QuizScore& score);
