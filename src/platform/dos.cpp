@@ -508,6 +508,9 @@ bool WriteAllBytes(std::FILE* f, const std::string& bytes) {
 
 // Puts the folder's entries on the disk. A host that cannot sync a folder
 // (EINVAL) has nothing more to put there.
+
+}  // namespace
+
 bool SyncFolder(const std::string& dir) {
   const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
@@ -515,8 +518,6 @@ bool SyncFolder(const std::string& dir) {
   close(fd);
   return synced;
 }
-
-}  // namespace
 
 bool DosWildcardMatch(const Text& pattern, const Text& name) {
   Text nameBase, nameExt;

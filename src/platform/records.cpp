@@ -65,6 +65,13 @@ std::string Join(const std::string& base, const std::string& name) {
   return base.back() == '/' ? base + name : base + "/" + name;
 }
 
+// The folder a path is in ("." for a bare name).
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
 // A real directory, not a link to one elsewhere.
 bool IsOwnDirectory(const std::string& path) {
   struct stat info {};
@@ -155,9 +162,12 @@ bool ChooseLearner(const std::string& utf8) {
     // way would lead the learner's files elsewhere.
     const std::string folder = Join(root, LearnersFolder);
     HostMakeDirectories(root, 0700);
-    if (!IsOwnDirectory(folder)) mkdir(folder.c_str(), 0700);
-    if (IsOwnDirectory(folder) && !IsOwnDirectory(LearnerDir(name)))
-      mkdir(LearnerDir(name).c_str(), 0700);
+    // Each new folder's entry is put on the disk, so that a power cut
+    // cannot take back a learner's folder that their files are in.
+    if (!IsOwnDirectory(folder) && mkdir(folder.c_str(), 0700) == 0) SyncFolder(root);
+    if (IsOwnDirectory(folder) && !IsOwnDirectory(LearnerDir(name)) &&
+        mkdir(LearnerDir(name).c_str(), 0700) == 0)
+      SyncFolder(folder);
     if (!IsOwnDirectory(folder) || !IsOwnDirectory(LearnerDir(name))) {
       std::fflush(stdout);
       std::fprintf(stderr, "lexitut: cannot make the learner's folder %s\n",
@@ -246,6 +256,10 @@ RecordWrite AppendRecordLine(const Text& dosName, const std::string& header,
       }
       result = RecordWrite::Failed;
     } else if (fsync(fd) != 0) {
+      result = RecordWrite::Failed;
+    } else if (info.st_size == 0 && !SyncFolder(FolderOf(path))) {
+      // A new file: its entry in the folder is on the disk too, so a power
+      // cut cannot take back the first record.
       result = RecordWrite::Failed;
     }
   }

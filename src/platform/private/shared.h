@@ -97,6 +97,9 @@ void DosSetTextsDir(const std::string& dir);
 // Makes a host directory and its missing parents with `mode`; true when it
 // is a directory afterwards.
 bool HostMakeDirectories(const std::string& path, unsigned mode);
+// Puts a folder's entries (a file made or renamed in it) on the disk; true
+// when done, or when the file system has nothing to sync.
+bool SyncFolder(const std::string& dir);
 // The directory whose disk DiskFree measures: STEXTE when it exists, else
 // the nearest existing directory on the way to it.
 std::string DosFreeSpaceDir();
