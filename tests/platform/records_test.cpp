@@ -37,10 +37,6 @@ class Records : public ::testing::Test {
     fs::remove_all(dir_);
   }
   std::string PathOf(const std::string& name) const { return dir_ + "/" + name; }
-  static void Write(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-  static std::string Read(const std::string& path) { return Slurp(path); }
   static std::vector<std::string> Lines() {
     std::vector<std::string> lines;
     ReadRecordLines(
@@ -60,16 +56,16 @@ class Records : public ::testing::Test {
 TEST_F(Records, ANewFileGetsItsHeaderOnceThenWholeLines) {
   EXPECT_EQ(AppendRecordLine("PROGRES.CSV", Header, "a;1"), RecordWrite::Written);
   EXPECT_EQ(AppendRecordLine("PROGRES.CSV", Header, "b;2"), RecordWrite::Written);
-  EXPECT_EQ(Read(PathOf("PROGRES.CSV")), "date;note\r\na;1\r\nb;2\r\n");
+  EXPECT_EQ(Slurp(PathOf("PROGRES.CSV")), "date;note\r\na;1\r\nb;2\r\n");
   EXPECT_EQ(Lines(), (std::vector<std::string>{"date;note", "a;1", "b;2"}));
   EXPECT_EQ(fs::status(PathOf("PROGRES.CSV")).permissions() & fs::perms::others_all, fs::perms::none);
 }
 
 TEST_F(Records, ALineTornByAPowerCutIsSkippedThenClosedBeforeTheNext) {
-  Write(PathOf("PROGRES.CSV"), "date;note\r\na;1\r\nb;");
+  WriteFile(PathOf("PROGRES.CSV"), "date;note\r\na;1\r\nb;");
   EXPECT_EQ(Lines(), (std::vector<std::string>{"date;note", "a;1"}));
   EXPECT_EQ(AppendRecordLine("PROGRES.CSV", Header, "c;3"), RecordWrite::Written);
-  EXPECT_EQ(Read(PathOf("PROGRES.CSV")), "date;note\r\na;1\r\nb;\r\nc;3\r\n");
+  EXPECT_EQ(Slurp(PathOf("PROGRES.CSV")), "date;note\r\na;1\r\nb;\r\nc;3\r\n");
 }
 
 TEST_F(Records, AFileThatIsNotOursIsNeverWrittenInto) {
@@ -78,16 +74,16 @@ TEST_F(Records, AFileThatIsNotOursIsNeverWrittenInto) {
     void (*make)(const std::string& path, const std::string& dir);
   };
   const Case cases[] = {
-      {"another header", [](const std::string& p, const std::string&) { Write(p, "name,mark\r\n"); }},
-      {"binary", [](const std::string& p, const std::string&) { Write(p, std::string("\x89PNG\r\n\x1a\n\0\0", 10)); }},
+      {"another header", [](const std::string& p, const std::string&) { WriteFile(p, "name,mark\r\n"); }},
+      {"binary", [](const std::string& p, const std::string&) { WriteFile(p, std::string("\x89PNG\r\n\x1a\n\0\0", 10)); }},
       {"over 16 MiB",
        [](const std::string& p, const std::string&) {
-         Write(p, "date;note\r\n");
+         WriteFile(p, "date;note\r\n");
          fs::resize_file(p, RecordFileLimit + 1);
        }},
       {"a link",
        [](const std::string& p, const std::string& dir) {
-         Write(dir + "/elsewhere", "date;note\r\n");
+         WriteFile(dir + "/elsewhere", "date;note\r\n");
          fs::create_symlink(dir + "/elsewhere", p);
        }},
       {"a directory", [](const std::string& p, const std::string&) { fs::create_directory(p); }},
@@ -100,20 +96,20 @@ TEST_F(Records, AFileThatIsNotOursIsNeverWrittenInto) {
     fs::remove_all(PathOf("elsewhere"));
     c.make(path, dir_);
     const bool regular = fs::is_regular_file(fs::symlink_status(path));
-    const std::string before = regular ? Read(path) : "";
-    const std::string elsewhere = fs::exists(PathOf("elsewhere")) ? Read(PathOf("elsewhere")) : "";
+    const std::string before = regular ? Slurp(path) : "";
+    const std::string elsewhere = fs::exists(PathOf("elsewhere")) ? Slurp(PathOf("elsewhere")) : "";
     EXPECT_EQ(AppendRecordLine("PROGRES.CSV", Header, "a;1"), RecordWrite::NotOurs);
     if (regular) {
-      EXPECT_TRUE(Read(path) == before);
+      EXPECT_TRUE(Slurp(path) == before);
     }
     if (!elsewhere.empty()) {
-      EXPECT_EQ(Read(PathOf("elsewhere")), elsewhere);
+      EXPECT_EQ(Slurp(PathOf("elsewhere")), elsewhere);
     }
   }
 }
 
 TEST_F(Records, ARecordThatCannotBeWrittenIsToldAndTheRunGoesOn) {
-  Write(PathOf("plain"), "a file where a folder should be");
+  WriteFile(PathOf("plain"), "a file where a folder should be");
   DosSetTextsDir(PathOf("plain/texts"));
   EXPECT_EQ(AppendRecordLine("PROGRES.CSV", Header, "a;1"), RecordWrite::Failed);
   EXPECT_EQ(AppendRecordLine("PROGRES.CSV", Header, "b;2"), RecordWrite::Failed);

@@ -164,6 +164,12 @@ std::string Slurp(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+void WriteFile(const std::string& path, const std::string& bytes) {
+  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent);
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
 bool WaitForText(const std::string& path, const std::string& fragment, int timeoutMs) {
   for (int waited = 0; waited < timeoutMs; waited += 10) {
     if (Slurp(path).find(fragment) != std::string::npos) return true;

@@ -87,6 +87,8 @@ std::map<std::string, std::string> ReportedValues(const RunResult& run);
 std::vector<std::string> Lines(const std::string& text);
 std::vector<std::string> TraceLines(const std::string& trace, const std::string& fragment);
 std::string Slurp(const std::string& path);
+// Writes `bytes` as the whole file at `path`, making its folders first.
+void WriteFile(const std::string& path, const std::string& bytes);
 // For a driver talking to a running child: waits until the file at `path`
 // holds `fragment` (false after `timeoutMs`).
 bool WaitForText(const std::string& path, const std::string& fragment, int timeoutMs = 10000);

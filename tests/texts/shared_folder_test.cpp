@@ -22,11 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
 const std::string ToTexts = "x3<Enter>";
 const std::string Leave = "<Esc><Esc>";
 

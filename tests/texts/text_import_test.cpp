@@ -170,11 +170,6 @@ TEST(TextImport, TheLimitIsTheMostNamesTheChooserShowsWhole) {
   EXPECT_GT(questionBottom(TextsShownWhole + 1), 183);
 }
 
-void WriteFile(const std::string& path, const std::string& bytes) {
-  fs::create_directories(fs::path(path).parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
 std::string Import(const char* name, const std::string& bytes, bool replace = false) {
   return ImportHostFile(HostFile{name, bytes, replace});
 }

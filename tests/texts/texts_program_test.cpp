@@ -13,12 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void WriteFile(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-}
-
 // Runs the program in `dir` on `keys` (key script syntax) with the data found
 // in `dataDir`. The harness's own files stay in its run directory, so `dir`
 // holds only what the program left.
