@@ -20,7 +20,8 @@
 //   page.locator(selector).{isVisible, isHidden, isDisabled, boundingBox,
 //   textContent, allTextContents, getAttribute, inputValue, count, click,
 //   tap}, page.context(), page.bringToFront(), page.on('pageerror' |
-//   'dialog') (a dialog: message(), type(), accept(), dismiss())
+//   'dialog') (a dialog: message(), type(), accept(), dismiss();
+//   WebKit's driver reports no page errors, so 'pageerror' never fires there)
 //
 // Several pages of one context are tabs sharing its storage.
 //
