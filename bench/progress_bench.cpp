@@ -59,7 +59,7 @@ void UseTexts(const std::string& dir) {
 // 10,000 records over the nine lessons, a few words given up in each.
 void WriteYears(const std::string& dir) {
   const char* lessons[] = {"LES COULEURS", "LES NOMBRES", "LES ANIMAUX", "LES VETEMENTS", "LE CORPS",
-                           "DIVERS", "LES PHRASES", "LES TEXTES", "CONJUGAISON"};
+                           "DIVERS",       "LES PHRASES", "LES TEXTES",  "CONJUGAISON"};
   const char* words[] = {"dog", "cat", "the shoulder", "forty two", "am", "yellow", "shirt", "elephant"};
   std::ofstream out(dir + "/PROGRES.CSV", std::ios::binary);
   out << ProgressHeader() << "\r\n";

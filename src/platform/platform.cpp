@@ -149,10 +149,8 @@ int PlatformMain(int argc, char** argv, void (*program)()) {
     case CommandLine::Run: break;
   }
   if (!options.learner.empty() && !IsLearnerName(options.learner)) {
-    std::fprintf(stderr,
-                 "lexitut: « %s » n'est pas un prénom possible (lettres, chiffres, blancs et "
-                 "traits d'union, 20 au plus)\n%s\n",
-                 options.learner.c_str(), UsageHint().c_str());
+    std::fprintf(stderr, "lexitut: %s\n%s\n", LearnerNameFault(options.learner).c_str(),
+                 UsageHint().c_str());
     return 2;
   }
 

@@ -181,6 +181,12 @@ bool ChooseLearner(const std::string& utf8) {
   return true;
 }
 
+std::string LearnerNameFault(const std::string& name) {
+  return "« " + name +
+         " » n'est pas un prénom possible (lettres, chiffres, blancs et traits d'union, 20 au "
+         "plus)";
+}
+
 bool LearnersStart(Backend* host, bool interactive, const std::string& textsRoot,
                    const std::string& option, std::string& fault) {
   backend = host;
@@ -197,9 +203,7 @@ bool LearnersStart(Backend* host, bool interactive, const std::string& textsRoot
       wanted.clear();
   }
   if (!wanted.empty() && !IsLearnerName(wanted)) {
-    fault = "« " + wanted +
-            " » n'est pas un prénom possible (lettres, chiffres, blancs et traits "
-            "d'union, 20 au plus)";
+    fault = LearnerNameFault(wanted);
     if (given) return false;
     std::fprintf(stderr, "lexitut: %s\n", fault.c_str());
     wanted.clear();

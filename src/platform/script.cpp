@@ -152,11 +152,12 @@ bool KeyScript::Open(const std::string& path, std::string& error) {
     return false;
   }
   struct stat info {};
-  if (fstat(fd_, &info) == 0 && S_ISDIR(info.st_mode)) {
+  const bool known = fstat(fd_, &info) == 0;
+  if (known && S_ISDIR(info.st_mode)) {
     error = "lexitut: cannot read the key script " + path + ": " + std::strerror(EISDIR);
     return false;
   }
-  if (fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) return true;  // read lazily
+  if (!known || !S_ISREG(info.st_mode)) return true;  // read lazily
   // A file: read and check it whole now, line by line as it comes, so that
   // a line without end is a fault before it fills the memory.
   char chunk[4096];

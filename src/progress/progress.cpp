@@ -74,11 +74,10 @@ bool ReadCount(std::string_view text, int limit, int& value) {
 
 // What makes a line a record, whichever way it was read: a date and a
 // lesson, and the four counts (fields 4 to 7) within their limits.
-bool ReadRecordCounts(const std::string_view (&fields)[FieldCount], int& questions, int& mistakes,
-                      int& givenUp, int& mark) {
+bool ReadRecordCounts(const std::string_view (&fields)[FieldCount], int& questions, int& mistakes, int& givenUp,
+                      int& mark) {
   return !fields[0].empty() && !fields[2].empty() && ReadCount(fields[4], 9999, questions) &&
-         ReadCount(fields[5], 99999, mistakes) && ReadCount(fields[6], 9999, givenUp) &&
-         ReadCount(fields[7], 20, mark);
+         ReadCount(fields[5], 99999, mistakes) && ReadCount(fields[6], 9999, givenUp) && ReadCount(fields[7], 20, mark);
 }
 
 // The words given up, as the last field lists them (", " between them).

@@ -91,4 +91,3 @@ bool QuizRunning();
 
 // Adds a part of a quiz (a half, a verb) to the whole; left when it was left.
 void AddQuizScore(QuizScore& total, const QuizScore& part);
-

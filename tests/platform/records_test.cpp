@@ -75,7 +75,8 @@ TEST_F(Records, AFileThatIsNotOursIsNeverWrittenInto) {
   };
   const Case cases[] = {
       {"another header", [](const std::string& p, const std::string&) { WriteFile(p, "name,mark\r\n"); }},
-      {"binary", [](const std::string& p, const std::string&) { WriteFile(p, std::string("\x89PNG\r\n\x1a\n\0\0", 10)); }},
+      {"binary",
+       [](const std::string& p, const std::string&) { WriteFile(p, std::string("\x89PNG\r\n\x1a\n\0\0", 10)); }},
       {"over 16 MiB",
        [](const std::string& p, const std::string&) {
          WriteFile(p, "date;note\r\n");

@@ -124,6 +124,8 @@ void KeepGraphics();
 void GiveBackGraphics();
 
 // --- records.cpp ----------------------------------------------------------
+// Why `name` cannot be a learner's first name, in one French line.
+std::string LearnerNameFault(const std::string& name);
 // The learner of the run: `option` (--eleve), else LEXITUT_LEARNER, else,
 // in interactive runs, the one last chosen (the backend's settings). The
 // texts root is the directory DosSetTextsDir was given; a named learner's
