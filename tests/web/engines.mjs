@@ -133,6 +133,10 @@ const catchDownload = callSource(() => {
 // A Playwright-like page over a `raw` driver with: evaluate(source) (the
 // value of an expression, awaited), goto, reload, press(key), type(text),
 // click(selector), tap(selector), and init scripts run by `context`.
+// The folders the caught downloads are written to go when the tests end.
+const downloadDirs = [];
+process.on('exit', () => { for (const dir of downloadDirs) rmSync(dir, { recursive: true, force: true }); });
+
 class AdaptedPage {
   constructor(raw, context) {
     this.raw = raw;
@@ -201,7 +205,9 @@ class AdaptedPage {
       await this.raw.evaluate(catchDownload);
       return (async () => {
         const got = await this.waitForFunction(() => window.lexitutDownload, undefined, { timeout });
-        const file = join(mkdtempSync(join(tmpdir(), 'lexitut-download-')), got.name);
+        const dir = mkdtempSync(join(tmpdir(), 'lexitut-download-'));
+        downloadDirs.push(dir);
+        const file = join(dir, got.name);
         writeFileSync(file, Buffer.from(got.bytes));
         return { path: async () => file, suggestedFilename: () => got.name };
       })();
