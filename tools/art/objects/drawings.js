@@ -495,32 +495,30 @@ const DRAWINGS = {
     <path ${line(0.9)} d="M-5 2.5c2.6 3.6 7.4 3.6 10 0"/>
     <circle cx="-6.3" cy="1.8" r="1.4" fill="${WH}"/><circle cx="6.3" cy="1.8" r="1.4" fill="${WH}"/>`),
 
-  // One knitted glove, back of the hand: four fingers spread apart with a
-  // clear gap between each and the thumb standing out to the side, white
-  // stripes knitted across the fingers and the back (a hand is never
-  // striped), and a long flared white ribbed cuff; the separate fingers
-  // are what a mitten has not.
+  // One glove put down at a slant, back up, as it lies on a table: the four
+  // fingers side by side and falling a little towards the little finger,
+  // the thumb out to the side, three stitched lines on the back, and a wide
+  // flared white ribbed cuff whose dark opening shows it is empty. A hand
+  // never lies like that with a hollow cuff (upright with spread fingers it
+  // read as a hand waving); the separate finger tips are what a mitten has
+  // not.
   glove: (() => {
     // A finger: a rounded tube `w` wide and `len` long from its base at
-    // (x, y), leaning `a` degrees from upright.
-    const finger = (x, y, len, w, a) =>
-      `<rect x="${x - w / 2}" y="${y - len}" width="${w}" height="${len + 3}" rx="${w / 2}" transform="rotate(${a} ${x} ${y})"/>`;
-    const fingers = finger(12.8, 20.5, 12, 4.4, -30) + finger(17.8, 18.5, 15, 4.6, -10) +
-      finger(22.8, 18.5, 14, 4.6, 10) + finger(27.6, 20.5, 10.5, 4.2, 30) + finger(11, 29, 10, 5.2, -66);
-    const palm = 'M10.5 18.5c3-1.5 16-1.5 19.5 0l-.5 13c-.3 1.5-1 2.5-2 3.5h-14c-1.5-1-2.4-2.5-2.7-4z';
-    // Stripes square to each finger: bands across the finger's own axis.
-    const bands = (x, y, a, ds) => ds.map((d) =>
-      `<rect x="${x - 4}" y="${y - d}" width="8" height="2.4" transform="rotate(${a} ${x} ${y})"/>`).join('');
-    return svg([0, 0, 40, 46], `
-      <defs><clipPath id="glove-fingers">${fingers}</clipPath><clipPath id="glove-palm"><path d="${palm}"/></clipPath></defs>
-      <g fill="${MG}" stroke="${BK}" stroke-width=".8">${fingers}</g>
-      <g clip-path="url(#glove-fingers)" fill="${WH}">
-        ${bands(12.8, 20.5, -30, [5, 10])}${bands(17.8, 18.5, -10, [4.5, 10.5])}${bands(22.8, 18.5, 10, [4.5, 10.5])}${bands(27.6, 20.5, 30, [5.5])}${bands(11, 29, -66, [6])}
+    // (x, y), leaning `a` degrees; drawn upright, the whole glove is turned.
+    const finger = ([x, y, len, w, a]) =>
+      `<rect x="${x - w / 2}" y="${y - len}" width="${w}" height="${len + 4}" rx="${w / 2}" transform="rotate(${a} ${x} ${y})"/>`;
+    const fingers = [[13.8, 22, 11, 3.9, -4], [18.2, 21, 13.5, 4.1, 1.5], [22.6, 21, 12.5, 4.1, 7], [26.8, 22.5, 9.5, 3.7, 13]];
+    return svg([-6, 0, 54, 54], `<g transform="rotate(50 21 30)">
+      <g fill="${MG}" stroke="${BK}" stroke-width=".9">
+        <rect x="9.5" y="25" width="5" height="12" rx="2.5" transform="rotate(-38 12 36)"/>${fingers.map(finger).join('')}
       </g>
-      <path fill="${MG}" d="${palm}"/>
-      <g clip-path="url(#glove-palm)" fill="${WH}"><rect x="0" y="22.5" width="40" height="2.4"/><rect x="0" y="28.5" width="40" height="2.4"/></g>
-      <path fill="${WH}" stroke="${BK}" stroke-width=".8" d="M12.5 34h15l3 11.5h-21z"/>
-      <path ${line(0.8)} d="M14.2 35.5v9.5M17.4 35.5v10M20.6 35.5v10M23.8 35.5v10M27 35.5v9.5"/>`);
+      <path fill="${MG}" d="M12 21.5c4-1 12-1 16.5 0l.5 16h-17z"/>
+      <path ${line(0.8)} d="M16.2 27v6.5M20.2 26v7.5M24.2 27v6.5"/>
+      <path fill="${WH}" stroke="${BK}" stroke-width=".9" d="M11.5 36.5h18l3.5 13h-25z"/>
+      <path ${line(0.8)} d="M14 38v11M17 38v11.5M20.2 38v11.5M23.4 38v11.5M26.6 38v11.5"/>
+      <ellipse cx="20.5" cy="49.5" rx="12.5" ry="3" fill="${WH}" stroke="${BK}" stroke-width=".9"/>
+      <ellipse cx="20.5" cy="49.7" rx="10.5" ry="2" fill="${BK}"/>
+    </g>`);
   })(),
 
   // A hen standing side-on, a russet hen with a golden neck: a big red
