@@ -133,15 +133,32 @@ const DRAWINGS = {
     <path ${line(0.6)} d="M10 30h20M0 28h6M34 28h6M10 17l.4-2M30 17l-.4-2"/>
     <path ${line(0.45)} d="M13 30.5v3M16 30.5v3M19 30.5v3M22 30.5v3M25 30.5v3M28 30.5v3"/>`),
 
-  // A knitted bonnet: no peak, a ribbed body whose long tip flops over to
-  // one side and ends in a small pompom, a turned-up ribbed white brim;
-  // the floppy tip is what no cake has.
-  beanie: svg([0, 0, 28, 25], `
-    <path fill="${MG}" d="M3 17C2.5 9 5.5 2 12 1c5-.8 9.5 1 11.5 5 .8 1.5 1 3 .8 4.5-.2 1.3-1.8 1.6-2.4.3-.5-1.2-1.3-2.2-2.4-2.5C22 11 25 14 25 17z"/>
-    <path ${line(0.8)} d="M7 16.5c0-5 1.5-9.5 4.5-12.5M11.5 16.5c0-4.5 1-8 3-11M16 16.5c.2-3 .8-5.5 2.5-8M20.5 16.5c0-1.5 0-3-.6-4.5"/>
-    <circle cx="23.8" cy="12" r="3.4" fill="${WH}"/>
-    <rect x="1" y="16.5" width="26" height="7.5" rx="1.5" fill="${MG}"/>
-    <path ${line(0.8)} d="M1.5 16.8h25M4 18.5v4M7 18.5v4M10 18.5v4M13 18.5v4M16 18.5v4M19 18.5v4M22 18.5v4M25 18.5v4"/>`),
+  // A knitted bonnet, no peak (that would make it a casquette): a big
+  // white pompom on top, a dome knitted in two white stripes across, over a
+  // ribbed turn-up that is the widest part, straight-sided and wider than
+  // the dome on each side. A cupcake's case narrows downward under an icing
+  // wider than it and its icing swirls; here the wool band is widest and the
+  // stripes run straight across, like a striped winter hat's. The pompom is
+  // a cloud of small puffs with a thin black line, so it parts from the
+  // dome's stripes, none of them straight up (a lone tuft there made a head
+  // with hair); ribs down the dome were left out because over that round
+  // top, under the pompom, they made a head on shoulders.
+  beanie: (() => {
+    const dome = 'M4.5 19C4.5 10.5 8.5 6.5 14 6.5s9.5 4 9.5 12.5z';
+    const puffs = (r, b, cy) => Array.from({ length: 8 }, (_, k) => {
+      const a = -Math.PI / 2 + (Math.PI * (2 * k + 1)) / 8;
+      return `<circle cx="${(14 + r * Math.cos(a)).toFixed(2)}" cy="${(cy + r * Math.sin(a)).toFixed(2)}" r="${b}"/>`;
+    }).join('') + `<circle cx="14" cy="${cy}" r="${r}"/>`;
+    const ribs = Array.from({ length: 8 }, (_, k) => `M${3.5 + 3 * k} 20.2v3.8`).join('');
+    return svg([0, 0, 28, 27], `
+      <defs><clipPath id="beanie-dome"><path d="${dome}"/></clipPath></defs>
+      <path fill="${MG}" d="${dome}"/>
+      <g fill="${WH}" clip-path="url(#beanie-dome)"><rect x="0" y="11" width="28" height="2.2"/><rect x="0" y="15" width="28" height="2"/></g>
+      <g fill="${BK}">${puffs(2.9, 2.1, 4.6)}</g>
+      <g fill="${WH}">${puffs(2.6, 1.8, 4.4)}</g>
+      <rect x="0.5" y="18" width="27" height="8" rx="2" fill="${MG}"/>
+      <path ${line(1)} d="M1 18.2h26${ribs}"/>`);
+  })(),
 
   // A flared skirt laid flat, seen from the front, in white polka dots
   // (a pattern of cloth, which a lampshade rarely has): a tall white
