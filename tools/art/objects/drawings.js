@@ -160,39 +160,39 @@ const DRAWINGS = {
       <path ${line(1)} d="M1 18.2h26${ribs}"/>`);
   })(),
 
-  // A flared skirt laid flat, seen from the front, in white polka dots
-  // (a pattern of cloth, which a lampshade rarely has): a tall white
-  // waistband fastened by a big black button on its tab, the A-line
-  // widening to a hem that falls in four soft flutes, each fold running up
-  // a little from the hem. Nothing above the waistband (no hanger, no
-  // straps, no legs), so it is a skirt and not a dress or a girl.
+  // A flared skirt swinging to one side, in white polka dots: the left side
+  // hangs nearly straight while the right flies out, so the hem rises from
+  // left to right in five ripples, each turned up on its white lining (soft
+  // cloth in motion, which no rigid, even lampshade is); a white waistband
+  // with two belt loops and a black button at the front. Nothing above the
+  // waistband (no hanger, no straps, no legs), so it is a skirt and not a
+  // dress or a girl.
   skirt: (() => {
-    const [top, hemY, waistL, waistR, left, right, flutes] = [8.5, 42, 8.5, 23.5, 0.5, 31.5, 4];
-    const at = (k) => right - ((right - left) * k) / flutes;
-    // Each flute bulges down below the hem line between two folds.
-    const hem = Array.from({ length: flutes }, (_, k) =>
-      `C${(at(k) - 0.3).toFixed(2)} ${hemY + 4.5} ${(at(k + 1) + 0.3).toFixed(2)} ${hemY + 4.5} ${at(k + 1).toFixed(2)} ${hemY}`).join('');
-    const cloth = `M${waistL} ${top}H${waistR}C${waistR + 2} ${top + 10} ${right - 1} ${hemY - 12} ${right} ${hemY}` +
-      `${hem}C${left + 1} ${hemY - 12} ${waistL - 2} ${top + 10} ${waistL} ${top}z`;
-    const folds = Array.from({ length: flutes - 1 }, (_, k) => {
-      const x = at(k + 1);
-      const x0 = waistL + (waistR - waistL) * (1 - (k + 1) / flutes);
-      const xm = x0 + (x - x0) * 0.55;
-      return `M${xm.toFixed(2)} ${hemY - 9}C${(xm + (x - xm) * 0.4).toFixed(2)} ${hemY - 2} ${x.toFixed(2)} ${hemY - 6} ${x.toFixed(2)} ${hemY + 0.6}`;
-    }).join('');
+    // Hem points, from the raised right side down to the left: between two
+    // of them the cloth curves up and its lining shows below.
+    const hem = [[31.5, 30], [27.5, 35.5], [22, 38], [15.5, 40], [9, 42], [1, 41.5]];
+    const cloth = 'M9.5 7.5H22C24 14 29 22 31.5 30C29.5 31 28 34 27.5 35.5C25.5 33.5 23.5 36 22 38' +
+      'C20 35.5 17.5 37.5 15.5 40C13.5 37.5 11 39 9 42C7.5 39.5 4 40.5 1 41.5C3.5 31 8 20 9.5 7.5z';
+    // Each turn of the lining: the cloth's edge above, a lower curve below.
+    const under = ['C31 33.5 29 35.5', 'C26 38 23.5 38.8', 'C20.5 40.5 17.5 41', 'C13.5 43 11 43.5', 'C6.5 44.5 3 44'];
+    const over = ['C28 34 29.5 31', 'C23.5 36 25.5 33.5', 'C17.5 37.5 20 35.5', 'C11 39 13.5 37.5', 'C4 40.5 7.5 39.5'];
+    const lining = under.map((u, k) => `M${hem[k].join(' ')}${u} ${hem[k + 1].join(' ')}${over[k]} ${hem[k].join(' ')}z`).join('');
     // Dots in staggered rows, cut off by the cloth's edge.
     const dots = [];
-    for (let row = 0, y = top + 3.5; y <= hemY + 4; y += 6.5, row++)
-      for (let x = 2.5 + (row % 2 ? 3.75 : 0); x <= 31; x += 7.5) dots.push(`<circle cx="${x}" cy="${y.toFixed(2)}" r="2.3"/>`);
-    const band = 7;
-    return svg([0, 0, 32, 48], `
+    for (let row = 0, y = 11; y <= 42; y += 6, row++)
+      for (let x = 2 + (row % 2 ? 3.5 : 0); x <= 31; x += 7) dots.push(`<circle cx="${x}" cy="${y}" r="2.1"/>`);
+    // Short folds rising from the hem's low points, not from the waist (a
+    // fan of lines from the waistband would make a shuttlecock of it).
+    const folds = 'M26 24C27 29 27.2 32 27.5 35.5M21 25C22 30 21.5 34 22 38M15.5 27C15 33 15 36 15.5 40M10 29C9.5 34 9.2 38 9 42';
+    return svg([0, 0, 32, 45], `
       <defs><clipPath id="skirt-cloth"><path d="${cloth}"/></clipPath></defs>
       <path fill="${MG}" d="${cloth}"/>
       <g clip-path="url(#skirt-cloth)" fill="${WH}">${dots.join('')}</g>
-      <path ${line(1)} d="${folds}"/>
-      <rect x="${waistL - 1}" y="${top - band}" width="${waistR - waistL + 2}" height="${band + 0.5}" rx="1" fill="${WH}" stroke="${BK}" stroke-width="1"/>
-      <path fill="${WH}" stroke="${BK}" stroke-width="1" d="M${waistR + 0.5} ${top - band}h${7 - band / 2}a${band / 2} ${band / 2} 0 0 1 0 ${band}H${waistR + 0.5}z"/>
-      <circle cx="${waistR + 7.5 - band / 2}" cy="${top - band / 2}" r="1.9" fill="${BK}"/>`);
+      <path ${line(0.9)} d="${folds}"/>
+      <path fill="${WH}" stroke="${BK}" stroke-width="0.8" d="${lining}"/>
+      <rect x="8.5" y="1.5" width="14.5" height="6.5" rx="1" fill="${WH}" stroke="${BK}" stroke-width="1"/>
+      <path fill="${MG}" stroke="${BK}" stroke-width="0.7" d="M10.5 1h1.8v7.5h-1.8zM19.2 1h1.8v7.5h-1.8z"/>
+      <circle cx="15.75" cy="4.75" r="1.6" fill="${BK}"/>`);
   })(),
 
   // The moon at night: a big white crescent on a patch of black sky with
