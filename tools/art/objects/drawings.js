@@ -322,23 +322,23 @@ const DRAWINGS = {
     </g>
     <path ${line(0.9)} d="M9 16c-3 1-5 3-6 6M12 22c-3 1-5 3-6 5.5M13 27c-2.5 1-4 3-4.5 5.5M20 33.5c0 1.5.5 2.5 1.5 3.5M25.5 33.5c0 1.5.5 2.5 1.5 3.5"/>`),
 
-  // A gazelle standing side-on, small and slender on very thin legs: a
-  // light red (fawn) back, a broad black band along the flank over a
-  // yellow (pale) belly, a pale throat, a pale rump under a short black
-  // tail held up; a big head held high with a big dark eye ringed in
-  // pale, the pale stripe from the eye to the muzzle over a black one,
-  // a big pointed ear laid back, and two black ringed horns that sweep
-  // back and hook forward at the tips. The hooked ringed horns, the band
-  // and the big eye on a delicate build keep it from an antelope (long
+  // A gazelle standing side-on, small and slender on thin legs: a light
+  // red (fawn) back, a broad black band along the flank over a yellow
+  // (pale) belly, a pale throat, a pale rump under a short black tail held
+  // up; a big head held high with a big dark eye ringed in pale, the pale
+  // stripe from the eye to the muzzle over a black one, a big pointed ear
+  // laid back, and two tall black ringed horns that sweep back and hook
+  // forward at the tips (a lyre seen side-on). The hooked ringed horns, the
+  // band and the big eye on a delicate build keep it from an antelope (long
   // straight or spiral horns, heavy body), a deer (antlers or none) or a
   // goat (beard, stocky).
   gazelle: (() => {
     const body = 'M7 39.5C7 35.5 10 33.5 14.5 33.5L38 33C43 33 46 35.5 46 39.5 46 43.5 43 46.5 38.5 46.5L30 46C24 45.5 20 47 14.5 47 10 47 7 44 7 39.5Z';
-    return svg([0, -8, 72, 84], `
+    return svg([0, -10, 72, 82], `
       <defs><clipPath id="gazelle-body"><path d="${body}"/></clipPath></defs>
-      <path ${line(2.1, RD)} d="M17.5 43l1.5 9-5.5 9.5 1 13M12.5 43l1.5 9-5.5 9.5 1 13"/>
-      <path ${line(2.1, RD)} d="M39.5 44l-.5 30.5M43.5 44l1.5 30.5"/>
-      <path ${line(2.1)} d="M9.5 74v1M14.5 74v1M39 74v1M45 74v1"/>
+      <path ${line(2.1, RD)} d="M17.5 43l1.5 8-5 8.5 1 11M12.5 43l1.5 8-5 8.5 1 11"/>
+      <path ${line(2.1, RD)} d="M39.5 44l-.5 26.5M43.5 44l1.5 26.5"/>
+      <path ${line(2.1)} d="M9.5 70v1M14.5 70v1M39 70v1M45 70v1"/>
       <path fill="${BK}" d="M8.5 37c-2-3-4-5-6.5-5.5 0 3 2 6 5 7z"/>
       <path fill="${RD}" d="${body}"/>
       <g clip-path="url(#gazelle-body)">
@@ -350,8 +350,8 @@ const DRAWINGS = {
       <path ${line(1.2, YE)} d="M46 35.5C48.5 30 51 25 53 20"/>
       <path fill="${RD}" d="M50.5 12C46.5 8 42 6 37 6.5 38.5 11 43.5 14.5 49.5 15.5Z"/>
       <path ${line(0.9)} d="M48.5 13C45.5 10.5 42.5 9 39.5 8.3"/>
-      <path ${line(2.3)} d="M51.5 9.5C48.5 7.5 45.5 5 43.8 1.8 42.8-.5 43-2.8 44.8-4.8M56 8.5C54 6 52 3 51 0 50.3-2.2 50.8-4 52.5-5.6"/>
-      <path ${line(1.2, YE)} d="M46.6 6l1.2-1.6M44.4 3.1l1.8-1.1M52.9 4.8l1.6-1.1M51.3 1.6l1.9-.7"/>
+      <path ${line(2.4)} d="M51.5 9.5C48 7.5 44.5 4.5 42.5.5 41.2-2.5 41.5-5.5 43.8-8M56 8.5C53.5 5.5 51.3 2 50.2-1.5 49.4-4.3 50-6.8 52.2-8.8"/>
+      <path ${line(1.2, YE)} d="M46.8 6.1l1.2-1.6M44.4 3.3l1.7-1.2M42.6 0l1.9-.8M53.2 4.9l1.6-1.1M51.4 1.7l1.9-.8M50.3-1.7l2-.4"/>
       <path fill="${RD}" d="M46 15C46 10 50 7.5 55 7.5 59 7.5 61 9.5 62.5 12L67.5 18.5C68.5 20.5 67.5 23 65 23H59.5C56 23 52.5 21.5 50 20 47.5 18.5 46 17 46 15Z"/>
       <path ${line(1.3, YE)} d="M55.5 10.2C59.5 10 62 12.5 63.5 14.5L66.5 18.5"/>
       <path ${line(1.3)} d="M57 16.8C60 17.5 62 19 63.5 21.5"/>
