@@ -339,41 +339,42 @@ const DRAWINGS = {
     </g>
     <path ${line(0.9)} d="M9 16c-3 1-5 3-6 6M12 22c-3 1-5 3-6 5.5M13 27c-2.5 1-4 3-4.5 5.5M20 33.5c0 1.5.5 2.5 1.5 3.5M25.5 33.5c0 1.5.5 2.5 1.5 3.5"/>`),
 
-  // A gazelle standing alert, side-on, small and slender on long thin
-  // legs, one foreleg lifted: a fawn back, a broad black band along the
-  // flank over a pale belly, a pale rump under a short black tail; a
-  // small head held high with a big dark eye ringed in pale, the pale and
-  // dark face stripes, big ears, and short black ringed horns curving
-  // back and up in a lyre. The band, the eye, the short lyre and the
-  // delicate build keep it from an antelope, a deer or a goat.
+  // A gazelle standing side-on, small and slender on thin legs: a light
+  // red (fawn) back, a broad black band along the flank over a yellow
+  // (pale) belly, a pale throat, a pale rump under a short black tail held
+  // up; a big head held high with a big dark eye ringed in pale, the pale
+  // stripe from the eye to the muzzle over a black one, a big pointed ear
+  // laid back, and two tall black ringed horns that sweep back and hook
+  // forward at the tips (a lyre seen side-on). The hooked ringed horns, the
+  // band and the big eye on a delicate build keep it from an antelope (long
+  // straight or spiral horns, heavy body), a deer (antlers or none) or a
+  // goat (beard, stocky).
   gazelle: (() => {
-    const body = 'M7 30c0-4 3-6.5 7-7l23-1.5c4.5-.3 7.5 2 8 5.8.5 4-2 7-6.5 7.5l-24 1.2c-5 .3-7.5-2-7.5-6z';
-    return svg([0, -6, 62, 66], `
+    const body = 'M7 39.5C7 35.5 10 33.5 14.5 33.5L38 33C43 33 46 35.5 46 39.5 46 43.5 43 46.5 38.5 46.5L30 46C24 45.5 20 47 14.5 47 10 47 7 44 7 39.5Z';
+    return svg([0, -10, 72, 82], `
       <defs><clipPath id="gazelle-body"><path d="${body}"/></clipPath></defs>
-      <path ${line(2.1, RD)} d="M11 33c-1 4 .5 7 1.8 10l-2 14"/>
-      <path ${line(2.1, RD)} d="M15.5 33.5c-.5 4 .5 7 2 9.5l-.5 14"/>
-      <path ${line(2.1, RD)} d="M37.5 34.5l-.5 22.5"/>
-      <path ${line(2.1, RD)} d="M41.5 34l4 7.5-3.5 5"/>
-      <path ${line(1.8)} d="M10.8 57l-.2 1.4M17 57v1.4M37 57v1.4M42 46.8l-1 1"/>
-      <path fill="${BK}" d="M7.5 26.5c-2.2-1-4.2 0-4.8 2 1.5 1 3.5 1 5.2.3z"/>
+      <path ${line(2.1, RD)} d="M17.5 43l1.5 8-5 8.5 1 11M12.5 43l1.5 8-5 8.5 1 11"/>
+      <path ${line(2.1, RD)} d="M39.5 44l-.5 26.5M43.5 44l1.5 26.5"/>
+      <path ${line(2.1)} d="M9.5 70v1M14.5 70v1M39 70v1M45 70v1"/>
+      <path fill="${BK}" d="M8.5 37c-2-3-4-5-6.5-5.5 0 3 2 6 5 7z"/>
       <path fill="${RD}" d="${body}"/>
       <g clip-path="url(#gazelle-body)">
-        <path fill="${YE}" d="M0 33.3c15-1.5 30-2 62-3.2v20H0z"/>
-        <path fill="${BK}" d="M3 30.7c15-1.3 32-2.3 59-3.4v3.3c-27 1.1-44 2.1-59 3.4z"/>
-        <ellipse cx="7.8" cy="29.5" rx="2.8" ry="5" fill="${YE}"/>
+        <path fill="${YE}" d="M0 43C15 41.5 30 41 71 40V60H0z"/>
+        <path fill="${BK}" d="M0 39.8C15 38.6 30 38 71 37V40.5C30 41.5 15 42 0 43.3z"/>
+        <ellipse cx="7.5" cy="39.5" rx="3" ry="6.5" fill="${YE}"/>
       </g>
-      <g transform="translate(3 0)">
-      <path fill="${RD}" d="M34 26c2-7 5-14 8.5-18.5l5.5 3c-2.5 4.5-4 10-4.5 15.5-.3 3-2 4.5-4 5z"/>
-      <path ${line(1.4)} d="M43.5 4.6c-2.2-2.2-3-5-2-8 .6-1.6 1.6-2.6 2.8-3.2M47 4.2c-.8-2.8-.4-5.8 1.3-8.2 1-1.2 2.1-1.9 3.3-2.2"/>
-      <path ${line(0.6, YE)} d="M41.9 2.4l1.2-.7M41.3-.6l1.4-.3M41.8-3.5l1.4.1M46.5 1.8l1.3.3M46.9-1.2l1.3.6M48.1-3.9l1.2.8"/>
-      <path fill="${RD}" d="M43.5 7.2c-4.2-.3-7.8-2.4-10.2-5.6 4-.9 8 .3 11 3.2z"/>
-      <path ${line(0.8)} d="M42.5 5.7c-2.3-.6-4.4-1.6-6.3-3.2"/>
-      <path fill="${RD}" d="M40 10.5c0-3.8 2.8-6.3 6.3-6.3 2.6 0 4.2 1.3 5.4 3.3l3.6 4.8c.9 1.3 0 3-1.8 3h-4.2c-2 0-3.4-.6-4.6-1.6-2.8-.2-4.7-1.2-4.7-3.2z"/>
-      <path ${line(1.1, YE)} d="M44.5 6.3c2.8-.4 5.1.9 6.6 3l3 4"/>
-      <path ${line(1.1)} d="M46.1 11.4c2.6.2 4.7 1.3 6.3 3"/>
-      <circle cx="46.1" cy="9" r="2.3" fill="${YE}"/>
-      <circle cx="46.1" cy="9" r="1.6" fill="${BK}"/>
-      <circle cx="54.5" cy="13.4" r=".6" fill="${BK}"/></g>`);
+      <path fill="${RD}" d="M38 35C41 29 45 23 48 17L54.5 19C52.5 24 50 30 46.5 37Z"/>
+      <path ${line(1.2, YE)} d="M46 35.5C48.5 30 51 25 53 20"/>
+      <path fill="${RD}" d="M50.5 12C46.5 8 42 6 37 6.5 38.5 11 43.5 14.5 49.5 15.5Z"/>
+      <path ${line(0.9)} d="M48.5 13C45.5 10.5 42.5 9 39.5 8.3"/>
+      <path ${line(2.4)} d="M51.5 9.5C48 7.5 44.5 4.5 42.5.5 41.2-2.5 41.5-5.5 43.8-8M56 8.5C53.5 5.5 51.3 2 50.2-1.5 49.4-4.3 50-6.8 52.2-8.8"/>
+      <path ${line(1.2, YE)} d="M46.8 6.1l1.2-1.6M44.4 3.3l1.7-1.2M42.6 0l1.9-.8M53.2 4.9l1.6-1.1M51.4 1.7l1.9-.8M50.3-1.7l2-.4"/>
+      <path fill="${RD}" d="M46 15C46 10 50 7.5 55 7.5 59 7.5 61 9.5 62.5 12L67.5 18.5C68.5 20.5 67.5 23 65 23H59.5C56 23 52.5 21.5 50 20 47.5 18.5 46 17 46 15Z"/>
+      <path ${line(1.3, YE)} d="M55.5 10.2C59.5 10 62 12.5 63.5 14.5L66.5 18.5"/>
+      <path ${line(1.3)} d="M57 16.8C60 17.5 62 19 63.5 21.5"/>
+      <circle cx="54.3" cy="14" r="3.4" fill="${YE}"/>
+      <circle cx="54.3" cy="14" r="2.3" fill="${BK}"/>
+      <circle cx="67.2" cy="19.5" r=".8" fill="${BK}"/>`);
   })(),
 
   // A goat side-on: two thin horns rising and swept back to a point (not
