@@ -7,13 +7,12 @@
 // its eraser bars.
 'use strict';
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
 
 function tableText() {
   if (process.env.LEXITUT_OBJECT_TABLE) return fs.readFileSync(process.env.LEXITUT_OBJECT_TABLE, 'utf8');
-  const build = process.env.LEXITUT_ART_BUILD || path.join(process.env.TMPDIR || os.tmpdir(), 'lexitut-art');
+  const build = process.env.LEXITUT_ART_BUILD || path.join(__dirname, '..', '..', '..', 'build', 'art');
   const tool = path.join(build, 'tools', 'object_table', 'lexitut_object_table');
   if (!fs.existsSync(tool)) throw new Error(`no ${tool}: run tools/art/make-all, or name the table in LEXITUT_OBJECT_TABLE`);
   return execFileSync(tool, { encoding: 'utf8' });
