@@ -154,8 +154,11 @@ function main() {
   }
   if (preview) {
     fs.mkdirSync(preview, { recursive: true });
-    previewSheet(drawn.filter((d) => d.item.mode === 1), path.join(preview, 'objects-1.png'), zoom);
-    previewSheet(drawn.filter((d) => d.item.mode === 0), path.join(preview, 'objects-0.png'), zoom);
+    // One sheet for each palette that has a picture among those drawn.
+    for (const mode of [1, 0]) {
+      const sheet = drawn.filter((d) => d.item.mode === mode);
+      if (sheet.length) previewSheet(sheet, path.join(preview, `objects-${mode}.png`), zoom);
+    }
   }
 }
 
