@@ -160,39 +160,41 @@ const DRAWINGS = {
       <path ${line(1)} d="M1 18.2h26${ribs}"/>`);
   })(),
 
-  // A flared skirt swinging to one side, in white polka dots: the left side
-  // hangs nearly straight while the right flies out, so the hem rises from
-  // left to right in five ripples, each turned up on its white lining (soft
-  // cloth in motion, which no rigid, even lampshade is); a white waistband
-  // with two belt loops and a black button at the front. Nothing above the
-  // waistband (no hanger, no straps, no legs), so it is a skirt and not a
-  // dress or a girl.
+  // A short skater skirt swinging to one side, in white polka dots, much
+  // wider than tall: a narrow waist under a thin white waistband with a belt
+  // buckle, the cloth flaring out to a hem twice as wide and more, in four
+  // soft bulges with a fold rising from between each two; the right side
+  // flies up, the left hangs. Short and broad with nothing above the waist
+  // (no bodice, no straps, no hanger), so it is no dress; soft, lopsided and
+  // scalloped, so it is no rigid, even lampshade.
   skirt: (() => {
-    // Hem points, from the raised right side down to the left: between two
-    // of them the cloth curves up and its lining shows below.
-    const hem = [[31.5, 30], [27.5, 35.5], [22, 38], [15.5, 40], [9, 42], [1, 41.5]];
-    const cloth = 'M9.5 7.5H22C24 14 29 22 31.5 30C29.5 31 28 34 27.5 35.5C25.5 33.5 23.5 36 22 38' +
-      'C20 35.5 17.5 37.5 15.5 40C13.5 37.5 11 39 9 42C7.5 39.5 4 40.5 1 41.5C3.5 31 8 20 9.5 7.5z';
-    // Each turn of the lining: the cloth's edge above, a lower curve below.
-    const under = ['C31 33.5 29 35.5', 'C26 38 23.5 38.8', 'C20.5 40.5 17.5 41', 'C13.5 43 11 43.5', 'C6.5 44.5 3 44'];
-    const over = ['C28 34 29.5 31', 'C23.5 36 25.5 33.5', 'C17.5 37.5 20 35.5', 'C11 39 13.5 37.5', 'C4 40.5 7.5 39.5'];
-    const lining = under.map((u, k) => `M${hem[k].join(' ')}${u} ${hem[k + 1].join(' ')}${over[k]} ${hem[k].join(' ')}z`).join('');
-    // Dots in staggered rows, cut off by the cloth's edge.
+    const at = (a, b, t) => [a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t].map((v) => +v.toFixed(2));
+    // The hem's ends (right raised, left low) and the points between the
+    // bulges, each bulge sagging below the line joining its ends.
+    const right = [39.5, 16.5];
+    const left = [1.5, 24.5];
+    const hem = [0, 1, 2, 3, 4].map((k) => at(right, left, k / 4));
+    const sag = 3.5;
+    const bulges = hem.slice(1).map(([x, y], k) => `C${hem[k][0] - 1} ${hem[k][1] + sag} ${x + 1} ${y + sag} ${x} ${y}`).join('');
+    const cloth = `M13.5 3.5H26.5C30.5 8.5 36.5 10.5 ${right.join(' ')}${bulges}C4.5 17.5 9.5 9.5 13.5 3.5z`;
+    // Short folds from the hem's high points a third of the way to the waist.
+    const folds = hem.slice(1, -1).map(([x, y]) => {
+      const [tx, ty] = at([x, y], [20, 3.5], 0.35);
+      return `M${tx} ${ty}Q${(x + (20 - x) * 0.05).toFixed(2)} ${y - 2} ${x} ${y}`;
+    }).join('');
+    // Dots in staggered rows; a magenta border inside the cloth's edge
+    // keeps the dots it cuts from leaving white crumbs on the outline.
     const dots = [];
-    for (let row = 0, y = 11; y <= 42; y += 6, row++)
-      for (let x = 2 + (row % 2 ? 3.5 : 0); x <= 31; x += 7) dots.push(`<circle cx="${x}" cy="${y}" r="2.1"/>`);
-    // Short folds rising from the hem's low points, not from the waist (a
-    // fan of lines from the waistband would make a shuttlecock of it).
-    const folds = 'M26 24C27 29 27.2 32 27.5 35.5M21 25C22 30 21.5 34 22 38M15.5 27C15 33 15 36 15.5 40M10 29C9.5 34 9.2 38 9 42';
-    return svg([0, 0, 32, 45], `
+    for (let row = 0, y = 8; y <= 26; y += 6, row++)
+      for (let x = 4 + (row % 2 ? 4 : 0); x <= 38; x += 8) dots.push(`<circle cx="${x}" cy="${y}" r="2.2"/>`);
+    return svg([0, -1.5, 40, 28], `
       <defs><clipPath id="skirt-cloth"><path d="${cloth}"/></clipPath></defs>
       <path fill="${MG}" d="${cloth}"/>
-      <g clip-path="url(#skirt-cloth)" fill="${WH}">${dots.join('')}</g>
-      <path ${line(0.9)} d="${folds}"/>
-      <path fill="${WH}" stroke="${BK}" stroke-width="0.8" d="${lining}"/>
-      <rect x="8.5" y="1.5" width="14.5" height="6.5" rx="1" fill="${WH}" stroke="${BK}" stroke-width="1"/>
-      <path fill="${MG}" stroke="${BK}" stroke-width="0.7" d="M10.5 1h1.8v7.5h-1.8zM19.2 1h1.8v7.5h-1.8z"/>
-      <circle cx="15.75" cy="4.75" r="1.6" fill="${BK}"/>`);
+      <g clip-path="url(#skirt-cloth)"><g fill="${WH}">${dots.join('')}</g><path d="${cloth}" fill="none" stroke="${MG}" stroke-width="2.4"/></g>
+      <path ${line(0.8)} d="${folds}"/>
+      <rect x="12.7" y="0.4" width="14.6" height="3.5" rx="0.4" fill="${WH}" stroke="${BK}" stroke-width="0.75"/>
+      <rect x="17.2" y="-0.4" width="5.6" height="5.1" fill="${WH}" stroke="${BK}" stroke-width="1"/>
+      <path ${line(0.9)} d="M19.4 2.15h2.2"/>`);
   })(),
 
   // The moon at night: a big white crescent on a patch of black sky with
