@@ -133,31 +133,31 @@ const DRAWINGS = {
     <path ${line(0.6)} d="M10 30h20M0 28h6M34 28h6M10 17l.4-2M30 17l-.4-2"/>
     <path ${line(0.45)} d="M13 30.5v3M16 30.5v3M19 30.5v3M22 30.5v3M25 30.5v3M28 30.5v3"/>`),
 
-  // A knitted bonnet, no peak (that would make it a casquette): a big
-  // white pompom on top, a dome knitted in two white stripes across, over a
-  // ribbed turn-up that is the widest part, straight-sided and wider than
-  // the dome on each side. A cupcake's case narrows downward under an icing
-  // wider than it and its icing swirls; here the wool band is widest and the
-  // stripes run straight across, like a striped winter hat's. The pompom is
-  // a cloud of small puffs with a thin black line, so it parts from the
-  // dome's stripes, none of them straight up (a lone tuft there made a head
-  // with hair); ribs down the dome were left out because over that round
-  // top, under the pompom, they made a head on shoulders.
+  // A knitted stocking cap, no peak (that would make it a casquette): the
+  // striped body narrows as it rises, bends over to the right and hangs
+  // down beside itself as a tail, with a gap of background between, and
+  // ends in a white pompom at mid-height on that side, over a turn-up
+  // knitted in stripes across. The former round top with a pompom on it
+  // over a vertically ribbed band read as a cupcake (cream and a cherry on
+  // a pleated paper case); no cake has a drooping tail, and the band's
+  // stripes run across like the body's, so it is wool and not a case. The
+  // stripes stay straight across even over the bend: slanted there, at
+  // this size, they broke into steps.
   beanie: (() => {
-    const dome = 'M4.5 19C4.5 10.5 8.5 6.5 14 6.5s9.5 4 9.5 12.5z';
-    const puffs = (r, b, cy) => Array.from({ length: 8 }, (_, k) => {
-      const a = -Math.PI / 2 + (Math.PI * (2 * k + 1)) / 8;
-      return `<circle cx="${(14 + r * Math.cos(a)).toFixed(2)}" cy="${(cy + r * Math.sin(a)).toFixed(2)}" r="${b}"/>`;
-    }).join('') + `<circle cx="14" cy="${cy}" r="${r}"/>`;
-    const ribs = Array.from({ length: 8 }, (_, k) => `M${3.5 + 3 * k} 20.2v3.8`).join('');
-    return svg([0, 0, 28, 27], `
-      <defs><clipPath id="beanie-dome"><path d="${dome}"/></clipPath></defs>
-      <path fill="${MG}" d="${dome}"/>
-      <g fill="${WH}" clip-path="url(#beanie-dome)"><rect x="0" y="11" width="28" height="2.2"/><rect x="0" y="15" width="28" height="2"/></g>
-      <g fill="${BK}">${puffs(2.9, 2.1, 4.6)}</g>
-      <g fill="${WH}">${puffs(2.6, 1.8, 4.4)}</g>
-      <rect x="0.5" y="18" width="27" height="8" rx="2" fill="${MG}"/>
-      <path ${line(1)} d="M1 18.2h26${ribs}"/>`);
+    const body = 'M1.5 17.5C1.5 12 3 6 6.5 3C9.5 0 15 -0.6 19.5 1C23 2.5 24.3 7.5 24.3 13.5H20.7' +
+      'C20.7 10.5 20.2 7.8 18.2 6.8C16.2 6 14.3 7 13.6 9.2C13 12 13.8 15 14.5 17.5z';
+    const stripes = [5.5, 10.5, 15].map((y) => `<rect x="0" y="${y}" width="26" height="2"/>`).join('');
+    // The pompom, with a black arc on its upper side where the tail ends in it.
+    const [cx, cy, r] = [22.3, 16.3, 3.65];
+    return svg([0, 0, 26, 24], `
+      <defs><clipPath id="beanie-body"><path d="${body}"/></clipPath></defs>
+      <path fill="${MG}" d="${body}"/>
+      <g fill="${WH}" clip-path="url(#beanie-body)">${stripes}</g>
+      <rect x="0" y="17.5" width="16" height="6.5" fill="${MG}"/>
+      <rect x="0" y="20" width="16" height="2" fill="${WH}"/>
+      <rect x="0" y="17" width="16" height="1" fill="${BK}"/>
+      <circle cx="${cx}" cy="${cy}" r="${r}" fill="${WH}"/>
+      <path ${line(0.9)} d="M${cx - r * 0.9} ${cy - r * 0.45}A${r} ${r} 0 0 1 ${cx + r * 0.9} ${cy - r * 0.45}"/>`);
   })(),
 
   // A short skater skirt swinging to one side, in white polka dots, much
