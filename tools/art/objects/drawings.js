@@ -344,8 +344,8 @@ const DRAWINGS = {
   // thin hind legs stretched out behind, the short black tail flicked up.
   // A compact light red (fawn) body with a broad black band along the flank
   // over a yellow (pale) belly and a yellow rump; a small head held high
-  // with a big dark eye ringed in pale and the pale and black stripes to
-  // the muzzle; two black ringed horns that open in a V and hook their
+  // with a big dark eye ringed in pale, the pale and black stripes to the
+  // muzzle and a pointed ear laid back; two black ringed horns that open in a V and hook their
   // tips forward, a lyre. The lyre, set well apart so it reads as two
   // horns, keeps it from a deer (antlers, or no horns), from the bigger
   // antelopes (straight or spiral horns, heavy body) and from the goat
@@ -357,9 +357,9 @@ const DRAWINGS = {
       <path ${line(1.3, YE)} d="M34 74C33 70 31 67 28 65M36 74C36 70 37 67 39 64.5M38 74C39 71 41 69 44 68M32 74C30.5 71.5 28 70 25 69.5M37 74V63.5"/>
       <path ${line(2.2, RD)} d="M20 44L11.5 50.5 1.5 54M24.5 45L17 53 7 59"/>
       <path ${line(2.4)} d="M1.5 54l-1 .4M7 59l-1.1.8"/>
-      <path ${line(2.2, RD)} d="M42 44L45.5 51.5 41 57.5M46.5 43L51 50 47 56.5"/>
-      <path ${line(2.4)} d="M41 57.5l-.8 1M47 56.5l-.8 1"/>
-      <path ${line(2.6)} d="M16 36C14 33 12.5 30 12.5 26.5"/>
+      <path ${line(2.2, RD)} d="M42 44L45.5 51.5 41 57.5M47 43L53.5 48.5 50 55.5"/>
+      <path ${line(2.4)} d="M41 57.5l-.8 1M50 55.5l-.8 1"/>
+      <path ${line(2.4)} d="M16 36C14.3 33.5 13.2 31 13 28.5"/>
       <path fill="${RD}" d="${body}"/>
       <g clip-path="url(#gazelle-body)">
         <path fill="${YE}" d="M0 43C20 42 35 40.5 72 39V70H0z"/>
@@ -369,8 +369,8 @@ const DRAWINGS = {
       <path fill="${RD}" d="M40 32C43 26 47 20 50.5 14.5L58 16.5C56 22 53.5 27 50 34Z"/>
       <path ${line(1.3, YE)} d="M49.5 32C52 26.5 54.5 22 56.5 17"/>
       <path ${line(2.2)} d="M52.5 8C49.5 5 46.5 1 45.5-3 45-5.5 45.8-7.5 48-8.5M58 7C57.5 3 57-1 57.5-4.5 57.8-6.8 59-8.3 61-9"/>
-      <path ${line(1, YE)} d="M48 2.5l1.6-1.3M46.3-1.5l2-.6M56.9 2l2 .1M56.8-1.8l2 .1"/>
-      <path fill="${RD}" d="M52 10.5C48.5 7.5 45 6 41 6.5 42.5 10 46.5 12.5 51.5 13Z"/>
+      <path ${line(1.2, YE)} d="M49.5 6.3l2-1.3M47.3 3.2l2-1.3M45.6-.2l2.1-.9M56.6 4.5h2.4M56.3 1.3h2.4M56.3-1.9h2.4"/>
+      <path fill="${RD}" d="M51.5 9C48 6.5 45 4.5 41.5 3.5 42.5 7.5 46.5 10.5 51 12.5Z"/>
       <path fill="${RD}" d="M50 12C50 8 53 6 57 6 60 6 62 7.5 63.5 9.5L68 15C69 17 68 19 65.5 19H61C58 19 55 18 52.5 16.5 50.8 15.3 50 13.8 50 12Z"/>
       <path ${line(1.4, YE)} d="M57 7.8C60.5 7.8 62.5 9.8 64 11.5L67 15"/>
       <path ${line(1.4)} d="M58.5 13.5C61.5 14 63.5 15.5 65 17.5"/>
