@@ -341,42 +341,44 @@ const DRAWINGS = {
     </g>
     <path ${line(0.9)} d="M9 16c-3 1-5 3-6 6M12 22c-3 1-5 3-6 5.5M13 27c-2.5 1-4 3-4.5 5.5M20 33.5c0 1.5.5 2.5 1.5 3.5M25.5 33.5c0 1.5.5 2.5 1.5 3.5"/>`),
 
-  // A gazelle standing side-on, small and slender on thin legs: a light
-  // red (fawn) back, a broad black band along the flank over a yellow
-  // (pale) belly, a pale throat, a pale rump under a short black tail held
-  // up; a big head held high with a big dark eye ringed in pale, the pale
-  // stripe from the eye to the muzzle over a black one, a big pointed ear
-  // laid back, and two tall black ringed horns that sweep back and hook
-  // forward at the tips (a lyre seen side-on). The hooked ringed horns, the
-  // band and the big eye on a delicate build keep it from an antelope (long
-  // straight or spiral horns, heavy body), a deer (antlers or none) or a
-  // goat (beard, stocky).
+  // A gazelle in full bound over a tuft of dry savanna grass, the pose of
+  // "rapide comme une gazelle": the forelegs folded under the chest, the
+  // thin hind legs stretched out behind, the short black tail flicked up.
+  // A compact light red (fawn) body with a broad black band along the flank
+  // over a yellow (pale) belly and a yellow rump; a small head held high
+  // with a big dark eye ringed in pale, the pale and black stripes to the
+  // muzzle and a pointed ear laid back; two black ringed horns that open in a V and hook their
+  // tips forward, a lyre. The lyre, set well apart so it reads as two
+  // horns, keeps it from a deer (antlers, or no horns), from the bigger
+  // antelopes (straight or spiral horns, heavy body) and from the goat
+  // (a beard, swept-back horns, standing square).
   gazelle: (() => {
-    const body = 'M7 39.5C7 35.5 10 33.5 14.5 33.5L38 33C43 33 46 35.5 46 39.5 46 43.5 43 46.5 38.5 46.5L30 46C24 45.5 20 47 14.5 47 10 47 7 44 7 39.5Z';
-    return svg([0, -10, 72, 82], `
+    const body = 'M15 40C15 34.5 19 31.5 24 31L40 29.5C46.5 29 50 32.5 50 37.5 50 42.5 46.5 46 40.5 46.5L24 48C18.5 48.5 15 45.5 15 40Z';
+    return svg([0, -10, 72, 85], `
       <defs><clipPath id="gazelle-body"><path d="${body}"/></clipPath></defs>
-      <path ${line(2.1, RD)} d="M17.5 43l1.5 8-5 8.5 1 11M12.5 43l1.5 8-5 8.5 1 11"/>
-      <path ${line(2.1, RD)} d="M39.5 44l-.5 26.5M43.5 44l1.5 26.5"/>
-      <path ${line(2.1)} d="M9.5 70v1M14.5 70v1M39 70v1M45 70v1"/>
-      <path fill="${BK}" d="M8.5 37c-2-3-4-5-6.5-5.5 0 3 2 6 5 7z"/>
+      <path ${line(1.3, YE)} d="M34 74C33 70 31 67 28 65M36 74C36 70 37 67 39 64.5M38 74C39 71 41 69 44 68M32 74C30.5 71.5 28 70 25 69.5M37 74V63.5"/>
+      <path ${line(2.2, RD)} d="M20 44L11.5 50.5 1.5 54M24.5 45L17 53 7 59"/>
+      <path ${line(2.4)} d="M1.5 54l-1 .4M7 59l-1.1.8"/>
+      <path ${line(2.2, RD)} d="M42 44L45.5 51.5 41 57.5M47 43L53.5 48.5 50 55.5"/>
+      <path ${line(2.4)} d="M41 57.5l-.8 1M50 55.5l-.8 1"/>
+      <path ${line(2.4)} d="M16 36C14.3 33.5 13.2 31 13 28.5"/>
       <path fill="${RD}" d="${body}"/>
       <g clip-path="url(#gazelle-body)">
-        <path fill="${YE}" d="M0 43C15 41.5 30 41 71 40V60H0z"/>
-        <path fill="${BK}" d="M0 39.8C15 38.6 30 38 71 37V40.5C30 41.5 15 42 0 43.3z"/>
-        <ellipse cx="7.5" cy="39.5" rx="3" ry="6.5" fill="${YE}"/>
+        <path fill="${YE}" d="M0 43C20 42 35 40.5 72 39V70H0z"/>
+        <path fill="${BK}" d="M0 39C20 38 35 36.5 72 35V40C35 41.5 20 43 0 44z"/>
+        <ellipse cx="15" cy="39.5" rx="4" ry="7.5" fill="${YE}"/>
       </g>
-      <path fill="${RD}" d="M38 35C41 29 45 23 48 17L54.5 19C52.5 24 50 30 46.5 37Z"/>
-      <path ${line(1.2, YE)} d="M46 35.5C48.5 30 51 25 53 20"/>
-      <path fill="${RD}" d="M50.5 12C46.5 8 42 6 37 6.5 38.5 11 43.5 14.5 49.5 15.5Z"/>
-      <path ${line(0.9)} d="M48.5 13C45.5 10.5 42.5 9 39.5 8.3"/>
-      <path ${line(2.4)} d="M51.5 9.5C48 7.5 44.5 4.5 42.5.5 41.2-2.5 41.5-5.5 43.8-8M56 8.5C53.5 5.5 51.3 2 50.2-1.5 49.4-4.3 50-6.8 52.2-8.8"/>
-      <path ${line(1.2, YE)} d="M46.8 6.1l1.2-1.6M44.4 3.3l1.7-1.2M42.6 0l1.9-.8M53.2 4.9l1.6-1.1M51.4 1.7l1.9-.8M50.3-1.7l2-.4"/>
-      <path fill="${RD}" d="M46 15C46 10 50 7.5 55 7.5 59 7.5 61 9.5 62.5 12L67.5 18.5C68.5 20.5 67.5 23 65 23H59.5C56 23 52.5 21.5 50 20 47.5 18.5 46 17 46 15Z"/>
-      <path ${line(1.3, YE)} d="M55.5 10.2C59.5 10 62 12.5 63.5 14.5L66.5 18.5"/>
-      <path ${line(1.3)} d="M57 16.8C60 17.5 62 19 63.5 21.5"/>
-      <circle cx="54.3" cy="14" r="3.4" fill="${YE}"/>
-      <circle cx="54.3" cy="14" r="2.3" fill="${BK}"/>
-      <circle cx="67.2" cy="19.5" r=".8" fill="${BK}"/>`);
+      <path fill="${RD}" d="M40 32C43 26 47 20 50.5 14.5L58 16.5C56 22 53.5 27 50 34Z"/>
+      <path ${line(1.3, YE)} d="M49.5 32C52 26.5 54.5 22 56.5 17"/>
+      <path ${line(2.2)} d="M52.5 8C49.5 5 46.5 1 45.5-3 45-5.5 45.8-7.5 48-8.5M58 7C57.5 3 57-1 57.5-4.5 57.8-6.8 59-8.3 61-9"/>
+      <path ${line(1.2, YE)} d="M49.5 6.3l2-1.3M47.3 3.2l2-1.3M45.6-.2l2.1-.9M56.6 4.5h2.4M56.3 1.3h2.4M56.3-1.9h2.4"/>
+      <path fill="${RD}" d="M51.5 9C48 6.5 45 4.5 41.5 3.5 42.5 7.5 46.5 10.5 51 12.5Z"/>
+      <path fill="${RD}" d="M50 12C50 8 53 6 57 6 60 6 62 7.5 63.5 9.5L68 15C69 17 68 19 65.5 19H61C58 19 55 18 52.5 16.5 50.8 15.3 50 13.8 50 12Z"/>
+      <path ${line(1.4, YE)} d="M57 7.8C60.5 7.8 62.5 9.8 64 11.5L67 15"/>
+      <path ${line(1.4)} d="M58.5 13.5C61.5 14 63.5 15.5 65 17.5"/>
+      <circle cx="56.3" cy="11.3" r="3.3" fill="${YE}"/>
+      <circle cx="56.3" cy="11.3" r="2.3" fill="${BK}"/>
+      <circle cx="67.5" cy="16" r=".9" fill="${BK}"/>`);
   })(),
 
   // A goat side-on: two thin horns rising and swept back to a point (not
