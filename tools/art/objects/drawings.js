@@ -197,15 +197,21 @@ const DRAWINGS = {
       <path ${line(0.9)} d="M19.4 2.15h2.2"/>`);
   })(),
 
-  // The moon at night: a big white crescent on a patch of black sky with
-  // two stars; the crescent fills the patch from top to bottom, so that
-  // the moon and not the night is what the picture shows.
-  moon: svg([0, 0, 40, 31.5], `
-    <rect width="40" height="31.5" rx="2" fill="${BK}"/>
-    <circle cx="17" cy="15.75" r="14" fill="${WH}"/>
-    <circle cx="23.5" cy="12.8" r="12" fill="${BK}"/>
-    ${[[33, 7, 3.4], [34, 23, 2.6]].map(([x, y, r]) => `<path fill="${WH}" d="${star(x, y, r)}"/>`).join('')}
-    <g fill="${WH}"><rect x="5" y="3.5" width="1.2" height="1.2"/><rect x="27" y="28" width="1.2" height="1.2"/></g>`),
+  // The moon of children's books: a big white crescent whose inner edge is
+  // a sleeping face in profile (forehead, a pointed nose, lips, a chin),
+  // with a closed eye, a pink cheek and a smile, the pair of the smiling
+  // sun; two small stars beside it. It stands on the lessons' background
+  // with no patch of sky, so the moon and not the night is what is named;
+  // the face is what a banana has not.
+  moon: svg([0, 0, 40, 32], `
+    <path fill="${WH}" d="M23.5 2.5A15.8 15.8 0 1 0 23.5 29.5
+      C20.5 28.8 18.8 27.3 19 25.3C19.6 24.2 19.4 22.8 18.2 22.2C18.8 21.2 18.7 20.2 18 19.4
+      C19.8 19.2 22.2 18.6 23.9 17.6C25.2 16.8 24.6 15 23.2 14.8C20.6 14.2 18.3 13.5 17.4 12
+      C16.8 10.6 16.9 9.6 17.3 8.5C18.3 5.5 20.5 3.5 23.5 2.5z"/>
+    <path ${line(1.1)} d="M10.6 11.6q2.4 2.4 4.8 0"/>
+    <circle cx="12.2" cy="18.2" r="2.1" fill="${MG}"/>
+    <path ${line(0.9)} d="M17.8 20.2q-1.5 .6-2.7-.6"/>
+    ${[[33, 8, 4.2], [33.5, 23, 2.7]].map(([x, y, r]) => `<path fill="${WH}" d="${star(x, y, r)}"/>`).join('')}`),
 
   // A zipped jacket, short and full: the body puffs out over a tight
   // ribbed waistband, with a ribbed stand-up collar and ribbed cuffs, the

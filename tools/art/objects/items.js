@@ -25,7 +25,7 @@ const ITEMS = [
   { n: 4, emoji: '1f4fa', map: { '#55ACEE': W, '#66757F': M } },
   { n: 5, own: 'tree' },
   { n: 6, emoji: '1f3e0' },
-  { n: 7, own: 'moon', blackWeight: 1 },
+  { n: 7, own: 'moon' },
   { n: 8, own: 'table' },
   { n: 9, own: 'sun' },
   // Clothes, palette 1
