@@ -133,32 +133,18 @@ const DRAWINGS = {
     <path ${line(0.6)} d="M10 30h20M0 28h6M34 28h6M10 17l.4-2M30 17l-.4-2"/>
     <path ${line(0.45)} d="M13 30.5v3M16 30.5v3M19 30.5v3M22 30.5v3M25 30.5v3M28 30.5v3"/>`),
 
-  // A knitted stocking cap, no peak (that would make it a casquette): the
-  // striped body narrows as it rises, bends over to the right and hangs
-  // down beside itself as a tail, with a gap of background between, and
-  // ends in a white pompom at mid-height on that side, over a turn-up
-  // knitted in stripes across. The former round top with a pompom on it
-  // over a vertically ribbed band read as a cupcake (cream and a cherry on
-  // a pleated paper case); no cake has a drooping tail, and the band's
-  // stripes run across like the body's, so it is wool and not a case. The
-  // stripes stay straight across even over the bend: slanted there, at
-  // this size, they broke into steps.
-  beanie: (() => {
-    const body = 'M1.5 17.5C1.5 12 3 6 6.5 3C9.5 0 15 -0.6 19.5 1C23 2.5 24.3 7.5 24.3 13.5H20.7' +
-      'C20.7 10.5 20.2 7.8 18.2 6.8C16.2 6 14.3 7 13.6 9.2C13 12 13.8 15 14.5 17.5z';
-    const stripes = [5.5, 10.5, 15].map((y) => `<rect x="0" y="${y}" width="26" height="2"/>`).join('');
-    // The pompom, with a black arc on its upper side where the tail ends in it.
-    const [cx, cy, r] = [22.3, 16.3, 3.65];
-    return svg([0, 0, 26, 24], `
-      <defs><clipPath id="beanie-body"><path d="${body}"/></clipPath></defs>
-      <path fill="${MG}" d="${body}"/>
-      <g fill="${WH}" clip-path="url(#beanie-body)">${stripes}</g>
-      <rect x="0" y="17.5" width="16" height="6.5" fill="${MG}"/>
-      <rect x="0" y="20" width="16" height="2" fill="${WH}"/>
-      <rect x="0" y="17" width="16" height="1" fill="${BK}"/>
-      <circle cx="${cx}" cy="${cy}" r="${r}" fill="${WH}"/>
-      <path ${line(0.9)} d="M${cx - r * 0.9} ${cy - r * 0.45}A${r} ${r} 0 0 1 ${cx + r * 0.9} ${cy - r * 0.45}"/>`);
-  })(),
+  // A knitted bonnet, no peak: a dome knitted in ribs that follow its
+  // curve, whose long tip flops over to one side and ends in a pompom, over
+  // a turned-up band knitted with a white stripe across. The floppy tip is
+  // what no cake has, and the band has no upright ribs, which under a dome
+  // made a cupcake in its pleated paper case.
+  beanie: svg([0, 0, 28, 25], `
+    <path fill="${MG}" d="M3 17C2.5 9 5.5 2 12 1c5-.8 9.5 1 11.5 5 .8 1.5 1 3 .8 4.5-.2 1.3-1.8 1.6-2.4.3-.5-1.2-1.3-2.2-2.4-2.5C22 11 25 14 25 17z"/>
+    <path ${line(0.8)} d="M7 16.5c0-5 1.5-9.5 4.5-12.5M11.5 16.5c0-4.5 1-8 3-11M16 16.5c.2-3 .8-5.5 2.5-8M20.5 16.5c0-1.5 0-3-.6-4.5"/>
+    <circle cx="23.6" cy="12.4" r="3.9" fill="${WH}" stroke="${BK}" stroke-width=".8"/>
+    <rect x="1" y="16.5" width="26" height="7.5" rx="1.5" fill="${MG}"/>
+    <rect x="1" y="19.2" width="26" height="2.2" fill="${WH}"/>
+    <path ${line(0.8)} d="M1.5 16.8h25"/>`),
 
   // A short skater skirt swinging to one side, in white polka dots, much
   // wider than tall: a narrow waist under a thin white waistband with a belt
