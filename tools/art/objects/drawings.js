@@ -146,41 +146,44 @@ const DRAWINGS = {
     <rect x="1" y="19.2" width="26" height="2.2" fill="${WH}"/>
     <path ${line(0.8)} d="M1.5 16.8h25"/>`),
 
-  // A short skater skirt swinging to one side, in white polka dots, much
-  // wider than tall: a narrow waist under a thin white waistband with a belt
-  // buckle, the cloth flaring out to a hem twice as wide and more, in four
-  // soft bulges with a fold rising from between each two; the right side
-  // flies up, the left hangs. Short and broad with nothing above the waist
-  // (no bodice, no straps, no hanger), so it is no dress; soft, lopsided and
-  // scalloped, so it is no rigid, even lampshade.
+  // A knee-length skirt, as tall as wide, in white polka dots: a gently
+  // flared A-line hanging from a thin black belt with a big white buckle
+  // and two white belt loops, three long soft folds of cloth falling from
+  // the waist towards a hem that is gently wavy and a little uneven. A belt belongs to a skirt (no bodice, no straps above it),
+  // so it is no dress; soft folds and a wavy hem make it cloth, not a rigid
+  // lampshade; long, not short and scalloped, so it is no tutu or flower.
   skirt: (() => {
-    const at = (a, b, t) => [a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t].map((v) => +v.toFixed(2));
-    // The hem's ends (right raised, left low) and the points between the
-    // bulges, each bulge sagging below the line joining its ends.
-    const right = [39.5, 16.5];
-    const left = [1.5, 24.5];
-    const hem = [0, 1, 2, 3, 4].map((k) => at(right, left, k / 4));
-    const sag = 3.5;
-    const bulges = hem.slice(1).map(([x, y], k) => `C${hem[k][0] - 1} ${hem[k][1] + sag} ${x + 1} ${y + sag} ${x} ${y}`).join('');
-    const cloth = `M13.5 3.5H26.5C30.5 8.5 36.5 10.5 ${right.join(' ')}${bulges}C4.5 17.5 9.5 9.5 13.5 3.5z`;
-    // Short folds from the hem's high points a third of the way to the waist.
-    const folds = hem.slice(1, -1).map(([x, y]) => {
-      const [tx, ty] = at([x, y], [20, 3.5], 0.35);
-      return `M${tx} ${ty}Q${(x + (20 - x) * 0.05).toFixed(2)} ${y - 2} ${x} ${y}`;
-    }).join('');
-    // Dots in staggered rows; a magenta border inside the cloth's edge
-    // keeps the dots it cuts from leaving white crumbs on the outline.
+    // The hem from right to left: points where the folds open (a little
+    // higher) and soft sags of cloth between them, a little uneven.
+    const hem = [[39, 41], [29.5, 41.8], [20, 41.3], [10.5, 42], [1, 41.2]];
+    const sags = [1.8, 1.3, 2.0, 1.5];
+    let hemPath = '';
+    for (let k = 1; k < hem.length; k++) {
+      const [x0, y0] = hem[k - 1];
+      const [x1, y1] = hem[k];
+      hemPath += `Q${((x0 + x1) / 2).toFixed(2)} ${(Math.max(y0, y1) + sags[k - 1]).toFixed(2)} ${x1} ${y1}`;
+    }
+    const [rx, ry] = hem[0];
+    const [lx, ly] = hem[hem.length - 1];
+    const cloth = `M12.5 4.5H27.5C30 14 34 24 ${rx} ${ry}${hemPath}C6 24 10 14 12.5 4.5z`;
+    // Long soft folds falling from under the belt to where the hem lifts.
+    const folds = [
+      `M16.5 8C15 20 12 32 ${hem[3][0]} ${hem[3][1] - 0.5}`,
+      `M20 15C20.2 26 20 32 20 38`,
+      `M23.5 8C25 20 28 32 ${hem[1][0]} ${hem[1][1] - 0.5}`,
+    ].join('');
     const dots = [];
-    for (let row = 0, y = 8; y <= 26; y += 6, row++)
-      for (let x = 4 + (row % 2 ? 4 : 0); x <= 38; x += 8) dots.push(`<circle cx="${x}" cy="${y}" r="2.2"/>`);
-    return svg([0, -1.5, 40, 28], `
+    for (let row = 0, y = 10; y <= 46; y += 7, row++)
+      for (let x = 3 + (row % 2 ? 5 : 0); x <= 40; x += 10) dots.push(`<circle cx="${x}" cy="${y}" r="2.3"/>`);
+    return svg([0, -0.5, 40, 45.5], `
       <defs><clipPath id="skirt-cloth"><path d="${cloth}"/></clipPath></defs>
       <path fill="${MG}" d="${cloth}"/>
       <g clip-path="url(#skirt-cloth)"><g fill="${WH}">${dots.join('')}</g><path d="${cloth}" fill="none" stroke="${MG}" stroke-width="2.4"/></g>
       <path ${line(0.8)} d="${folds}"/>
-      <rect x="12.7" y="0.4" width="14.6" height="3.5" rx="0.4" fill="${WH}" stroke="${BK}" stroke-width="0.75"/>
-      <rect x="17.2" y="-0.4" width="5.6" height="5.1" fill="${WH}" stroke="${BK}" stroke-width="1"/>
-      <path ${line(0.9)} d="M19.4 2.15h2.2"/>`);
+      <rect x="12" y="1.6" width="16" height="3" fill="${BK}"/>
+      <path fill="${WH}" d="M14 1h1.2v4.2h-1.2zM24.8 1h1.2v4.2h-1.2z"/>
+      <rect x="17" y="-0.1" width="6" height="6" fill="${WH}" stroke="${BK}" stroke-width="0.8"/>
+      <rect x="18.8" y="1.7" width="2.4" height="2.4" fill="${BK}"/>`);
   })(),
 
   // The moon of children's books: a big white crescent whose inner edge is
