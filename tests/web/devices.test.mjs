@@ -352,6 +352,17 @@ test('"Plus…" on a phone held sideways: opens over the screen, its buttons wor
     const marks = await page.locator('#progress-panel').boundingBox();
     assert.ok(marks.y >= box.y && marks.x >= box.x && marks.x + marks.width <= box.x + box.width + 0.5,
               '"Mes progrès" opens inside the panel');
+    // A field in it keeps its keys: a name that cannot be one is refused.
+    await page.evaluate(() => {
+      const select = document.getElementById('learner');
+      select.value = '\n';
+      select.dispatchEvent(new Event('change'));
+    });
+    await page.focus('#new-learner');
+    await page.keyboard.type('a+b');
+    await page.keyboard.press('Enter');
+    assert.match(await page.textContent('#progress-empty'), /^« a\+b » ne peut pas être un prénom/);
+    assert.equal(await open(), true);
     await page.click('#show-progress');
     await page.click('#notice-close');
     assert.equal(await open(), true, 'the message\'s × is above the panel\'s veil');

@@ -403,6 +403,7 @@
   var openedByKey = false;
   var focusBefore = null;
   var KeyCell = 44, KeyGap = 5, LeastSide = 160;
+  // page.css's phone held sideways.
   var sideways = window.matchMedia ? matchMedia('(orientation: landscape) and (max-height: 600px)') : null;
   var folds = [
     function() { root.classList.add('folded'); },
@@ -432,18 +433,22 @@
     if (sideways && sideways.matches && !$('keybar').hidden) {
       for (var columns = 4; columns <= 7; columns++) widths.push(columns * KeyCell + (columns - 1) * KeyGap + 1);
     }
-    for (var i = 0; i < widths.length; i++) {
-      if (widths[i] === null) root.style.removeProperty('--side-least');
-      else root.style.setProperty('--side-least', Math.max(LeastSide, widths[i]) + 'px');
+    var fold = function(width) {
+      if (width === null) root.style.removeProperty('--side-least');
+      else root.style.setProperty('--side-least', Math.max(LeastSide, width) + 'px');
       unfold();
       for (var level = 0; level < folds.length && overflows(); level++) folds[level]();
-      if (!overflows()) break;
-    }
+      return !overflows();
+    };
+    var fits = false;
+    for (var i = 0; i < widths.length && !fits; i++) fits = fold(widths[i]);
+    // A window too small for the keys whatever the column's width: the
+    // screen keeps its size and the column scrolls.
+    if (!fits) fold(null);
     side.scrollTop = 0;
     // Moving a control in the page takes its focus away: give it back.
     if (focused && focused !== document.activeElement && document.contains(focused)) focused.focus({preventScroll: true});
   }
-  api.fitSide = fitSide;
 
   // The panel lies over the screen itself.
   function placePanel() {
@@ -485,7 +490,6 @@
     }
     fitSide();
   }
-  api.panelOpen = function() { return panelOpen; };
 
   $('more').addEventListener('click', function(e) {
     if (panelOpen) closePanel();
@@ -496,10 +500,12 @@
   $('more-backdrop').addEventListener('pointerdown', function(e) { e.preventDefault(); });
   $('more-backdrop').addEventListener('click', closePanel);
   // While the panel is open the course gets no key: Échap closes it, Tab,
-  // Enter and Space work its controls as on any page.
+  // Enter and Space work its controls as on any page, and a field (a new
+  // learner's name) keeps its keys, which the course leaves alone anyway.
   window.addEventListener('keydown', function(e) {
     if (!panelOpen) return;
-    e.stopImmediatePropagation();
+    var tag = e.target && e.target.tagName;
+    if (tag !== 'INPUT' && tag !== 'SELECT' && tag !== 'TEXTAREA') e.stopImmediatePropagation();
     if (e.key === 'Escape' || e.key === 'Esc') {
       e.preventDefault();
       closePanel();
