@@ -193,11 +193,34 @@ test('messages: the latest replaces the one before, × puts it away, and the scr
 
 // Each size as [width, height, touch]; phones and tablets both ways round.
 const layouts = [
-  [360, 640, true], [375, 667, true], [390, 844, true], [640, 360, true], [667, 375, true],
+  [360, 640, true], [375, 667, true], [390, 844, true], [640, 360, true], [667, 375, true], [740, 360, true],
   [844, 390, true], [768, 1024, true], [1024, 768, true], [1280, 800, false], [1920, 1080, false],
 ];
 
-test('layouts: no page scroll from 360 x 640 to a desktop; the screen as wide (portrait) or as tall (phone sideways) as the page; keys of 44 px on touch', async (t) => {
+// The controls shown in `box` (the side column, or the "Plus…" panel): the
+// ones outside the page or outside the box as it shows without a scroll,
+// the ones whose label is cut, and the smallest side of any.
+function shownControls(boxId) {
+  const rect = (el) => el.getBoundingClientRect();
+  const box = document.getElementById(boxId);
+  const b = rect(box);
+  const controls = [...box.querySelectorAll('button, input:not([type=file]), select')]
+    .filter((el) => el.offsetParent !== null);
+  return {
+    ids: controls.map((el) => el.id || el.textContent),
+    scrolls: box.scrollHeight > box.clientHeight + 1 || box.scrollWidth > box.clientWidth + 1,
+    outside: controls.filter((el) => {
+      const r = rect(el);
+      return r.left < Math.max(0, b.left) - 0.5 || r.top < Math.max(0, b.top) - 0.5 ||
+             r.right > Math.min(innerWidth, b.left + box.clientWidth) + 0.5 ||
+             r.bottom > Math.min(innerHeight, b.top + box.clientHeight) + 0.5;
+    }).map((el) => el.id || el.textContent),
+    clipped: controls.filter((el) => el.scrollWidth > el.clientWidth + 1).map((el) => el.textContent),
+    smallest: Math.min(...controls.map((el) => Math.min(rect(el).width, rect(el).height))),
+  };
+}
+
+test('layouts: from 360 x 640 to a desktop, every control on the page with no scroll (some behind "Plus…"); the screen as wide (portrait) or nearly as tall (phone sideways) as the page; keys of 44 px on touch', async (t) => {
   if (chromiumOnly) { t.skip(chromiumOnly); return; }
   for (const [width, height, touch] of layouts) {
     const name = `${width} x ${height}${touch ? ' touch' : ''}`;
@@ -207,38 +230,63 @@ test('layouts: no page scroll from 360 x 640 to a desktop; the screen as wide (p
       const m = await page.evaluate(() => {
         const rect = (el) => el.getBoundingClientRect();
         const screen = window.lexitut.module.lexitutScreen;
-        const side = document.getElementById('side');
-        const controls = [...document.querySelectorAll('#side button, #side input:not([type=file])')]
-          .filter((el) => el.offsetParent !== null);
+        const keybar = document.getElementById('keybar');
         return {
           scroll: [document.scrollingElement.scrollWidth, document.scrollingElement.scrollHeight],
           canvas: rect(document.getElementById('screen')).toJSON(),
           pixels: [screen.visible.width, screen.visible.height, screen.scaled.width, screen.scaled.height],
-          smallest: Math.min(...controls.map((el) => Math.min(rect(el).width, rect(el).height))),
-          // Every control within the page, or within the side column's own scroll.
-          outside: controls.filter((el) => {
-            const r = rect(el), s = rect(side);
-            return r.left < s.left - 0.5 || r.right > s.right + 0.5 || r.top < s.top - 0.5 ||
-                   r.bottom > s.top + side.scrollHeight + 0.5 || s.right > innerWidth + 0.5 || s.bottom > innerHeight + 0.5;
-          }).map((el) => el.id || el.textContent),
-          clipped: controls.filter((el) => el.scrollWidth > el.clientWidth + 1).map((el) => el.textContent),
-          keys: document.getElementById('keybar').hidden ? 0 : document.querySelectorAll('#keybar button').length,
+          sideWidth: rect(document.getElementById('side')).width,
+          keyColumns: keybar.hidden ? 0 : getComputedStyle(keybar).gridTemplateColumns.split(' ').length,
+          keys: keybar.hidden ? 0 : document.querySelectorAll('#keybar button').length,
+          more: document.getElementById('more').offsetParent !== null,
+          // Every control of the column, shown or not (a closed "Mes progrès" aside).
+          all: [...document.querySelectorAll('#side button, #side input:not([type=file]), #side select')]
+            .filter((el) => el.id !== 'more' && !el.closest('[hidden]')).map((el) => el.id || el.textContent),
         };
       });
+      m.column = await page.evaluate(shownControls, 'side');
       assert.deepEqual(m.scroll, [width, height], `${name}: no page scroll`);
-      assert.deepEqual(m.outside, [], `${name}: every control on the page`);
-      assert.deepEqual(m.clipped, [], `${name}: every label whole`);
+      assert.equal(m.column.scrolls, false, `${name}: the column holds what it shows without a scroll`);
+      assert.deepEqual(m.column.outside, [], `${name}: every control of the column on the page`);
+      assert.deepEqual(m.column.clipped, [], `${name}: every label whole`);
       const { width: w, height: h } = m.canvas;
       assert.ok(Math.abs(w / h - 4 / 3) < 0.01, `${name}: 4:3 (${w} x ${h})`);
       if (touch && height > width) assert.ok(w >= width - 16 - 1, `${name}: full width (${w})`);
-      if (touch && width > height && height <= 600) assert.ok(h >= height - 16 - 1, `${name}: full height (${h})`);
+      // Sideways, the full height, unless the keys need a fourth column
+      // (the column's least width, four keys of 44 px and their gaps).
+      if (touch && width > height && height <= 600)
+        assert.ok(h >= height - 16 - 1 || (m.keyColumns === 4 && m.sideWidth <= 4 * 44 + 3 * 5 + 1.5 && h >= 0.9 * (height - 16)),
+                  `${name}: full height, or the column only as wide as four keys (${w} x ${h}, column ${m.sideWidth})`);
       if (touch) {
         assert.equal(m.keys, 18, `${name}: the key bar is shown`);
-        assert.ok(m.smallest >= 44, `${name}: keys and buttons of ${m.smallest} px`);
+        assert.ok(m.column.smallest >= 44, `${name}: keys and buttons of ${m.column.smallest} px`);
       }
       // Sharp: a whole-factor enlargement at least as large as the canvas, then smoothed down.
       const [cw, ch, sw, sh] = m.pixels;
       assert.ok(sw % 320 === 0 && sw / 320 === sh / 200 && sw >= cw && sh >= ch, `${name}: ${m.pixels}`);
+
+      // What the column has no room for is in the "Plus…" panel, over the
+      // screen, all of it shown there too.
+      let folded = [];
+      if (m.more) {
+        assert.ok(m.column.ids.includes('ecouter') && m.column.ids.includes('more'), `${name}: Écouter and Plus… in the column`);
+        await page.tap('#more');
+        const p = {
+          panel: await page.evaluate(shownControls, 'more-panel'),
+          box: await page.evaluate(() => document.getElementById('more-panel').getBoundingClientRect().toJSON()),
+        };
+        assert.equal(p.panel.scrolls, false, `${name}: the panel holds its buttons without a scroll`);
+        assert.deepEqual(p.panel.outside, [], `${name}: every control of the panel on the page`);
+        assert.deepEqual(p.panel.clipped, [], `${name}: every label of the panel whole`);
+        if (touch) assert.ok(p.panel.smallest >= 44, `${name}: the panel's buttons of ${p.panel.smallest} px`);
+        for (const side of ['x', 'y', 'width', 'height'])
+          assert.ok(Math.abs(p.box[side] - m.canvas[side]) < 1, `${name}: the panel over the screen (${side})`);
+        folded = p.panel.ids;
+        await page.keyboard.press('Escape');
+        assert.equal(await page.locator('#more-panel').isVisible(), false, `${name}: Échap closes the panel`);
+      }
+      assert.deepEqual([...m.column.ids.filter((id) => id !== 'more'), ...folded].sort(), [...m.all].sort(),
+                       `${name}: every control in the column or in the panel`);
     } finally {
       await context.close();
     }
@@ -260,6 +308,98 @@ test('layouts: with the phone\'s keyboard open the screen takes what is left', a
     assert.equal(m.scroll, 380);
     assert.ok(m.canvas.height >= 380 - 16 - 6 - m.keys.height - 1, `screen ${m.canvas.height} px high`);
     assert.ok(m.keys.bottom <= 380, 'the keys stay on the page');
+  } finally {
+    await context.close();
+  }
+});
+
+test('"Plus…" on a phone held sideways: opens over the screen, its buttons work, Échap, a tap beside it or the same button close it, and the screen and the keys are as they were', async () => {
+  const touch = engineName !== 'webkit';
+  const { context, page } = await openCourse(browser, server.url, {
+    env: traced, context: { viewport: { width: 667, height: 375 }, hasTouch: touch, isMobile: touch } });
+  try {
+    if (await page.locator('#keybar').isHidden()) await page.click('#toggle-keys');  // no touch screen
+    await typeKeys(page, ['Enter', '1', 'Enter']);  // the dictionary's menu
+    const state = () => page.evaluate(() => ({
+      screen: document.getElementById('screen').getBoundingClientRect().toJSON(),
+      keys: [...document.querySelectorAll('#keybar button, #ecouter, #more')].map((el) => el.getBoundingClientRect().toJSON()),
+      column: document.getElementById('side').className + ' ' + document.documentElement.className,
+    }));
+    const before = await state();
+    const shown = rgbHash(await screenRgb(page));
+    const codes = await keyCodes(page);
+    const open = () => page.locator('#more-panel').isVisible();
+    assert.equal(await page.locator('#more').isVisible(), true, 'Plus… in the column');
+    assert.equal(await page.locator('#fullscreen').isVisible(), false, 'the parents\' buttons behind it');
+    assert.equal(await open(), false);
+
+    await page.click('#more');
+    assert.equal(await open(), true);
+    assert.equal(await page.getAttribute('#more', 'aria-expanded'), 'true');
+    const box = await page.locator('#more-panel').boundingBox();
+    for (const side of ['x', 'y', 'width', 'height'])
+      assert.ok(Math.abs(box[side] - before.screen[side]) < 1, `over the screen (${side})`);
+    // Its buttons work and leave it open.
+    await page.click('#export');
+    await page.waitForFunction(() => document.querySelector('#messages li')?.textContent === 'Aucun texte à exporter.');
+    await page.click('#toggle-keys');
+    assert.equal(await page.locator('#keybar').isHidden(), true, 'Touches à l\'écran hides the keys');
+    await page.click('#toggle-keys');
+    assert.equal(await page.locator('#keybar').isVisible(), true);
+    await page.click('#auto-speech');
+    assert.equal(await page.textContent('#speech-state'), 'Écoute automatique : oui');
+    await page.click('#show-progress');
+    const marks = await page.locator('#progress-panel').boundingBox();
+    assert.ok(marks.y >= box.y && marks.x >= box.x && marks.x + marks.width <= box.x + box.width + 0.5,
+              '"Mes progrès" opens inside the panel');
+    // A field in it keeps its keys: a name that cannot be one is refused.
+    await page.evaluate(() => {
+      const select = document.getElementById('learner');
+      select.value = '\n';
+      select.dispatchEvent(new Event('change'));
+    });
+    await page.focus('#new-learner');
+    await page.keyboard.type('a+b');
+    await page.keyboard.press('Enter');
+    assert.match(await page.textContent('#progress-empty'), /^« a\+b » ne peut pas être un prénom/);
+    assert.equal(await open(), true);
+    await page.click('#show-progress');
+    await page.click('#notice-close');
+    assert.equal(await open(), true, 'the message\'s × is above the panel\'s veil');
+    await page.keyboard.press('Escape');
+    assert.equal(await open(), false, 'Échap closes it');
+    assert.equal(await page.getAttribute('#more', 'aria-expanded'), 'false');
+
+    // A tap beside it (on a key) closes it and types nothing; so does Plus… again.
+    await page.click('#more');
+    const one = await page.locator('#keybar [data-key="1"]').boundingBox();
+    await page.mouse.click(one.x + one.width / 2, one.y + one.height / 2);
+    assert.equal(await open(), false, 'a tap beside it closes it');
+    await page.click('#more');
+    await page.click('#more');
+    assert.equal(await open(), false, 'Plus… again closes it');
+
+    // From the keyboard: the focus goes into the panel, Tab walks its
+    // buttons, Échap gives it back to Plus….
+    await page.focus('#more');
+    await page.keyboard.press('Enter');
+    assert.equal(await open(), true);
+    const focused = () => page.evaluate(() => document.activeElement.id);
+    const first = await focused();
+    assert.ok(['auto-speech', 'fullscreen'].includes(first), `the focus on the panel's first button (${first})`);
+    await page.keyboard.press('Tab');
+    assert.notEqual(await focused(), first);
+    assert.equal(await page.evaluate(() => document.getElementById('more-panel').contains(document.activeElement)), true);
+    await page.keyboard.press('Escape');
+    assert.equal(await open(), false);
+    assert.equal(await focused(), 'more');
+    await page.evaluate(() => document.activeElement.blur());
+
+    assert.deepEqual(await keyCodes(page), codes, 'no key reached the course');
+    assert.deepEqual(await state(), before, 'the screen and the keys as they were');
+    assert.equal(rgbHash(await screenRgb(page)), shown);
+    await typeKeys(page, ['Escape']);
+    assert.deepEqual((await keyCodes(page)).slice(codes.length), [27], 'with the panel closed Échap is the course\'s again');
   } finally {
     await context.close();
   }

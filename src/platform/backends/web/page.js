@@ -64,6 +64,7 @@
     showVoice: function(available) {
       $('ecouter').disabled = !available;
       $('voice-note').hidden = available;
+      fitSide();
     },
     showAutoSpeech: function(on) {
       $('speech-state').textContent = 'Écoute automatique : ' + (on ? 'oui' : 'non');
@@ -381,7 +382,147 @@
   var touch = (window.matchMedia && matchMedia('(pointer: coarse)').matches) || navigator.maxTouchPoints > 0;
   $('keybar').hidden = !touch;
   document.documentElement.classList.toggle('touch', touch);
-  $('toggle-keys').addEventListener('click', function() { $('keybar').hidden = !$('keybar').hidden; });
+  $('toggle-keys').addEventListener('click', function() {
+    $('keybar').hidden = !$('keybar').hidden;
+    fitSide();
+  });
+  // --- "Plus…": the column holds every control, or folds some away -----
+
+  // The column beside (or under) the screen must hold every control without
+  // a scroll. Where it has not the room, what a child needs least goes
+  // behind "Plus…", in this order: the parents' and teachers' buttons, the
+  // note that the browser has no English voice, "Écoute automatique"; the
+  // keys and "Écouter" always stay. On a phone held sideways with the keys
+  // shown, if even that is not enough the column is widened by a key at a
+  // time (the screen, 4:3, gets a little smaller) until it holds them.
+  var root = document.documentElement;
+  var side = $('side');
+  var morePanel = $('more-panel');
+  var moreSpeech = $('more-speech');
+  var panelOpen = false;
+  var openedByKey = false;
+  var focusBefore = null;
+  var KeyCell = 44, KeyGap = 5, LeastSide = 160;
+  // page.css's phone held sideways.
+  var sideways = window.matchMedia ? matchMedia('(orientation: landscape) and (max-height: 600px)') : null;
+  var folds = [
+    function() { root.classList.add('folded'); },
+    function() { moreSpeech.appendChild($('voice-note')); },
+    function() { moreSpeech.insertBefore($('auto-speech'), moreSpeech.firstChild); },
+  ];
+
+  function unfold() {
+    root.classList.remove('folded');
+    if ($('voice-note').parentNode !== $('speech')) $('speech').insertBefore($('voice-note'), $('more'));
+    if ($('auto-speech').parentNode !== $('speech')) $('speech').insertBefore($('auto-speech'), $('voice-note'));
+  }
+
+  // More in the column than it shows. The marks' panel, opened in the
+  // column, is left out: it scrolls by itself and folds nothing away.
+  function overflows() {
+    var extra = 0;
+    var marks = $('progress-panel');
+    if (!marks.hidden && !root.classList.contains('folded')) extra = marks.getBoundingClientRect().height + 6;
+    return side.scrollHeight - extra > side.clientHeight + 1;
+  }
+
+  function fitSide() {
+    if (panelOpen || root.classList.contains('keyboard-open')) return;
+    var focused = document.activeElement;
+    var widths = [null];
+    if (sideways && sideways.matches && !$('keybar').hidden) {
+      for (var columns = 4; columns <= 7; columns++) widths.push(columns * KeyCell + (columns - 1) * KeyGap + 1);
+    }
+    var fold = function(width) {
+      if (width === null) root.style.removeProperty('--side-least');
+      else root.style.setProperty('--side-least', Math.max(LeastSide, width) + 'px');
+      unfold();
+      for (var level = 0; level < folds.length && overflows(); level++) folds[level]();
+      return !overflows();
+    };
+    var fits = false;
+    for (var i = 0; i < widths.length && !fits; i++) fits = fold(widths[i]);
+    // A window too small for the keys whatever the column's width: the
+    // screen keeps its size and the column scrolls.
+    if (!fits) fold(null);
+    side.scrollTop = 0;
+    // Moving a control in the page takes its focus away: give it back.
+    if (focused && focused !== document.activeElement && document.contains(focused)) focused.focus({preventScroll: true});
+  }
+
+  // The panel lies over the screen itself.
+  function placePanel() {
+    if (!panelOpen) return;
+    var box = $('screen').getBoundingClientRect();
+    morePanel.style.left = box.left + 'px';
+    morePanel.style.top = box.top + 'px';
+    morePanel.style.width = box.width + 'px';
+    morePanel.style.height = box.height + 'px';
+  }
+
+  function openPanel(byKey) {
+    panelOpen = true;
+    openedByKey = byKey;
+    focusBefore = document.activeElement;
+    root.classList.add('more-open');
+    $('more-backdrop').hidden = false;
+    $('more').setAttribute('aria-expanded', 'true');
+    placePanel();
+    // From the keyboard the focus goes to the panel's first button; from a
+    // tap to the panel itself, where no key reaches the course.
+    var first = morePanel.querySelector('button');
+    if (byKey && first) first.focus();
+    else morePanel.focus({preventScroll: true});
+  }
+
+  function closePanel() {
+    if (!panelOpen) return;
+    var active = document.activeElement;
+    var inside = morePanel.contains(active) || active === $('more');
+    panelOpen = false;
+    root.classList.remove('more-open');
+    $('more-backdrop').hidden = true;
+    $('more').setAttribute('aria-expanded', 'false');
+    if (inside) {
+      if (openedByKey) $('more').focus();
+      else if (focusBefore && focusBefore !== document.body && document.contains(focusBefore)) focusBefore.focus();
+      else if (active && active.blur) active.blur();
+    }
+    fitSide();
+  }
+
+  $('more').addEventListener('click', function(e) {
+    if (panelOpen) closePanel();
+    else openPanel(e.detail === 0);
+  });
+  // A tap beside the panel (on the veil over the keys and the page) closes
+  // it and is nothing else: no key reaches the course.
+  $('more-backdrop').addEventListener('pointerdown', function(e) { e.preventDefault(); });
+  $('more-backdrop').addEventListener('click', closePanel);
+  // While the panel is open the course gets no key: Échap closes it, Tab,
+  // Enter and Space work its controls as on any page, and a field (a new
+  // learner's name) keeps its keys, which the course leaves alone anyway.
+  window.addEventListener('keydown', function(e) {
+    if (!panelOpen) return;
+    var tag = e.target && e.target.tagName;
+    if (tag !== 'INPUT' && tag !== 'SELECT' && tag !== 'TEXTAREA') e.stopImmediatePropagation();
+    if (e.key === 'Escape' || e.key === 'Esc') {
+      e.preventDefault();
+      closePanel();
+    }
+  }, true);
+  // The focus leaving the panel (Tab past its last control) closes it.
+  document.addEventListener('focusin', function(e) {
+    if (panelOpen && !morePanel.contains(e.target) && e.target !== $('more')) closePanel();
+  });
+  window.addEventListener('resize', function() {
+    placePanel();
+    fitSide();
+  });
+  if (window.ResizeObserver) new ResizeObserver(placePanel).observe($('screen'));
+  fitSide();
+  if (document.fonts && document.fonts.ready) document.fonts.ready.then(fitSide);
+
   // The page is as high as what the browser shows of it: where an open
   // on-screen keyboard only covers the page (it does not resize it), the
   // visual viewport says how much is left (times its scale, so that a
@@ -391,12 +532,16 @@
       var shown = Math.round(visualViewport.height * (visualViewport.scale || 1));
       document.documentElement.style.setProperty('--page-height', shown + 'px');
       if (window.scrollY) window.scrollTo(0, 0);
+      fitSide();
     };
     visualViewport.addEventListener('resize', fitHeight);
     fitHeight();
   }
   $('typing').addEventListener('focus', function() { document.documentElement.classList.add('keyboard-open'); });
-  $('typing').addEventListener('blur', function() { document.documentElement.classList.remove('keyboard-open'); });
+  $('typing').addEventListener('blur', function() {
+    document.documentElement.classList.remove('keyboard-open');
+    fitSide();
+  });
   $('clavier').addEventListener('click', function() {
     var field = $('typing');
     if (document.activeElement === field) field.blur();
@@ -413,7 +558,7 @@
   });
   // The page's buttons never take the focus from a pointer: the keys stay
   // the course's. From the keyboard (Tab on a control) they work as usual.
-  Array.from(document.querySelectorAll('#tools button, #clavier, #notice-close')).forEach(function(button) {
+  Array.from(document.querySelectorAll('#tools button, #clavier, #notice-close, #more')).forEach(function(button) {
     button.addEventListener('pointerdown', function(e) { e.preventDefault(); });
   });
 
