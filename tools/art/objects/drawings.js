@@ -133,18 +133,15 @@ const DRAWINGS = {
     <path ${line(0.6)} d="M10 30h20M0 28h6M34 28h6M10 17l.4-2M30 17l-.4-2"/>
     <path ${line(0.45)} d="M13 30.5v3M16 30.5v3M19 30.5v3M22 30.5v3M25 30.5v3M28 30.5v3"/>`),
 
-  // A knitted bonnet, no peak: a dome knitted in ribs that follow its
-  // curve, whose long tip flops over to one side and ends in a pompom, over
-  // a turned-up band knitted with a white stripe across. The floppy tip is
-  // what no cake has, and the band has no upright ribs, which under a dome
-  // made a cupcake in its pleated paper case.
+  // A knitted bonnet: no peak, a ribbed body whose long tip flops over to
+  // one side and ends in a small pompom, a turned-up ribbed white brim;
+  // the floppy tip is what no cake has.
   beanie: svg([0, 0, 28, 25], `
     <path fill="${MG}" d="M3 17C2.5 9 5.5 2 12 1c5-.8 9.5 1 11.5 5 .8 1.5 1 3 .8 4.5-.2 1.3-1.8 1.6-2.4.3-.5-1.2-1.3-2.2-2.4-2.5C22 11 25 14 25 17z"/>
     <path ${line(0.8)} d="M7 16.5c0-5 1.5-9.5 4.5-12.5M11.5 16.5c0-4.5 1-8 3-11M16 16.5c.2-3 .8-5.5 2.5-8M20.5 16.5c0-1.5 0-3-.6-4.5"/>
-    <circle cx="23.6" cy="12.4" r="3.9" fill="${WH}" stroke="${BK}" stroke-width=".8"/>
+    <circle cx="23.8" cy="12" r="3.4" fill="${WH}"/>
     <rect x="1" y="16.5" width="26" height="7.5" rx="1.5" fill="${MG}"/>
-    <rect x="1" y="19.2" width="26" height="2.2" fill="${WH}"/>
-    <path ${line(0.8)} d="M1.5 16.8h25"/>`),
+    <path ${line(0.8)} d="M1.5 16.8h25M4 18.5v4M7 18.5v4M10 18.5v4M13 18.5v4M16 18.5v4M19 18.5v4M22 18.5v4M25 18.5v4"/>`),
 
   // A knee-length skirt, as tall as wide, in white polka dots: a gently
   // flared A-line hanging from a thin black belt with a big white buckle
