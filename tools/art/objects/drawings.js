@@ -143,44 +143,28 @@ const DRAWINGS = {
     <rect x="1" y="16.5" width="26" height="7.5" rx="1.5" fill="${MG}"/>
     <path ${line(0.8)} d="M1.5 16.8h25M4 18.5v4M7 18.5v4M10 18.5v4M13 18.5v4M16 18.5v4M19 18.5v4M22 18.5v4M25 18.5v4"/>`),
 
-  // A knee-length skirt, as tall as wide, in white polka dots: a gently
-  // flared A-line hanging from a thin black belt with a big white buckle
-  // and two white belt loops, three long soft folds of cloth falling from
-  // the waist towards a hem that is gently wavy and a little uneven. A belt belongs to a skirt (no bodice, no straps above it),
-  // so it is no dress; soft folds and a wavy hem make it cloth, not a rigid
-  // lampshade; long, not short and scalloped, so it is no tutu or flower.
+  // A skirt as a shop hangs it: a white bar with a hook on top and two black
+  // clips pinching a white waistband with a button, the polka-dot skirt
+  // falling from it, gently flared, three long folds and a soft wavy hem,
+  // the whole filling its tall frame. Clips hold a skirt by its waist and a
+  // lampshade never hangs from them; the waistband is as wide as the bar with
+  // nothing above it (no shoulders, bodice or straps), so it is no dress.
   skirt: (() => {
-    // The hem from right to left: points where the folds open (a little
-    // higher) and soft sags of cloth between them, a little uneven.
-    const hem = [[39, 41], [29.5, 41.8], [20, 41.3], [10.5, 42], [1, 41.2]];
-    const sags = [1.8, 1.3, 2.0, 1.5];
-    let hemPath = '';
-    for (let k = 1; k < hem.length; k++) {
-      const [x0, y0] = hem[k - 1];
-      const [x1, y1] = hem[k];
-      hemPath += `Q${((x0 + x1) / 2).toFixed(2)} ${(Math.max(y0, y1) + sags[k - 1]).toFixed(2)} ${x1} ${y1}`;
-    }
-    const [rx, ry] = hem[0];
-    const [lx, ly] = hem[hem.length - 1];
-    const cloth = `M12.5 4.5H27.5C30 14 34 24 ${rx} ${ry}${hemPath}C6 24 10 14 12.5 4.5z`;
-    // Long soft folds falling from under the belt to where the hem lifts.
-    const folds = [
-      `M16.5 8C15 20 12 32 ${hem[3][0]} ${hem[3][1] - 0.5}`,
-      `M20 15C20.2 26 20 32 20 38`,
-      `M23.5 8C25 20 28 32 ${hem[1][0]} ${hem[1][1] - 0.5}`,
-    ].join('');
+    const cloth = 'M5.5 26H34.5C36.5 38 38.5 50 39.8 63Q34.5 65.5 29.5 63.8Q25 66 20 64Q15 66 10.5 63.8Q5.5 65.5 0.2 63C1.5 50 3.5 38 5.5 26z';
     const dots = [];
-    for (let row = 0, y = 10; y <= 46; y += 7, row++)
+    for (let row = 0, y = 31; y <= 67; y += 7, row++)
       for (let x = 3 + (row % 2 ? 5 : 0); x <= 40; x += 10) dots.push(`<circle cx="${x}" cy="${y}" r="2.3"/>`);
-    return svg([0, -0.5, 40, 45.5], `
+    return svg([0, 0, 40, 67], `
       <defs><clipPath id="skirt-cloth"><path d="${cloth}"/></clipPath></defs>
+      <path ${line(1.6)} d="M20 12V8.5c0-1.5 3.8-2.2 3.8-5.2 0-2-1.8-3.3-3.8-3.3s-3.4 1.2-3.4 3"/>
+      <rect x="2.5" y="11.5" width="35" height="3" rx="1.2" fill="${WH}" stroke="${BK}" stroke-width="0.8"/>
+      <path ${line(1.2)} d="M8 14.5V21M32 14.5V21"/>
       <path fill="${MG}" d="${cloth}"/>
       <g clip-path="url(#skirt-cloth)"><g fill="${WH}">${dots.join('')}</g><path d="${cloth}" fill="none" stroke="${MG}" stroke-width="2.4"/></g>
-      <path ${line(0.8)} d="${folds}"/>
-      <rect x="12" y="1.6" width="16" height="3" fill="${BK}"/>
-      <path fill="${WH}" d="M14 1h1.2v4.2h-1.2zM24.8 1h1.2v4.2h-1.2z"/>
-      <rect x="17" y="-0.1" width="6" height="6" fill="${WH}" stroke="${BK}" stroke-width="0.8"/>
-      <rect x="18.8" y="1.7" width="2.4" height="2.4" fill="${BK}"/>`);
+      <path ${line(0.8)} d="M14 30C12.5 41 11 52 10.5 63.8M20 31V64M26 30C27.5 41 29 52 29.5 63.8"/>
+      <rect x="5" y="20" width="30" height="6" fill="${WH}" stroke="${BK}" stroke-width="0.8"/>
+      <circle cx="20" cy="23.2" r="1.6" fill="${MG}" stroke="${BK}" stroke-width="0.6"/>
+      <path fill="${BK}" d="M6.5 18h3v4.5h-3zM30.5 18h3v4.5h-3z"/>`);
   })(),
 
   // The moon of children's books: a big white crescent whose inner edge is
