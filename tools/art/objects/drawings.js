@@ -143,28 +143,39 @@ const DRAWINGS = {
     <rect x="1" y="16.5" width="26" height="7.5" rx="1.5" fill="${MG}"/>
     <path ${line(0.8)} d="M1.5 16.8h25M4 18.5v4M7 18.5v4M10 18.5v4M13 18.5v4M16 18.5v4M19 18.5v4M22 18.5v4M25 18.5v4"/>`),
 
-  // A skirt as a shop hangs it: a white bar with a hook on top and two black
-  // clips pinching a white waistband with a button, the polka-dot skirt
-  // falling from it, gently flared, three long folds and a soft wavy hem,
-  // the whole filling its tall frame. Clips hold a skirt by its waist and a
-  // lampshade never hangs from them; the waistband is as wide as the bar with
-  // nothing above it (no shoulders, bodice or straps), so it is no dress.
+  // A flared skirt laid flat, seen from the front, in white polka dots
+  // (a pattern of cloth, which a lampshade rarely has): a tall white
+  // waistband fastened by a big black button on its tab, the A-line
+  // widening to a hem that falls in four soft flutes, each fold running up
+  // a little from the hem. Nothing above the waistband (no hanger, no
+  // straps, no legs), so it is a skirt and not a dress or a girl.
   skirt: (() => {
-    const cloth = 'M5.5 26H34.5C36.5 38 38.5 50 39.8 63Q34.5 65.5 29.5 63.8Q25 66 20 64Q15 66 10.5 63.8Q5.5 65.5 0.2 63C1.5 50 3.5 38 5.5 26z';
+    const [top, hemY, waistL, waistR, left, right, flutes] = [8.5, 42, 8.5, 23.5, 0.5, 31.5, 4];
+    const at = (k) => right - ((right - left) * k) / flutes;
+    // Each flute bulges down below the hem line between two folds.
+    const hem = Array.from({ length: flutes }, (_, k) =>
+      `C${(at(k) - 0.3).toFixed(2)} ${hemY + 4.5} ${(at(k + 1) + 0.3).toFixed(2)} ${hemY + 4.5} ${at(k + 1).toFixed(2)} ${hemY}`).join('');
+    const cloth = `M${waistL} ${top}H${waistR}C${waistR + 2} ${top + 10} ${right - 1} ${hemY - 12} ${right} ${hemY}` +
+      `${hem}C${left + 1} ${hemY - 12} ${waistL - 2} ${top + 10} ${waistL} ${top}z`;
+    const folds = Array.from({ length: flutes - 1 }, (_, k) => {
+      const x = at(k + 1);
+      const x0 = waistL + (waistR - waistL) * (1 - (k + 1) / flutes);
+      const xm = x0 + (x - x0) * 0.55;
+      return `M${xm.toFixed(2)} ${hemY - 9}C${(xm + (x - xm) * 0.4).toFixed(2)} ${hemY - 2} ${x.toFixed(2)} ${hemY - 6} ${x.toFixed(2)} ${hemY + 0.6}`;
+    }).join('');
+    // Dots in staggered rows, cut off by the cloth's edge.
     const dots = [];
-    for (let row = 0, y = 31; y <= 67; y += 7, row++)
-      for (let x = 3 + (row % 2 ? 5 : 0); x <= 40; x += 10) dots.push(`<circle cx="${x}" cy="${y}" r="2.3"/>`);
-    return svg([0, 0, 40, 67], `
+    for (let row = 0, y = top + 3.5; y <= hemY + 4; y += 6.5, row++)
+      for (let x = 2.5 + (row % 2 ? 3.75 : 0); x <= 31; x += 7.5) dots.push(`<circle cx="${x}" cy="${y.toFixed(2)}" r="2.3"/>`);
+    const band = 7;
+    return svg([0, 0, 32, 48], `
       <defs><clipPath id="skirt-cloth"><path d="${cloth}"/></clipPath></defs>
-      <path ${line(1.6)} d="M20 12V8.5c0-1.5 3.8-2.2 3.8-5.2 0-2-1.8-3.3-3.8-3.3s-3.4 1.2-3.4 3"/>
-      <rect x="2.5" y="11.5" width="35" height="3" rx="1.2" fill="${WH}" stroke="${BK}" stroke-width="0.8"/>
-      <path ${line(1.2)} d="M8 14.5V21M32 14.5V21"/>
       <path fill="${MG}" d="${cloth}"/>
-      <g clip-path="url(#skirt-cloth)"><g fill="${WH}">${dots.join('')}</g><path d="${cloth}" fill="none" stroke="${MG}" stroke-width="2.4"/></g>
-      <path ${line(0.8)} d="M14 30C12.5 41 11 52 10.5 63.8M20 31V64M26 30C27.5 41 29 52 29.5 63.8"/>
-      <rect x="5" y="20" width="30" height="6" fill="${WH}" stroke="${BK}" stroke-width="0.8"/>
-      <circle cx="20" cy="23.2" r="1.6" fill="${MG}" stroke="${BK}" stroke-width="0.6"/>
-      <path fill="${BK}" d="M6.5 18h3v4.5h-3zM30.5 18h3v4.5h-3z"/>`);
+      <g clip-path="url(#skirt-cloth)" fill="${WH}">${dots.join('')}</g>
+      <path ${line(1)} d="${folds}"/>
+      <rect x="${waistL - 1}" y="${top - band}" width="${waistR - waistL + 2}" height="${band + 0.5}" rx="1" fill="${WH}" stroke="${BK}" stroke-width="1"/>
+      <path fill="${WH}" stroke="${BK}" stroke-width="1" d="M${waistR + 0.5} ${top - band}h${7 - band / 2}a${band / 2} ${band / 2} 0 0 1 0 ${band}H${waistR + 0.5}z"/>
+      <circle cx="${waistR + 7.5 - band / 2}" cy="${top - band / 2}" r="1.9" fill="${BK}"/>`);
   })(),
 
   // The moon of children's books: a big white crescent whose inner edge is

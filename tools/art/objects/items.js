@@ -42,7 +42,7 @@ const ITEMS = [
   { n: 20, own: 'glove', stretchX: 1.2 },
   { n: 21, own: 'shoes' },
   { n: 22, emoji: '1f462' },
-  { n: 23, own: 'skirt', margin: 0 },
+  { n: 23, own: 'skirt' },
   // Animals, palette 0 (black, light green, light red, yellow)
   { n: 24, emoji: '1f415' },
   { n: 25, emoji: '1f408' },
