@@ -146,22 +146,23 @@ const DRAWINGS = {
   // A flared skirt laid flat, seen from the front, in white polka dots
   // (a pattern of cloth, which a lampshade rarely has): a tall white
   // waistband fastened by a big black button on its tab, the A-line
-  // widening to a hem that falls in four soft flutes, each fold running up
-  // a little from the hem. Nothing above the waistband (no hanger, no
+  // widening to a hem that falls in three broad, shallow waves, a short
+  // fold rising from between each two (four deep flutes parted by long
+  // folds were taken for a jellyfish's tentacles). Nothing above the waistband (no hanger, no
   // straps, no legs), so it is a skirt and not a dress or a girl.
   skirt: (() => {
-    const [top, hemY, waistL, waistR, left, right, flutes] = [8.5, 42, 8.5, 23.5, 0.5, 31.5, 4];
+    const [top, hemY, waistL, waistR, left, right, flutes] = [8.5, 42, 8.5, 23.5, 0.5, 31.5, 3];
     const at = (k) => right - ((right - left) * k) / flutes;
-    // Each flute bulges down below the hem line between two folds.
+    // Each wave bulges a little below the hem line between two folds.
     const hem = Array.from({ length: flutes }, (_, k) =>
-      `C${(at(k) - 0.3).toFixed(2)} ${hemY + 4.5} ${(at(k + 1) + 0.3).toFixed(2)} ${hemY + 4.5} ${at(k + 1).toFixed(2)} ${hemY}`).join('');
+      `C${(at(k) - 0.3).toFixed(2)} ${hemY + 2.6} ${(at(k + 1) + 0.3).toFixed(2)} ${hemY + 2.6} ${at(k + 1).toFixed(2)} ${hemY}`).join('');
     const cloth = `M${waistL} ${top}H${waistR}C${waistR + 2} ${top + 10} ${right - 1} ${hemY - 12} ${right} ${hemY}` +
       `${hem}C${left + 1} ${hemY - 12} ${waistL - 2} ${top + 10} ${waistL} ${top}z`;
     const folds = Array.from({ length: flutes - 1 }, (_, k) => {
       const x = at(k + 1);
       const x0 = waistL + (waistR - waistL) * (1 - (k + 1) / flutes);
       const xm = x0 + (x - x0) * 0.55;
-      return `M${xm.toFixed(2)} ${hemY - 9}C${(xm + (x - xm) * 0.4).toFixed(2)} ${hemY - 2} ${x.toFixed(2)} ${hemY - 6} ${x.toFixed(2)} ${hemY + 0.6}`;
+      return `M${xm.toFixed(2)} ${hemY - 6}C${(xm + (x - xm) * 0.4).toFixed(2)} ${hemY - 1.5} ${x.toFixed(2)} ${hemY - 4} ${x.toFixed(2)} ${hemY + 0.6}`;
     }).join('');
     // Dots in staggered rows, cut off by the cloth's edge.
     const dots = [];
