@@ -148,8 +148,9 @@ const DRAWINGS = {
   // waistband fastened by a big black button on its tab, the A-line
   // widening to a hem that falls in three broad, shallow waves, a short
   // fold rising from between each two (four deep flutes parted by long
-  // folds were taken for a jellyfish's tentacles). Nothing above the waistband (no hanger, no
-  // straps, no legs), so it is a skirt and not a dress or a girl.
+  // folds were taken for a jellyfish's tentacles). Nothing above the
+  // waistband (no hanger, no straps, no legs), so it is a skirt and not a
+  // dress or a girl.
   skirt: (() => {
     const [top, hemY, waistL, waistR, left, right, flutes] = [8.5, 42, 8.5, 23.5, 0.5, 31.5, 3];
     const at = (k) => right - ((right - left) * k) / flutes;
