@@ -191,10 +191,14 @@ test('messages: the latest replaces the one before, × puts it away, and the scr
   }
 });
 
-// Each size as [width, height, touch]; phones and tablets both ways round.
+// Each size as [width, height, touch, scrolls]; phones and tablets both ways
+// round. 640 x 304 and 667 x 325 are what a browser's tab shows of a phone
+// held sideways: the keys beside a screen of nearly the full height do not
+// fit whatever the column's width, so the column scrolls, its last resort.
 const layouts = [
   [360, 640, true], [375, 667, true], [390, 844, true], [640, 360, true], [667, 375, true], [740, 360, true],
-  [844, 390, true], [768, 1024, true], [1024, 768, true], [1280, 800, false], [1920, 1080, false],
+  [844, 390, true], [640, 304, true, 'scrolls'], [667, 325, true, 'scrolls'], [768, 1024, true], [1024, 768, true],
+  [1280, 800, false], [1920, 1080, false],
 ];
 
 // The controls shown in `box` (the side column, or the "Plus…" panel): the
@@ -204,16 +208,19 @@ function shownControls(boxId) {
   const rect = (el) => el.getBoundingClientRect();
   const box = document.getElementById(boxId);
   const b = rect(box);
+  const scrolls = box.scrollHeight > box.clientHeight + 1;
+  // A column that scrolls: below its fold is not outside.
+  const bottom = scrolls ? b.top - box.scrollTop + box.scrollHeight : Math.min(innerHeight, b.top + box.clientHeight);
   const controls = [...box.querySelectorAll('button, input:not([type=file]), select')]
     .filter((el) => el.offsetParent !== null);
   return {
     ids: controls.map((el) => el.id || el.textContent),
-    scrolls: box.scrollHeight > box.clientHeight + 1 || box.scrollWidth > box.clientWidth + 1,
+    scrolls: scrolls || box.scrollWidth > box.clientWidth + 1,
     outside: controls.filter((el) => {
       const r = rect(el);
       return r.left < Math.max(0, b.left) - 0.5 || r.top < Math.max(0, b.top) - 0.5 ||
              r.right > Math.min(innerWidth, b.left + box.clientWidth) + 0.5 ||
-             r.bottom > Math.min(innerHeight, b.top + box.clientHeight) + 0.5;
+             r.bottom > bottom + 0.5;
     }).map((el) => el.id || el.textContent),
     clipped: controls.filter((el) => el.scrollWidth > el.clientWidth + 1).map((el) => el.textContent),
     smallest: Math.min(...controls.map((el) => Math.min(rect(el).width, rect(el).height))),
@@ -222,7 +229,7 @@ function shownControls(boxId) {
 
 test('layouts: from 360 x 640 to a desktop, every control on the page with no scroll (some behind "Plus…"); the screen as wide (portrait) or nearly as tall (phone sideways) as the page; keys of 44 px on touch', async (t) => {
   if (chromiumOnly) { t.skip(chromiumOnly); return; }
-  for (const [width, height, touch] of layouts) {
+  for (const [width, height, touch, scrolls] of layouts) {
     const name = `${width} x ${height}${touch ? ' touch' : ''}`;
     const { context, page } = await openCourse(browser, server.url, {
       context: { viewport: { width, height }, deviceScaleFactor: touch ? 2 : 1, isMobile: touch, hasTouch: touch } });
@@ -239,6 +246,8 @@ test('layouts: from 360 x 640 to a desktop, every control on the page with no sc
           keyColumns: keybar.hidden ? 0 : getComputedStyle(keybar).gridTemplateColumns.split(' ').length,
           keys: keybar.hidden ? 0 : document.querySelectorAll('#keybar button').length,
           more: document.getElementById('more').offsetParent !== null,
+          group: [document.getElementById('more-panel').getAttribute('role'),
+                  document.getElementById('more-panel').getAttribute('aria-label')],
           // Every control of the column, shown or not (a closed "Mes progrès" aside).
           all: [...document.querySelectorAll('#side button, #side input:not([type=file]), #side select')]
             .filter((el) => el.id !== 'more' && !el.closest('[hidden]')).map((el) => el.id || el.textContent),
@@ -246,14 +255,27 @@ test('layouts: from 360 x 640 to a desktop, every control on the page with no sc
       });
       m.column = await page.evaluate(shownControls, 'side');
       assert.deepEqual(m.scroll, [width, height], `${name}: no page scroll`);
-      assert.equal(m.column.scrolls, false, `${name}: the column holds what it shows without a scroll`);
+      assert.equal(m.column.scrolls, !!scrolls, `${name}: the column ${scrolls ? 'scrolls' : 'holds what it shows without a scroll'}`);
+      if (scrolls) {
+        // Scrolled, it stays where it is on a resize that changes nothing.
+        const kept = await page.evaluate(() => {
+          const side = document.getElementById('side');
+          side.scrollTop = side.scrollHeight;
+          const at = side.scrollTop;
+          window.dispatchEvent(new Event('resize'));
+          return [at > 0, side.scrollTop === at];
+        });
+        assert.deepEqual(kept, [true, true], `${name}: the column keeps its scroll`);
+      }
+      assert.deepEqual(m.group, m.more ? ['group', 'Plus'] : [null, null], `${name}: a "Plus" group only with "Plus…"`);
       assert.deepEqual(m.column.outside, [], `${name}: every control of the column on the page`);
       assert.deepEqual(m.column.clipped, [], `${name}: every label whole`);
       const { width: w, height: h } = m.canvas;
       assert.ok(Math.abs(w / h - 4 / 3) < 0.01, `${name}: 4:3 (${w} x ${h})`);
       if (touch && height > width) assert.ok(w >= width - 16 - 1, `${name}: full width (${w})`);
       // Sideways, the full height, unless the keys need a fourth column
-      // (the column's least width, four keys of 44 px and their gaps).
+      // (the column's least width, four keys of 44 px and their gaps), and
+      // never less than nine tenths of it.
       if (touch && width > height && height <= 600)
         assert.ok(h >= height - 16 - 1 || (m.keyColumns === 4 && m.sideWidth <= 4 * 44 + 3 * 5 + 1.5 && h >= 0.9 * (height - 16)),
                   `${name}: full height, or the column only as wide as four keys (${w} x ${h}, column ${m.sideWidth})`);
@@ -349,9 +371,14 @@ test('"Plus…" on a phone held sideways: opens over the screen, its buttons wor
     await page.click('#auto-speech');
     assert.equal(await page.textContent('#speech-state'), 'Écoute automatique : oui');
     await page.click('#show-progress');
+    // The marks take the whole course, not the screen only.
+    const course = await page.locator('#course').boundingBox();
+    const wide = await page.locator('#more-panel').boundingBox();
+    for (const side of ['x', 'y', 'width', 'height'])
+      assert.ok(Math.abs(wide[side] - course[side]) < 1, `with "Mes progrès", the panel over the course (${side})`);
     const marks = await page.locator('#progress-panel').boundingBox();
-    assert.ok(marks.y >= box.y && marks.x >= box.x && marks.x + marks.width <= box.x + box.width + 0.5,
-              '"Mes progrès" opens inside the panel');
+    assert.ok(marks.y >= wide.y && marks.x >= wide.x && marks.x + marks.width <= wide.x + wide.width + 0.5 &&
+              marks.y + marks.height <= wide.y + wide.height + 0.5, '"Mes progrès" opens inside the panel');
     // A field in it keeps its keys: a name that cannot be one is refused.
     await page.evaluate(() => {
       const select = document.getElementById('learner');
@@ -364,6 +391,9 @@ test('"Plus…" on a phone held sideways: opens over the screen, its buttons wor
     assert.match(await page.textContent('#progress-empty'), /^« a\+b » ne peut pas être un prénom/);
     assert.equal(await open(), true);
     await page.click('#show-progress');
+    const back = await page.locator('#more-panel').boundingBox();
+    for (const side of ['x', 'y', 'width', 'height'])
+      assert.ok(Math.abs(back[side] - box[side]) < 1, `"Mes progrès" closed, the panel over the screen again (${side})`);
     await page.click('#notice-close');
     assert.equal(await open(), true, 'the message\'s × is above the panel\'s veil');
     await page.keyboard.press('Escape');
@@ -393,6 +423,14 @@ test('"Plus…" on a phone held sideways: opens over the screen, its buttons wor
     await page.keyboard.press('Escape');
     assert.equal(await open(), false);
     assert.equal(await focused(), 'more');
+    // Tab past its last control never lands in the course's typing field
+    // (that would hide the buttons and open a phone's keyboard).
+    await page.keyboard.press('Enter');
+    await page.focus('#show-progress');
+    await page.keyboard.press('Tab');
+    assert.notEqual(await focused(), 'typing');
+    assert.equal(await page.evaluate(() => document.documentElement.classList.contains('keyboard-open')), false);
+    if (await open()) await page.keyboard.press('Escape');
     await page.evaluate(() => document.activeElement.blur());
 
     assert.deepEqual(await keyCodes(page), codes, 'no key reached the course');
@@ -400,6 +438,21 @@ test('"Plus…" on a phone held sideways: opens over the screen, its buttons wor
     assert.equal(rgbHash(await screenRgb(page)), shown);
     await typeKeys(page, ['Escape']);
     assert.deepEqual((await keyCodes(page)).slice(codes.length), [27], 'with the panel closed Échap is the course\'s again');
+
+    // Wider, the keys hidden from the panel leave the column room for all:
+    // "Plus…" goes, and Échap gives the focus to the control still shown.
+    await page.setViewportSize({ width: 844, height: 390 });
+    await page.waitForFunction(() => document.getElementById('screen').getBoundingClientRect().height > 360);
+    // (A click with no pointer, as Enter gives: Firefox's driver loses
+    // the focused button's Enter after the resize.)
+    await page.evaluate(() => document.getElementById('more').click());
+    await page.focus('#toggle-keys');
+    await page.evaluate(() => document.activeElement.click());
+    assert.equal(await page.locator('#keybar').isHidden(), true);
+    await page.keyboard.press('Escape');
+    assert.equal(await page.getAttribute('#more', 'aria-expanded'), 'false');
+    const unfolded = await page.locator('#more').isHidden();
+    assert.equal(await focused(), unfolded ? 'toggle-keys' : 'more', 'the focus on a control still shown');
   } finally {
     await context.close();
   }

@@ -393,8 +393,9 @@
   // behind "Plus…", in this order: the parents' and teachers' buttons, the
   // note that the browser has no English voice, "Écoute automatique"; the
   // keys and "Écouter" always stay. On a phone held sideways with the keys
-  // shown, if even that is not enough the column is widened by a key at a
-  // time (the screen, 4:3, gets a little smaller) until it holds them.
+  // shown, if even that is not enough the column is widened to four keys a
+  // row (the screen, 4:3, gets a little smaller), unless that takes more
+  // than a tenth of the screen's height: then the column scrolls.
   var root = document.documentElement;
   var side = $('side');
   var morePanel = $('more-panel');
@@ -402,17 +403,25 @@
   var panelOpen = false;
   var openedByKey = false;
   var focusBefore = null;
-  var KeyCell = 44, KeyGap = 5, LeastSide = 160;
+  var sideScroll = 0;
+  var KeyCell = 44, KeyGap = 5, LeastSide = 160, MostKeyColumns = 4, LeastScreenShare = 0.9;
   // page.css's phone held sideways.
   var sideways = window.matchMedia ? matchMedia('(orientation: landscape) and (max-height: 600px)') : null;
   var folds = [
-    function() { root.classList.add('folded'); },
+    function() {
+      root.classList.add('folded');
+      // A group for screen readers only where "Plus…" opens it.
+      morePanel.setAttribute('role', 'group');
+      morePanel.setAttribute('aria-label', 'Plus');
+    },
     function() { moreSpeech.appendChild($('voice-note')); },
     function() { moreSpeech.insertBefore($('auto-speech'), moreSpeech.firstChild); },
   ];
 
   function unfold() {
     root.classList.remove('folded');
+    morePanel.removeAttribute('role');
+    morePanel.removeAttribute('aria-label');
     if ($('voice-note').parentNode !== $('speech')) $('speech').insertBefore($('voice-note'), $('more'));
     if ($('auto-speech').parentNode !== $('speech')) $('speech').insertBefore($('auto-speech'), $('voice-note'));
   }
@@ -426,12 +435,26 @@
     return side.scrollHeight - extra > side.clientHeight + 1;
   }
 
+  // How far the column folds and how wide it is made.
+  function foldState() {
+    return [root.classList.contains('folded'), $('voice-note').parentNode === moreSpeech,
+            $('auto-speech').parentNode === moreSpeech, root.style.getPropertyValue('--side-least')].join();
+  }
+
+  // The screen's height (4:3 in its area) as a share of the full height.
+  function screenShare() {
+    var area = $('screen-area').getBoundingClientRect();
+    return area.height > 0 ? Math.min(area.width * 3 / 4, area.height) / area.height : 1;
+  }
+
   function fitSide() {
     if (panelOpen || root.classList.contains('keyboard-open')) return;
     var focused = document.activeElement;
+    var stateBefore = foldState();
     var widths = [null];
     if (sideways && sideways.matches && !$('keybar').hidden) {
-      for (var columns = 4; columns <= 7; columns++) widths.push(columns * KeyCell + (columns - 1) * KeyGap + 1);
+      for (var columns = 4; columns <= MostKeyColumns; columns++)
+        widths.push(columns * KeyCell + (columns - 1) * KeyGap + 1);
     }
     var fold = function(width) {
       if (width === null) root.style.removeProperty('--side-least');
@@ -441,29 +464,46 @@
       return !overflows();
     };
     var fits = false;
-    for (var i = 0; i < widths.length && !fits; i++) fits = fold(widths[i]);
-    // A window too small for the keys whatever the column's width: the
-    // screen keeps its size and the column scrolls.
+    for (var i = 0; i < widths.length && !fits; i++) {
+      fits = fold(widths[i]);
+      if (widths[i] !== null && screenShare() < LeastScreenShare) break;
+    }
+    // A window too small for the keys beside a screen of nearly the full
+    // height: the screen keeps its size and the column scrolls.
     if (!fits) fold(null);
-    side.scrollTop = 0;
+    // Only a column that changed starts again from its top (an open "Mes
+    // progrès" in a scrolling column stays where it was read).
+    if (foldState() !== stateBefore) side.scrollTop = 0;
     // Moving a control in the page takes its focus away: give it back.
     if (focused && focused !== document.activeElement && document.contains(focused)) focused.focus({preventScroll: true});
   }
 
-  // The panel lies over the screen itself.
+  // The panel lies over the screen itself; with "Mes progrès" open in it,
+  // over the whole course, which gives the marks and the name field room
+  // (a phone's keyboard may take half of it).
   function placePanel() {
     if (!panelOpen) return;
-    var box = $('screen').getBoundingClientRect();
+    var box = $(marksInPanel() ? 'course' : 'screen').getBoundingClientRect();
     morePanel.style.left = box.left + 'px';
     morePanel.style.top = box.top + 'px';
     morePanel.style.width = box.width + 'px';
     morePanel.style.height = box.height + 'px';
+    var field = document.activeElement;
+    if (field && /^(INPUT|SELECT)$/.test(field.tagName) && morePanel.contains(field))
+      field.scrollIntoView({block: 'nearest'});
+  }
+
+  function marksInPanel() {
+    return panelOpen && !$('progress-panel').hidden;
   }
 
   function openPanel(byKey) {
     panelOpen = true;
     openedByKey = byKey;
     focusBefore = document.activeElement;
+    // A browser may scroll the column to a focused control of the panel,
+    // which lies over the screen but is the column's own.
+    sideScroll = side.scrollTop;
     root.classList.add('more-open');
     $('more-backdrop').hidden = false;
     $('more').setAttribute('aria-expanded', 'true');
@@ -483,12 +523,19 @@
     root.classList.remove('more-open');
     $('more-backdrop').hidden = true;
     $('more').setAttribute('aria-expanded', 'false');
+    side.scrollTop = sideScroll;
+    // The column may unfold first (the keys hidden from the panel), and
+    // "Plus…" go with it: the focus goes back to a control still shown.
+    fitSide();
+    var shown = function(el) {
+      return el && el !== document.body && document.contains(el) && el.getClientRects().length > 0;
+    };
     if (inside) {
-      if (openedByKey) $('more').focus();
-      else if (focusBefore && focusBefore !== document.body && document.contains(focusBefore)) focusBefore.focus();
+      if (openedByKey && shown($('more'))) $('more').focus({preventScroll: true});
+      else if (openedByKey && shown(active)) active.focus({preventScroll: true});
+      else if (!openedByKey && shown(focusBefore)) focusBefore.focus({preventScroll: true});
       else if (active && active.blur) active.blur();
     }
-    fitSide();
   }
 
   $('more').addEventListener('click', function(e) {
@@ -515,6 +562,12 @@
   document.addEventListener('focusin', function(e) {
     if (panelOpen && !morePanel.contains(e.target) && e.target !== $('more')) closePanel();
   });
+  // A field of the panel (a new learner's name) is kept in sight.
+  morePanel.addEventListener('focusin', function(e) {
+    if (/^(INPUT|SELECT)$/.test(e.target.tagName)) e.target.scrollIntoView({block: 'nearest'});
+  });
+  // "Mes progrès" opened or closed in the panel: the panel takes its room.
+  $('show-progress').addEventListener('click', placePanel);
   window.addEventListener('resize', function() {
     placePanel();
     fitSide();
@@ -528,11 +581,17 @@
   // visual viewport says how much is left (times its scale, so that a
   // pinch zoom changes nothing).
   if (window.visualViewport) {
+    // A pinch zoom sends resizes all along: the column is fitted again
+    // only when the page's height changes.
+    var shownHeight = null;
     var fitHeight = function() {
       var shown = Math.round(visualViewport.height * (visualViewport.scale || 1));
-      document.documentElement.style.setProperty('--page-height', shown + 'px');
       if (window.scrollY) window.scrollTo(0, 0);
+      if (shown === shownHeight) return;
+      shownHeight = shown;
+      document.documentElement.style.setProperty('--page-height', shown + 'px');
       fitSide();
+      placePanel();
     };
     visualViewport.addEventListener('resize', fitHeight);
     fitHeight();
