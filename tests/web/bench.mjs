@@ -2,10 +2,7 @@
 // localhost: what a first visit transfers (gzipped, as a web host sends
 // it, the service worker's caching included), the time from navigation to
 // the title screen drawn, and from a key to the frame it brings.
-import { gzipSync } from 'node:zlib';
-import { readdirSync, readFileSync } from 'node:fs';
-import { join } from 'node:path';
-import { launch, serveSite, settle, site } from './support.mjs';
+import { launch, serveSite, settle, siteGzippedBytes } from './support.mjs';
 
 const runs = Number(process.env.LEXITUT_BENCH_RUNS || 10);
 const keys = Number(process.env.LEXITUT_BENCH_KEYS || 200);
@@ -18,8 +15,7 @@ const server = await serveSite({ gzip: true });
 const browser = await launch();
 try {
   // Each file gzipped once: the least a first visit can transfer.
-  let files = 0;
-  for (const name of readdirSync(site)) files += gzipSync(readFileSync(join(site, name)), { level: 9 }).length;
+  const files = siteGzippedBytes();
 
   // A first visit: a fresh profile, until the service worker holds the site.
   const transfers = [];

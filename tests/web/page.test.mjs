@@ -4,20 +4,17 @@
 // fails, and an idle tab.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync, readdirSync } from 'node:fs';
-import { join } from 'node:path';
-import { gzipSync } from 'node:zlib';
+import { readFileSync } from 'node:fs';
 import { unzipSync } from 'fflate';
 import { canCheck, engineName, lastWaitShot, launch, openCourse, openPage, rgbHash, runNativeKeys, screenRgb, serveSite,
-         settle, shownScreenErrors, site, skipUnless, typeKeys } from './support.mjs';
+         settle, shownScreenErrors, siteGzippedBytes, skipUnless, typeKeys } from './support.mjs';
 
 // What a first visit transfers is measured by scripts/bench-web; the files
 // themselves, gzipped as a host sends them, are a fixed size that a change
 // can push past the 250 KB a first visit may take (the requests' headers
 // take about 2 KB more).
 test('the site, gzipped, leaves a first visit within 250 KB', () => {
-  let bytes = 0;
-  for (const name of readdirSync(site)) bytes += gzipSync(readFileSync(join(site, name)), { level: 9 }).length;
+  const bytes = siteGzippedBytes();
   assert.ok(bytes <= 248 * 1024, `the site's files gzipped: ${(bytes / 1024).toFixed(1)} KB`);
 });
 

@@ -221,6 +221,14 @@ export async function runNativeKeys(keys, env = {}) {
 
 export const rgbHash = sha256;
 
+// The site's files, each gzipped as a web host sends them: what a first
+// visit transfers but for the requests themselves.
+export function siteGzippedBytes() {
+  let bytes = 0;
+  for (const name of readdirSync(site)) bytes += gzipSync(readFileSync(join(site, name)), { level: 9 }).length;
+  return bytes;
+}
+
 // The screen of the last wait of a run ("final.png" is the screen at the end).
 export function lastWaitShot(run) {
   const waits = run.shots.filter(([name]) => name !== 'final.png');

@@ -12,6 +12,8 @@ const PALETTES = [
 ];
 
 const SCALE = 8; // rendered pixels per target pixel, each way
+// Black counts a little more in a block's vote, so that thin dark details survive.
+const BlackWeight = 1.6;
 const TRANSPARENT = 255;
 
 function hexRgb(hex) {
@@ -144,7 +146,6 @@ function rasterise(source, mode, opts, boxW, boxH) {
   const H = h * SCALE;
   const svg = `<svg xmlns="http://www.w3.org/2000/svg" viewBox="${bb.join(' ')}" width="${W}" height="${H}" preserveAspectRatio="none">${group}</svg>`;
   const px = render(svg, W, H);
-  const blackWeight = opts.blackWeight ?? 1.6;
   const grid = new Uint8Array(boxW * boxH).fill(TRANSPARENT);
   const idGrid = new Int16Array(boxW * boxH).fill(-1);
   const ox = Math.floor((boxW - w) / 2);
@@ -162,7 +163,7 @@ function rasterise(source, mode, opts, boxW, boxH) {
           }
           const id = Math.min(palette.length - 1, Math.round(px[o] / 8) + 32 * Math.round(px[o + 1] / 8));
           const i = palette[id];
-          votes[i] += i === 0 ? blackWeight : 1;
+          votes[i] += i === 0 ? BlackWeight : 1;
           idVotes.set(id, (idVotes.get(id) || 0) + 1);
         }
       let best = 4;

@@ -404,7 +404,8 @@
   var openedByKey = false;
   var focusBefore = null;
   var sideScroll = 0;
-  var KeyCell = 44, KeyGap = 5, LeastSide = 160, MostKeyColumns = 4, LeastScreenShare = 0.9;
+  // Four keys a row: the widest the column is made.
+  var WideSide = 4 * 44 + 3 * 5 + 1, LeastScreenShare = 0.9;
   // page.css's phone held sideways.
   var sideways = window.matchMedia ? matchMedia('(orientation: landscape) and (max-height: 600px)') : null;
   var folds = [
@@ -451,14 +452,10 @@
     if (panelOpen || root.classList.contains('keyboard-open')) return;
     var focused = document.activeElement;
     var stateBefore = foldState();
-    var widths = [null];
-    if (sideways && sideways.matches && !$('keybar').hidden) {
-      for (var columns = 4; columns <= MostKeyColumns; columns++)
-        widths.push(columns * KeyCell + (columns - 1) * KeyGap + 1);
-    }
+    var widths = sideways && sideways.matches && !$('keybar').hidden ? [null, WideSide] : [null];
     var fold = function(width) {
       if (width === null) root.style.removeProperty('--side-least');
-      else root.style.setProperty('--side-least', Math.max(LeastSide, width) + 'px');
+      else root.style.setProperty('--side-least', width + 'px');
       unfold();
       for (var level = 0; level < folds.length && overflows(); level++) folds[level]();
       return !overflows();
@@ -488,7 +485,11 @@
     morePanel.style.top = box.top + 'px';
     morePanel.style.width = box.width + 'px';
     morePanel.style.height = box.height + 'px';
-    var field = document.activeElement;
+    keepInSight(document.activeElement);
+  }
+
+  // A field of the panel (a new learner's name) is kept in sight.
+  function keepInSight(field) {
     if (field && /^(INPUT|SELECT)$/.test(field.tagName) && morePanel.contains(field))
       field.scrollIntoView({block: 'nearest'});
   }
@@ -562,10 +563,7 @@
   document.addEventListener('focusin', function(e) {
     if (panelOpen && !morePanel.contains(e.target) && e.target !== $('more')) closePanel();
   });
-  // A field of the panel (a new learner's name) is kept in sight.
-  morePanel.addEventListener('focusin', function(e) {
-    if (/^(INPUT|SELECT)$/.test(e.target.tagName)) e.target.scrollIntoView({block: 'nearest'});
-  });
+  morePanel.addEventListener('focusin', function(e) { keepInSight(e.target); });
   // "Mes progrès" opened or closed in the panel: the panel takes its room.
   $('show-progress').addEventListener('click', placePanel);
   window.addEventListener('resize', function() {
